@@ -1,0 +1,111 @@
+#include "model/colortext.h"
+
+#include "model/failure.h"
+
+#include <QStringList>
+
+namespace ColorText {
+namespace {
+
+int hexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
+// Hexadecimal digits from the start of text, as far as they go; 0 when there are none.
+int leadingHexNumber(QStringView text)
+{
+    int value = 0;
+    for (QChar c : text) {
+        const int d = hexDigit(c);
+        if (d < 0)
+            break;
+        value = value * 16 + d;
+    }
+    return value;
+}
+
+} // namespace
+
+QString joinValue(const ColorRec &rec)
+{
+    const QChar comma(u',');
+    return rec.Disp + comma + rec.Hutoji + comma + rec.FontColor + comma + rec.BackColor + comma +
+           rec.Kasen;
+}
+
+std::optional<ColorRec> splitValue(const QString &value)
+{
+    if (value.isEmpty())
+        return std::nullopt;
+    const QStringList pieces = value.split(u',');
+    if (pieces.size() < 5)
+        return std::nullopt;
+    ColorRec rec;
+    rec.Disp = pieces[0];
+    rec.Hutoji = pieces[1];
+    rec.FontColor = pieces[2];
+    rec.BackColor = pieces[3];
+    rec.Kasen = pieces[4];
+    return rec;
+}
+
+quint32 colorValue(const QString &text)
+{
+    quint32 value = 0;
+    for (QChar c : text) {
+        const int d = hexDigit(c);
+        if (d < 0)
+            throw TypeError(
+                QStringLiteral("色の値「%1」は16進数の色ではありません。").arg(text));
+        value = value * 16 + quint32(d);
+    }
+    if (text.size() > 6)
+        throw TypeError(QStringLiteral("色の値「%1」は6桁を超えています。").arg(text));
+    return value;
+}
+
+DialogParts dialogParts(const QString &text)
+{
+    DialogParts parts;
+    parts.blue = leadingHexNumber(QStringView(text).left(2));
+    parts.green = text.size() < 3 ? 0 : leadingHexNumber(QStringView(text).mid(2, 2));
+    parts.red = leadingHexNumber(QStringView(text).right(2));
+    return parts;
+}
+
+quint32 combine(const DialogParts &parts)
+{
+    return quint32(parts.red) + 256u * quint32(parts.green) + 65536u * quint32(parts.blue);
+}
+
+QString colorText(quint32 value)
+{
+    const QString hex = QStringLiteral("000000") + QString::number(value, 16).toLower();
+    return hex.right(6);
+}
+
+std::optional<int> flagNumber(const QString &flag)
+{
+    const QString digits = flag.trimmed();
+    if (digits.isEmpty())
+        return std::nullopt;
+    int value = 0;
+    for (QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        if (value > 100000)
+            return std::nullopt; // far beyond any check box state
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
+}
+
+} // namespace ColorText

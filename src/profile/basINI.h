@@ -1,0 +1,24 @@
+#pragma once
+
+#include "profile/inidocument.h"
+
+#include <QList>
+#include <QString>
+
+// The program's profile access: one key of one section of the file named by strIniFile.
+// Each caller sets strIniFile to its own file right before it reads or writes.
+namespace basINI {
+
+inline QString strIniFile;
+
+// The value, or defaultValue when the file, the section or the key is missing or unreadable.
+QString ReadIni(const QString &section, const QString &key, const QString &defaultValue);
+
+// Throws ProfileError (a std::exception whose what() is the UTF-8 message) when the write fails;
+// the file is then unchanged.
+void WriteIni(const QString &section, const QString &key, const QString &value);
+
+// Many keys of one section in one read and one replace; all or nothing.
+void WriteIniBatch(const QString &section, const QList<IniEntry> &entries);
+
+} // namespace basINI

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <utility>
+
+// How a profile file's bytes are text: UTF-8 or UTF-16LE when it starts with that byte-order mark,
+// code page 932 otherwise. The mark stays part of the bytes.
+enum class TextEncoding { Cp932, Utf8Bom, Utf16LeBom };
+
+using IniEntry = std::pair<QString, QString>; // key, value
+
+// An INI-style file held as its bytes. Reads follow the platform's profile-string rules;
+// writes edit the bytes in place, so every line a write does not change keeps its exact bytes.
+class IniDocument
+{
+public:
+    IniDocument(); // an empty file, code page 932
+    static IniDocument fromBytes(const QByteArray &bytes);
+
+    TextEncoding encoding() const;
+    const QByteArray &bytes() const;
+
+    // The value of key in section (first section and first key of that name win, ASCII case
+    // ignored, trimmed, one pair of outer quotes removed, cut to 1024 bytes of the file's own
+    // encoding without splitting a character), or defaultValue when either is missing.
+    QString read(const QString &section, const QString &key, const QString &defaultValue) const;
+
+    // Sets every key=value of entries in section, in one pass over the file: an existing key's
+    // value is replaced in place, a new key goes after the last key line of its section, a new
+    // section is appended at the end. Throws ProfileError, leaving the document unchanged, when a
+    // name or value holds CR or LF or a character the file's encoding cannot hold.
+    void write(const QString &section, const QList<IniEntry> &entries);
+
+private:
+    QByteArray m_bytes;
+    TextEncoding m_encoding = TextEncoding::Cp932;
+};
