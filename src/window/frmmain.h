@@ -1,11 +1,109 @@
 #pragma once
 
+#include "model/colortable.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
 #include <QWidget>
 
-// The program's one window.
+class ItemLabel;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class Toolkit;
+
+// The program's one window: the list of the 35 colour items on the left, the editor panel
+// "設定内容" and the file commands on the right. It owns all of the program's state; dialogs
+// and message boxes go through the toolkit it is given.
 class frmMain : public QWidget
 {
     Q_OBJECT
 public:
-    explicit frmMain(QWidget *parent = nullptr);
+    explicit frmMain(Toolkit &toolkit, QWidget *parent = nullptr);
+
+    // The end of a successful colour-file load: remembers the file, enables the editing
+    // controls, takes and draws every record, shows the last item in the panel and then selects
+    // item 1 as a click on it would (so the panel is stored into item 35 first). Throws the
+    // failure of a redraw (a colour text that is not hexadecimal), leaving the items before it
+    // drawn; callers hand it only tables that were checked.
+    void showLoadedColorFile(const QString &path, const ::ColorTable &table);
+
+    // The end of a successful choice of the editor settings file: remembers it, enables the
+    // type list and the direct write, lists the 20 type names and selects the first.
+    void showTypeList(const QString &path, const QStringList &names);
+
+    // Redraws the label of item CurItem from its record. Throws RangeError for a CurItem
+    // outside 1 to 35 before drawing anything, TypeError at the first colour text that is not
+    // hexadecimal (the properties set before it stay set).
+    void ShowItemLabel();
+    // Shows item CurItem in the editor panel. Throws RangeError outside 1 to 35, and a Failure
+    // for a flag that is not 0 or 1.
+    void ShowItemSetting();
+
+    const ::ColorTable &colorTable() const { return ColorTable; }
+    ItemNumber curItem() const { return CurItem; }
+    const QString &colFile() const { return strColFile; }
+    const QString &sakuraIni() const { return strSakuraIni; }
+
+private Q_SLOTS:
+    // The file commands.
+    void cmdOpen_Click();
+    void cmdUpdate_Click();
+    void cmdOpenIni_Click();
+    void cmdColorToSakura_Click();
+
+    // Store the panel into the selected item and redraw its label.
+    void cmdSetColor_Click();
+    void itemLabel_Click(int n);
+
+    void cmdFontColor_Click();
+    void cmdBackColor_Click();
+    void cmdFontColorAll_Click();
+    void cmdBackColorAll_Click();
+
+private:
+    void createControls();
+    void setUpDialogs();
+    void connectHandlers();
+    void Form_Load();
+
+    void pickColor(QLineEdit *box);
+    void unifyColor(QLineEdit *box, QString ColorRec::*field);
+    void focusItemLabel(int n);
+    // Inside a catch block: the critical message box with the caught failure's description.
+    void showFailure();
+
+    Toolkit &m_toolkit;
+
+    ::ColorTable ColorTable;
+    ItemNumber CurItem = 0;
+    QString strColFile;
+    QString strSakuraIni;
+
+    QList<ItemLabel *> m_itemLabels; // item n at n - 1
+    QPushButton *cmdOpen = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    QLabel *lblName = nullptr;
+    QCheckBox *chkDisp = nullptr;
+    QCheckBox *chkHutoji = nullptr;
+    QCheckBox *chkKasen = nullptr;
+    QLabel *Label36 = nullptr;
+    QLineEdit *txtFontColor = nullptr;
+    QPushButton *cmdFontColor = nullptr;
+    QPushButton *cmdFontColorAll = nullptr;
+    QLabel *Label37 = nullptr;
+    QLineEdit *txtBackColor = nullptr;
+    QPushButton *cmdBackColor = nullptr;
+    QPushButton *cmdBackColorAll = nullptr;
+    QPushButton *cmdSetColor = nullptr;
+    QPushButton *cmdUpdate = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QComboBox *cboType = nullptr;
+    QPushButton *cmdOpenIni = nullptr;
+    QPushButton *cmdColorToSakura = nullptr;
 };

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Where a file-open dialog starts, worked out from its FileName. The name may be a local path,
+// a bare pattern such as "*.col", or a Windows path such as "C:\Program Files\sakura\color\*.col"
+// that the outside editor's users know; on a system without drive letters that one is looked for
+// inside the default Wine prefix.
+struct FileDialogStart {
+    QString folder;   // the folder the dialog opens in
+    QString fileName; // a file name to preselect, or ""
+    QString pattern;  // a wildcard pattern to filter with, or ""
+
+    friend bool operator==(const FileDialogStart &, const FileDialogStart &) = default;
+};
+
+struct FileDialogPlace {
+    QString home;         // the user's home folder
+    QString current;      // the current folder, "" when unknown
+    bool hasDriveLetters; // true on Windows: "C:\..." is a local path there
+    std::function<bool(const QString &)> isFolder;
+};
+
+FileDialogStart fileDialogStart(const QString &fileName, const FileDialogPlace &place);
+
+// Qt name filters for a filter text "description|pattern|description|pattern…". Patterns
+// separated by ";" become space separated; a description that already ends with its pattern
+// in parentheses is used as it is.
+QStringList qtNameFilters(const QString &filter);
+
+// The pattern part of each pair of a filter text, in order.
+QStringList filterPatterns(const QString &filter);

@@ -1,0 +1,107 @@
+#include "window/itemlabel.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+ItemLabel::ItemLabel(QWidget *parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setColorRole(QPalette::Window, 0xffffff);
+}
+
+QColor ItemLabel::toColor(quint32 bgr)
+{
+    return QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff));
+}
+
+void ItemLabel::setBold(bool bold)
+{
+    QFont f = font();
+    f.setBold(bold);
+    setFont(f);
+}
+
+void ItemLabel::setUnderline(bool underline)
+{
+    QFont f = font();
+    f.setUnderline(underline);
+    setFont(f);
+}
+
+void ItemLabel::setBackColor(quint32 bgr)
+{
+    setColorRole(QPalette::Window, bgr);
+}
+
+void ItemLabel::setForeColor(quint32 bgr)
+{
+    setColorRole(QPalette::WindowText, bgr);
+}
+
+void ItemLabel::setCaption(const QString &caption)
+{
+    setText(caption);
+    setAccessibleName(caption);
+}
+
+void ItemLabel::setColorRole(int role, quint32 bgr)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::ColorRole(role), toColor(bgr));
+    setPalette(p);
+}
+
+void ItemLabel::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pressed = true;
+    QLabel::mousePressEvent(event);
+}
+
+void ItemLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        m_pressed = false;
+    if (click)
+        Q_EMIT clicked();
+    else
+        QLabel::mouseReleaseEvent(event);
+}
+
+void ItemLabel::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat())
+            Q_EMIT clicked();
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        Q_EMIT stepRequested(-1);
+        return;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        Q_EMIT stepRequested(+1);
+        return;
+    default:
+        QLabel::keyPressEvent(event);
+    }
+}
+
+void ItemLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // A dotted frame in the inverse of the background, so it shows on every item's colours.
+    const QColor back = palette().color(QPalette::Window);
+    QPainter painter(this);
+    painter.setPen(
+        QPen(QColor(255 - back.red(), 255 - back.green(), 255 - back.blue()), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}

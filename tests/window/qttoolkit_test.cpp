@@ -1,0 +1,145 @@
+// Drives Qt's own dialogs as a user would: each test waits for the modal dialog, fills it in
+// and accepts or cancels it.
+#include "qtapp.h"
+#include "toolkit/qttoolkit.h"
+
+#include <QColorDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+QString s(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+TEST(QtToolkit, YesNoQuestionDefaultsToYesAndReportsTheAnswer)
+{
+    QtToolkit toolkit;
+    for (const bool pressNo : {true, false}) {
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::Warning;
+        bool yesIsDefault = false;
+        whenModal<QMessageBox>([&](QMessageBox *box) {
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            yesIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
+            if (pressNo)
+                box->button(QMessageBox::No)->click();
+            else
+                QTest::keyClick(box, Qt::Key_Return); // the default button
+        });
+        const MsgResult answer =
+            toolkit.MsgBox(s("上書きします。よろしいですか？"), MsgButtons::YesNo);
+        EXPECT_EQ(answer, pressNo ? MsgResult::No : MsgResult::Yes);
+        EXPECT_EQ(title, s("Pigmara"));
+        EXPECT_EQ(text, s("上書きします。よろしいですか？"));
+        EXPECT_EQ(icon, QMessageBox::NoIcon);
+        EXPECT_TRUE(yesIsDefault);
+    }
+}
+
+TEST(QtToolkit, CriticalMessageHasOnlyOk)
+{
+    QtToolkit toolkit;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    whenModal<QMessageBox>([&](QMessageBox *box) {
+        icon = box->icon();
+        buttons = box->standardButtons();
+        box->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(toolkit.MsgBox(s("失敗"), MsgButtons::Ok, MsgIcon::Critical), MsgResult::Ok);
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+TEST(QtToolkit, ColourDialogStartsWithTheColourAndKeepsItOnCancel)
+{
+    QtToolkit toolkit;
+    toolkit.cdColor.Flags = ColorDialog::RgbInit;
+    toolkit.cdColor.Color = 0x0a0b0c; // blue 0a, green 0b, red 0c
+
+    QColor shown;
+    whenModal<QColorDialog>([&](QColorDialog *dialog) {
+        shown = dialog->currentColor();
+        dialog->setCurrentColor(QColor(1, 2, 3));
+        dialog->reject();
+    });
+    toolkit.ShowColor(toolkit.cdColor);
+    EXPECT_EQ(shown, QColor(0x0c, 0x0b, 0x0a));
+    EXPECT_EQ(toolkit.cdColor.Color, 0x0a0b0cu);
+
+    whenModal<QColorDialog>([&](QColorDialog *dialog) {
+        dialog->setCurrentColor(QColor(1, 2, 3));
+        dialog->accept();
+    });
+    toolkit.ShowColor(toolkit.cdColor);
+    EXPECT_EQ(toolkit.cdColor.Color, 0x030201u);
+}
+
+TEST(QtToolkit, FileDialogOpensInTheFolderAndYieldsTheChosenPath)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString chosen = dir.filePath(s("配色.col"));
+    QFile file(chosen);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    QtToolkit toolkit;
+    toolkit.cdOpen.DefaultExt = s("col");
+    toolkit.cdOpen.DialogTitle = s("色設定ファイルを開く");
+    toolkit.cdOpen.Filter = s("色設定ファイル(*.col)|*.col");
+    toolkit.cdOpen.FileName = dir.path() + s("/*.col");
+
+    QString title, folder, filter;
+    whenModal<QFileDialog>([&](QFileDialog *dialog) {
+        title = dialog->windowTitle();
+        folder = dialog->directory().absolutePath();
+        filter = dialog->selectedNameFilter();
+        dialog->selectFile(chosen);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    toolkit.ShowOpen(toolkit.cdOpen);
+    EXPECT_EQ(toolkit.cdOpen.FileName, QDir::toNativeSeparators(chosen));
+    EXPECT_EQ(title, s("色設定ファイルを開く"));
+    EXPECT_EQ(folder, QDir(dir.path()).absolutePath());
+    EXPECT_EQ(filter, s("色設定ファイル(*.col)"));
+
+    // The next use starts at the chosen file; a cancel leaves an empty name.
+    QString preselected;
+    whenModal<QFileDialog>([&](QFileDialog *dialog) {
+        preselected = dialog->selectedFiles().value(0);
+        dialog->reject();
+    });
+    toolkit.ShowOpen(toolkit.cdOpen);
+    EXPECT_EQ(QDir::toNativeSeparators(preselected), QDir::toNativeSeparators(chosen));
+    EXPECT_EQ(toolkit.cdOpen.FileName, QString());
+}
+
+TEST(QtToolkit, FailureDescriptions)
+{
+    try {
+        throw std::runtime_error("書き込めませんでした。");
+    } catch (...) {
+        EXPECT_EQ(Toolkit::describeFailure(), s("書き込めませんでした。"));
+    }
+    try {
+        throw 42;
+    } catch (...) {
+        EXPECT_EQ(Toolkit::describeFailure(), s("予期しないエラーが発生しました。"));
+    }
+}

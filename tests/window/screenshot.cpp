@@ -1,0 +1,43 @@
+// Saves a picture of the window, after a load of a few coloured items, to the PNG file named on
+// the command line: a way to look at the layout and the fonts without a display.
+#include "model/coloritems.h"
+#include "model/colortable.h"
+#include "scriptedtoolkit.h"
+#include "window/frmmain.h"
+
+#include <QApplication>
+#include <QPixmap>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: window_screenshot out.png [empty]\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ScriptedToolkit toolkit;
+    frmMain window(toolkit);
+    if (argc < 3) {
+        ColorTable table;
+        const char *fonts[] = {"000000", "ff0000", "0000ff", "008000", "800080", "ffffff"};
+        const char *backs[] = {"ffffff", "fffbf0", "e0ffff", "000000", "c0c0c0", "404040"};
+        for (int n = 1; n <= ColorItems::Count; ++n) {
+            ColorRec &r = table(n);
+            r.Disp = QString::number(n % 4 == 0 ? 0 : 1);
+            r.Hutoji = QString::number(n % 3 == 0 ? 1 : 0);
+            r.Kasen = QString::number(n % 5 == 0 ? 1 : 0);
+            r.FontColor = QString::fromLatin1(fonts[n % 6]);
+            r.BackColor = QString::fromLatin1(backs[(n / 6) % 6]);
+        }
+        window.showLoadedColorFile(QStringLiteral("/tmp/sample.col"), table);
+        window.showTypeList(QStringLiteral("/tmp/sakura.ini"),
+                            {QStringLiteral("基本"), QStringLiteral("テキスト")});
+    }
+    window.show();
+    QApplication::processEvents();
+    return window.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+}

@@ -1,0 +1,15 @@
+#include "windowtest.h"
+
+#include <QTest>
+
+void WindowTest::click(const char *name)
+{
+    QWidget *widget = control(name);
+    ASSERT_NE(widget, nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void WindowTest::clickItem(int n)
+{
+    QTest::mouseClick(itemLabel(n), Qt::LeftButton);
+}

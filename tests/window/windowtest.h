@@ -1,0 +1,60 @@
+#pragma once
+
+#include "model/colortable.h"
+#include "scriptedtoolkit.h"
+#include "window/frmmain.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+inline QString s(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+// Fields in the record's declared order: Disp, Hutoji, Kasen, FontColor, BackColor.
+inline ColorRec rec(const char *disp, const char *hutoji, const char *kasen, const char *font,
+                    const char *back)
+{
+    return ColorRec{s(disp), s(hutoji), s(kasen), s(font), s(back)};
+}
+
+// Every item coloured, plain black on white.
+inline ColorTable plainTable()
+{
+    ColorTable table;
+    for (int n = 1; n <= ColorItems::Count; ++n)
+        table(n) = rec("1", "0", "0", "000000", "ffffff");
+    return table;
+}
+
+// A fresh window on the scripted toolkit.
+class WindowTest : public ::testing::Test
+{
+protected:
+    ScriptedToolkit toolkit;
+    std::unique_ptr<frmMain> window = std::make_unique<frmMain>(toolkit);
+
+    template <class Widget = QWidget> Widget *control(const QString &name) const
+    {
+        auto *widget = window->findChild<Widget *>(name);
+        if (!widget)
+            ADD_FAILURE() << "no control " << name.toStdString();
+        return widget;
+    }
+    template <class Widget = QWidget> Widget *control(const char *name) const
+    {
+        return control<Widget>(QString::fromLatin1(name));
+    }
+    QWidget *itemLabel(int n) const { return control(ColorItems::labelName(n)); }
+
+    void load(const ColorTable &table = plainTable(), const char *path = "/tmp/x/a.col")
+    {
+        window->showLoadedColorFile(s(path), table);
+    }
+    void click(const char *name); // a left click in the middle of the control
+    void clickItem(int n);
+};
