@@ -4,7 +4,10 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <utility>
+
+class IniIndex;
 
 // How a profile file's bytes are text: UTF-8 or UTF-16LE when it starts with that byte-order mark,
 // code page 932 otherwise. The mark stays part of the bytes.
@@ -31,10 +34,15 @@ public:
     // Sets every key=value of entries in section, in one pass over the file: an existing key's
     // value is replaced in place, a new key goes after the last key line of its section, a new
     // section is appended at the end. Throws ProfileError, leaving the document unchanged, when a
-    // name or value holds CR or LF or a character the file's encoding cannot hold.
+    // name or value holds CR or LF or a character the file's encoding cannot hold, or when a name
+    // could not be read back as written (a section name with ']', a key with '=', starting with
+    // ';' or '[', empty, or with tabs at its ends).
     void write(const QString &section, const QList<IniEntry> &entries);
 
 private:
+    const IniIndex &index() const;
+
     QByteArray m_bytes;
     TextEncoding m_encoding = TextEncoding::Cp932;
+    mutable std::shared_ptr<const IniIndex> m_index; // built on first use, dropped by a write
 };

@@ -1,0 +1,371 @@
+#include "profile/inidocument.h"
+
+#include "profile/iniindex.h"
+#include "profile/iniunits.h"
+#include "profile/profileerror.h"
+#include "profile/textencoding.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace
+{
+
+// The read buffer of the profile service holds 1024 bytes of a value.
+constexpr qsizetype maxValueBytes = 1024;
+
+// Names lose leading and trailing spaces (0x20 only) before they are looked for or written.
+QString trimSpaces(const QString &text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text.at(start) == u' ')
+        ++start;
+    while (end > start && text.at(end - 1) == u' ')
+        --end;
+    return text.mid(start, end - start);
+}
+
+QString trimTrailingSpaces(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == u' ')
+        --end;
+    return text.left(end);
+}
+
+bool hasLineBreak(const QString &text)
+{
+    return text.contains(u'\r') || text.contains(u'\n');
+}
+
+bool hasOuterTabs(const QString &text)
+{
+    auto isTab = [](QChar c) { return c == u'\t' || c == u'\v'; };
+    return !text.isEmpty() && (isTab(text.front()) || isTab(text.back()));
+}
+
+[[noreturn]] void refuse(const QString &reason)
+{
+    throw ProfileError(ProfileError::Kind::BadText, reason);
+}
+
+// ASCII text as code units of the file (UTF-16LE when Width is 2).
+template <int Width> QByteArray asciiUnits(const char *text)
+{
+    QByteArray out;
+    for (const char *c = text; *c; ++c) {
+        out.append(*c);
+        if (Width == 2)
+            out.append('\0');
+    }
+    return out;
+}
+
+template <int Width> QByteArray lineEndUnits(IniIndex::LineEnd lineEnd)
+{
+    switch (lineEnd) {
+    case IniIndex::LineEnd::Lf:
+        return asciiUnits<Width>("\n");
+    case IniIndex::LineEnd::Cr:
+        return asciiUnits<Width>("\r");
+    case IniIndex::LineEnd::CrLf:
+        break;
+    }
+    return asciiUnits<Width>("\r\n");
+}
+
+// A name as the file would hold it, folded for matching; nothing when the file's encoding
+// cannot hold it (then it cannot be in the file).
+std::optional<QByteArray> foldedName(TextEncoding encoding, const QString &name)
+{
+    const auto bytes = TextEncodingRules::encode(encoding, name);
+    if (!bytes)
+        return std::nullopt;
+    if (TextEncodingRules::unitSize(encoding) == 2)
+        return IniUnits<2>::over(*bytes, 0, false).folded(0, bytes->size() / 2);
+    return IniUnits<1>::over(*bytes, 0, encoding == TextEncoding::Cp932).folded(0, bytes->size());
+}
+
+template <int Width> IniUnits<Width> unitsOf(const QByteArray &bytes, TextEncoding encoding)
+{
+    return IniUnits<Width>::over(bytes, TextEncodingRules::markSize(encoding),
+                                 encoding == TextEncoding::Cp932);
+}
+
+// One entry line of a section: "key = value" with the positions the rules need.
+struct EntryLine {
+    qsizetype keyStart, keyEnd; // trimmed
+    qsizetype equals;           // the first '='
+    qsizetype contentEnd;       // before the line end
+    qsizetype next;             // the next line
+};
+
+// Calls visit(EntryLine) for each key line of the section, in file order, until it returns true.
+// Comments (first non-blank ';') and lines without '=' are not keys.
+template <int Width, typename Visit>
+void forEachEntry(const IniUnits<Width> &units, const IniIndex::Section &section, Visit visit)
+{
+    for (qsizetype pos = section.bodyStart; pos < section.end;) {
+        const qsizetype contentEnd = units.lineEnd(pos);
+        const qsizetype next = units.nextLine(contentEnd);
+        const qsizetype first = units.skipBlanks(pos, contentEnd);
+        if (first < contentEnd && units.at(first) != ';') {
+            const qsizetype equals = units.find(first, contentEnd, '=');
+            if (equals < contentEnd &&
+                visit(EntryLine{first, units.trimEnd(first, equals), equals, contentEnd, next}))
+                return;
+        }
+        pos = next;
+    }
+}
+
+// The end of the longest start of [start, end) that fits in maxValueBytes without cutting a
+// character (a double-byte character, a UTF-8 sequence or a surrogate pair).
+template <int Width>
+qsizetype cutValue(const IniUnits<Width> &units, qsizetype start, qsizetype end,
+                   TextEncoding encoding)
+{
+    const qsizetype maxUnits = maxValueBytes / Width;
+    if (end - start <= maxUnits)
+        return end;
+    qsizetype cut = start + maxUnits;
+    if constexpr (Width == 2) {
+        if (QChar::isHighSurrogate(char16_t(units.at(cut - 1))) &&
+            QChar::isLowSurrogate(char16_t(units.at(cut))))
+            --cut;
+    } else if (encoding == TextEncoding::Utf8Bom) {
+        while (cut > start && (units.at(cut) & 0xC0) == 0x80)
+            --cut;
+    } else {
+        qsizetype i = start;
+        while (i < end && i + units.charLength(i, end) <= start + maxUnits)
+            i += units.charLength(i, end);
+        cut = i;
+    }
+    return cut;
+}
+
+template <int Width>
+std::optional<QString> readValue(const QByteArray &bytes, TextEncoding encoding,
+                                 const IniIndex &index, const QByteArray &section,
+                                 const QByteArray &key)
+{
+    const IniIndex::Section *found = index.find(section);
+    if (!found)
+        return std::nullopt;
+    const auto units = unitsOf<Width>(bytes, encoding);
+    std::optional<QString> value;
+    forEachEntry(units, *found, [&](const EntryLine &line) {
+        if (!units.equalsFolded(line.keyStart, line.keyEnd, key))
+            return false;
+        qsizetype start = units.skipBlanks(line.equals + 1, line.contentEnd);
+        qsizetype end = units.trimEnd(start, line.contentEnd);
+        // One pair of the same outer quotes goes.
+        if (end - start >= 2 && (units.at(start) == '"' || units.at(start) == '\'') &&
+            units.at(end - 1) == units.at(start)) {
+            ++start;
+            --end;
+        }
+        end = cutValue(units, start, end, encoding);
+        const qsizetype offset = TextEncodingRules::markSize(encoding);
+        value = TextEncodingRules::decode(
+            encoding, QByteArrayView(bytes).sliced(offset + start * Width, (end - start) * Width));
+        return true;
+    });
+    return value;
+}
+
+// What a write puts into the file, already in the file's encoding.
+struct PlannedEntry {
+    QByteArray key;
+    QByteArray folded;
+    QByteArray value;
+    bool placed = false;
+};
+
+struct Edit {
+    qsizetype at;     // byte offset
+    qsizetype remove; // bytes replaced
+    QByteArray insert;
+};
+
+QByteArray applyEdits(const QByteArray &bytes, QList<Edit> &edits)
+{
+    std::stable_sort(edits.begin(), edits.end(),
+                     [](const Edit &a, const Edit &b) { return a.at < b.at; });
+    qsizetype size = bytes.size();
+    for (const Edit &edit : edits)
+        size += edit.insert.size() - edit.remove;
+    QByteArray out;
+    out.reserve(size);
+    qsizetype from = 0;
+    for (const Edit &edit : edits) {
+        out.append(bytes.constData() + from, edit.at - from);
+        out.append(edit.insert);
+        from = edit.at + edit.remove;
+    }
+    out.append(bytes.constData() + from, bytes.size() - from);
+    return out;
+}
+
+template <int Width>
+QByteArray writeEntries(const QByteArray &bytes, TextEncoding encoding, const IniIndex &index,
+                        const QByteArray &sectionName, const QByteArray &sectionFolded,
+                        QList<PlannedEntry> &entries)
+{
+    const auto units = unitsOf<Width>(bytes, encoding);
+    const qsizetype offset = TextEncodingRules::markSize(encoding);
+    auto byteAt = [&](qsizetype unit) { return offset + unit * Width; };
+    const QByteArray lineEnd = lineEndUnits<Width>(index.lineEnd());
+    const QByteArray equals = asciiUnits<Width>("=");
+
+    QHash<QByteArray, qsizetype> pending;
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        pending.insert(entries.at(i).folded, i);
+
+    QList<Edit> edits;
+    qsizetype insertAt = units.size;
+    const IniIndex::Section *section = index.find(sectionFolded);
+    if (section) {
+        insertAt = section->bodyStart; // a section with no key: right after its header
+        forEachEntry(units, *section, [&](const EntryLine &line) {
+            insertAt = line.next;
+            const auto it = pending.constFind(units.folded(line.keyStart, line.keyEnd));
+            if (it == pending.cend())
+                return false;
+            PlannedEntry &entry = entries[*it];
+            pending.erase(it); // the first key of a name is the one that counts
+            entry.placed = true;
+            // Everything up to '=' keeps its bytes; the rest of the line is the value.
+            const qsizetype at = byteAt(line.equals + 1);
+            const qsizetype remove = byteAt(line.contentEnd) - at;
+            if (QByteArrayView(bytes).sliced(at, remove) != entry.value)
+                edits.append(Edit{at, remove, entry.value});
+            return false;
+        });
+    }
+
+    QByteArray added;
+    // A line ending at the very end of the file without a line end needs one first.
+    if (insertAt == units.size && units.size > 0 && !units.isLineEnd(units.at(units.size - 1)))
+        added += lineEnd;
+    if (!section)
+        added += asciiUnits<Width>("[") + sectionName + asciiUnits<Width>("]") + lineEnd;
+    bool anyNew = !section;
+    for (const PlannedEntry &entry : entries) {
+        if (!entry.placed) {
+            added += entry.key + equals + entry.value + lineEnd;
+            anyNew = true;
+        }
+    }
+    if (anyNew)
+        edits.append(Edit{byteAt(insertAt), 0, added});
+    if (edits.isEmpty())
+        return bytes;
+    return applyEdits(bytes, edits);
+}
+
+QByteArray encodeOrRefuse(TextEncoding encoding, const QString &text, const QString &what)
+{
+    auto bytes = TextEncodingRules::encode(encoding, text);
+    if (!bytes)
+        refuse(QStringLiteral("%1には %2 で表せない文字が含まれています")
+                   .arg(what, TextEncodingRules::displayName(encoding)));
+    return *bytes;
+}
+
+} // namespace
+
+IniDocument::IniDocument() = default;
+
+IniDocument IniDocument::fromBytes(const QByteArray &bytes)
+{
+    IniDocument document;
+    document.m_bytes = bytes;
+    document.m_encoding = TextEncodingRules::detect(bytes);
+    return document;
+}
+
+TextEncoding IniDocument::encoding() const
+{
+    return m_encoding;
+}
+
+const QByteArray &IniDocument::bytes() const
+{
+    return m_bytes;
+}
+
+const IniIndex &IniDocument::index() const
+{
+    if (!m_index)
+        m_index = std::make_shared<const IniIndex>(IniIndex::build(m_bytes, m_encoding));
+    return *m_index;
+}
+
+QString IniDocument::read(const QString &section, const QString &key,
+                          const QString &defaultValue) const
+{
+    const auto sectionName = foldedName(m_encoding, trimSpaces(section));
+    const auto keyName = foldedName(m_encoding, trimSpaces(key));
+    std::optional<QString> value;
+    if (sectionName && keyName) {
+        if (TextEncodingRules::unitSize(m_encoding) == 2)
+            value = readValue<2>(m_bytes, m_encoding, index(), *sectionName, *keyName);
+        else
+            value = readValue<1>(m_bytes, m_encoding, index(), *sectionName, *keyName);
+    }
+    return value ? *value : trimTrailingSpaces(defaultValue);
+}
+
+void IniDocument::write(const QString &section, const QList<IniEntry> &entries)
+{
+    // Everything is checked and converted before the bytes change: a refusal changes nothing.
+    const QString sectionName = trimSpaces(section);
+    if (hasLineBreak(sectionName))
+        refuse(QStringLiteral("セクション名に改行を含めることはできません"));
+    if (sectionName.contains(u']') || hasOuterTabs(sectionName))
+        refuse(QStringLiteral("セクション名「%1」は使えません").arg(sectionName));
+    const QByteArray sectionBytes = encodeOrRefuse(
+        m_encoding, sectionName, QStringLiteral("セクション名「%1」").arg(sectionName));
+    if (TextEncodingRules::unitSize(m_encoding) == 2 &&
+        (m_bytes.size() - TextEncodingRules::markSize(m_encoding)) % 2 != 0)
+        refuse(QStringLiteral("ファイルの内容が UTF-16 として正しくありません"));
+
+    QList<PlannedEntry> planned;
+    QHash<QByteArray, qsizetype> byName;
+    for (const auto &[rawKey, value] : entries) {
+        const QString key = trimSpaces(rawKey);
+        if (hasLineBreak(key))
+            refuse(QStringLiteral("キー名に改行を含めることはできません"));
+        if (key.isEmpty() || key.contains(u'=') || key.startsWith(u';') || key.startsWith(u'[') ||
+            hasOuterTabs(key))
+            refuse(QStringLiteral("キー名「%1」は使えません").arg(key));
+        if (hasLineBreak(value))
+            refuse(QStringLiteral("キー「%1」の値に改行を含めることはできません").arg(key));
+        PlannedEntry entry;
+        entry.key = encodeOrRefuse(m_encoding, key, QStringLiteral("キー名「%1」").arg(key));
+        entry.value = encodeOrRefuse(m_encoding, value, QStringLiteral("キー「%1」の値").arg(key));
+        entry.folded = *foldedName(m_encoding, key);
+        // The same key twice in one call: the last value counts, at the first one's place.
+        const auto it = byName.constFind(entry.folded);
+        if (it != byName.cend()) {
+            planned[*it].value = entry.value;
+        } else {
+            byName.insert(entry.folded, planned.size());
+            planned.append(entry);
+        }
+    }
+    if (planned.isEmpty())
+        return;
+
+    const QByteArray folded = *foldedName(m_encoding, sectionName);
+    QByteArray bytes =
+        TextEncodingRules::unitSize(m_encoding) == 2
+            ? writeEntries<2>(m_bytes, m_encoding, index(), sectionBytes, folded, planned)
+            : writeEntries<1>(m_bytes, m_encoding, index(), sectionBytes, folded, planned);
+    m_bytes = std::move(bytes);
+    m_index.reset();
+}

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <cstring>
+
+// A profile file's text as code units: bytes for code page 932 and UTF-8, 16-bit little-endian
+// units for UTF-16LE. Positions are unit indexes counted after the byte-order mark. Everything
+// the profile rules look for (line ends, blanks, brackets, '=', ';', quotes, ASCII letters) is
+// a single unit; in code page 932 a lead byte and its trail byte are one character, so a trail
+// byte that looks like '[', ']' or a letter is never taken for one.
+template <int Width> struct IniUnits {
+    const uchar *data = nullptr;
+    qsizetype size = 0;
+    bool dbcs = false;
+
+    static IniUnits over(const QByteArray &bytes, qsizetype offset, bool dbcs)
+    {
+        IniUnits units;
+        units.data = reinterpret_cast<const uchar *>(bytes.constData()) + offset;
+        units.size = (bytes.size() - offset) / Width;
+        units.dbcs = dbcs;
+        return units;
+    }
+
+    uint at(qsizetype i) const
+    {
+        if constexpr (Width == 1)
+            return data[i];
+        else
+            return uint(data[2 * i]) | uint(data[2 * i + 1]) << 8;
+    }
+
+    static bool isLeadByte(uint b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+    static bool isTrailByte(uint b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
+    static bool isBlank(uint u) { return u == ' ' || u == '\t' || u == '\v'; }
+    static bool isLineEnd(uint u) { return u == '\r' || u == '\n'; }
+
+    // Units of the character that starts at i, not reaching end.
+    qsizetype charLength(qsizetype i, qsizetype end) const
+    {
+        if (Width == 1 && dbcs && isLeadByte(at(i)) && i + 1 < end && isTrailByte(at(i + 1)))
+            return 2;
+        return 1;
+    }
+
+    // The first CR or LF at or after from, or size.
+    qsizetype lineEnd(qsizetype from) const
+    {
+        if constexpr (Width == 1) {
+            // Eight bytes at a time: most of a large file is plain line content.
+            constexpr quint64 ones = 0x0101010101010101ULL;
+            constexpr quint64 highs = 0x8080808080808080ULL;
+            qsizetype i = from;
+            for (; i + 8 <= size; i += 8) {
+                quint64 word;
+                std::memcpy(&word, data + i, 8);
+                const quint64 lf = word ^ (ones * '\n');
+                const quint64 cr = word ^ (ones * '\r');
+                if (((lf - ones) & ~lf & highs) | ((cr - ones) & ~cr & highs))
+                    break;
+            }
+            for (; i < size; ++i) {
+                if (isLineEnd(data[i]))
+                    return i;
+            }
+            return size;
+        } else {
+            for (qsizetype i = from; i < size; ++i) {
+                if (isLineEnd(at(i)))
+                    return i;
+            }
+            return size;
+        }
+    }
+
+    // Where the next line starts, given the end of a line's content (CR LF, LF or CR).
+    qsizetype nextLine(qsizetype contentEnd) const
+    {
+        if (contentEnd >= size)
+            return size;
+        if (at(contentEnd) == '\r' && contentEnd + 1 < size && at(contentEnd + 1) == '\n')
+            return contentEnd + 2;
+        return contentEnd + 1;
+    }
+
+    qsizetype skipBlanks(qsizetype i, qsizetype end) const
+    {
+        while (i < end && isBlank(at(i)))
+            ++i;
+        return i;
+    }
+
+    qsizetype trimEnd(qsizetype start, qsizetype end) const
+    {
+        while (end > start && isBlank(at(end - 1)))
+            --end;
+        return end;
+    }
+
+    // The first unit equal to u in [from, end), stepping over double-byte characters; or end.
+    qsizetype find(qsizetype from, qsizetype end, uint u) const
+    {
+        for (qsizetype i = from; i < end; i += charLength(i, end)) {
+            if (at(i) == u)
+                return i;
+        }
+        return end;
+    }
+
+    static uint foldAscii(uint u) { return (u >= 'A' && u <= 'Z') ? u + ('a' - 'A') : u; }
+
+    // [start, end) with ASCII letters lowered (never a trail byte), as raw units.
+    QByteArray folded(qsizetype start, qsizetype end) const
+    {
+        QByteArray out(reinterpret_cast<const char *>(data + start * Width), (end - start) * Width);
+        uchar *o = reinterpret_cast<uchar *>(out.data());
+        for (qsizetype i = start; i < end;) {
+            const qsizetype n = charLength(i, end);
+            if (n == 1 && at(i) < 0x80)
+                o[(i - start) * Width] = uchar(foldAscii(at(i)));
+            i += n;
+        }
+        return out;
+    }
+
+    // Whether [start, end) equals a folded name (as made by folded()) when folded itself.
+    bool equalsFolded(qsizetype start, qsizetype end, const QByteArray &name) const
+    {
+        if ((end - start) * Width != name.size())
+            return false;
+        const auto *n = reinterpret_cast<const uchar *>(name.constData());
+        for (qsizetype i = start; i < end;) {
+            const qsizetype len = charLength(i, end);
+            if (len == 2) {
+                if (data[i] != n[i - start] || data[i + 1] != n[i - start + 1])
+                    return false;
+            } else {
+                uint u = at(i);
+                if (u < 0x80)
+                    u = foldAscii(u);
+                uint m = n[(i - start) * Width];
+                if constexpr (Width == 2)
+                    m |= uint(n[(i - start) * 2 + 1]) << 8;
+                if (u != m)
+                    return false;
+            }
+            i += len;
+        }
+        return true;
+    }
+};

@@ -1,0 +1,117 @@
+#include "profile/textencoding.h"
+
+#include "profile/profileerror.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace TextEncodingRules
+{
+
+namespace
+{
+
+// The editor's ANSI files are Shift_JIS as Windows writes it: code page 932.
+constexpr char cp932Name[] = "windows-932";
+// Stateless: each piece stands alone. A leading U+FEFF inside a value is text, not a mark.
+constexpr auto kFlags =
+    QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
+
+void requireValid(const QStringConverter &converter)
+{
+    if (!converter.isValid())
+        throw ProfileError(ProfileError::Kind::BadText,
+                           QStringLiteral("この環境では Shift_JIS (コードページ 932) の文字を"
+                                          "変換できません。Qt を ICU 付きで用意してください。"));
+}
+
+} // namespace
+
+TextEncoding detect(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return TextEncoding::Utf8Bom;
+    if (bytes.startsWith("\xFF\xFE"))
+        return TextEncoding::Utf16LeBom;
+    return TextEncoding::Cp932;
+}
+
+qsizetype markSize(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8Bom:
+        return 3;
+    case TextEncoding::Utf16LeBom:
+        return 2;
+    case TextEncoding::Cp932:
+        break;
+    }
+    return 0;
+}
+
+int unitSize(TextEncoding encoding)
+{
+    return encoding == TextEncoding::Utf16LeBom ? 2 : 1;
+}
+
+QString displayName(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8Bom:
+        return QStringLiteral("UTF-8");
+    case TextEncoding::Utf16LeBom:
+        return QStringLiteral("UTF-16");
+    case TextEncoding::Cp932:
+        break;
+    }
+    return QStringLiteral("Shift_JIS");
+}
+
+QString decode(TextEncoding encoding, QByteArrayView bytes)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8Bom:
+        return QString::fromUtf8(bytes);
+    case TextEncoding::Utf16LeBom: {
+        QStringDecoder decoder(QStringConverter::Utf16LE, kFlags);
+        return decoder.decode(bytes);
+    }
+    case TextEncoding::Cp932:
+        break;
+    }
+    QStringDecoder decoder(cp932Name, kFlags);
+    requireValid(decoder);
+    return decoder.decode(bytes);
+}
+
+std::optional<QByteArray> encode(TextEncoding encoding, const QString &text)
+{
+    QByteArray bytes;
+    switch (encoding) {
+    case TextEncoding::Utf8Bom:
+        bytes = text.toUtf8();
+        break;
+    case TextEncoding::Utf16LeBom: {
+        QStringEncoder encoder(QStringConverter::Utf16LE, kFlags);
+        bytes = encoder.encode(text);
+        if (encoder.hasError())
+            return std::nullopt;
+        break;
+    }
+    case TextEncoding::Cp932: {
+        QStringEncoder encoder(cp932Name, kFlags);
+        requireValid(encoder);
+        bytes = encoder.encode(text);
+        if (encoder.hasError())
+            return std::nullopt;
+        break;
+    }
+    }
+    // A character the encoding only approximates (a lone surrogate, a one-way mapping) does not
+    // come back as written: refuse it rather than store something else.
+    if (decode(encoding, bytes) != text)
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace TextEncodingRules

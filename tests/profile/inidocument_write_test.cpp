@@ -1,0 +1,284 @@
+#include "profile/inidocument.h"
+#include "profile/profileerror.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+QString s(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+QByteArray utf16(const char *utf8)
+{
+    QByteArray out("\xFF\xFE");
+    for (QChar c : s(utf8)) {
+        out.append(char(c.unicode() & 0xFF));
+        out.append(char(c.unicode() >> 8));
+    }
+    return out;
+}
+
+struct WriteCase {
+    const char *what;
+    QByteArray before;
+    const char *section;
+    QList<std::pair<const char *, const char *>> entries;
+    QByteArray after;
+};
+
+void PrintTo(const WriteCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class WriteRules : public testing::TestWithParam<WriteCase>
+{
+};
+
+TEST_P(WriteRules, EditsOnlyWhatItMust)
+{
+    const WriteCase &c = GetParam();
+    auto document = IniDocument::fromBytes(c.before);
+    QList<IniEntry> entries;
+    for (const auto &[key, value] : c.entries)
+        entries.append({s(key), s(value)});
+    document.write(s(c.section), entries);
+    EXPECT_EQ(document.bytes(), c.after) << c.what;
+    // What was written reads back; for a key given twice, the last value.
+    for (const auto &entry : entries) {
+        QString expected;
+        for (const auto &[key, value] : entries) {
+            if (key.trimmed().compare(entry.first.trimmed(), Qt::CaseInsensitive) == 0)
+                expected = value.trimmed();
+        }
+        EXPECT_EQ(document.read(s(c.section), entry.first, s("<none>")), expected)
+            << c.what << ": key " << entry.first.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replace, WriteRules,
+    testing::Values(
+        WriteCase{
+            "in place", "[S]\r\nk=old\r\nx=1\r\n", "S", {{"k", "new"}}, "[S]\r\nk=new\r\nx=1\r\n"},
+        WriteCase{"names keep their case",
+                  "[sEc]\r\nKEY=old\r\n",
+                  "SEC",
+                  {{"key", "Val"}},
+                  "[sEc]\r\nKEY=Val\r\n"},
+        WriteCase{"everything before the value stays",
+                  "[S]\n \tk \t= old  \t\n;c\n",
+                  "S",
+                  {{"k", "v"}},
+                  "[S]\n \tk \t=v\n;c\n"},
+        WriteCase{
+            "same value leaves the bytes", "[S]\r\nk=v\r\n", "S", {{"k", "v"}}, "[S]\r\nk=v\r\n"},
+        WriteCase{
+            "unterminated last line stays so", "[S]\r\nk=old", "S", {{"k", "new"}}, "[S]\r\nk=new"},
+        WriteCase{"first of duplicate keys",
+                  "[S]\r\nk=1\r\nk=2\r\n",
+                  "S",
+                  {{"k", "9"}},
+                  "[S]\r\nk=9\r\nk=2\r\n"},
+        WriteCase{"first of duplicate sections",
+                  "[S]\r\nk=1\r\n[S]\r\nk=2\r\n",
+                  "S",
+                  {{"k", "9"}},
+                  "[S]\r\nk=9\r\n[S]\r\nk=2\r\n"},
+        WriteCase{"key above every header untouched",
+                  "k=0\r\n[S]\r\n",
+                  "S",
+                  {{"k", "1"}},
+                  "k=0\r\n[S]\r\nk=1\r\n"},
+        WriteCase{"other sections and comments untouched",
+                  "; top\r\n\r\n[A]\r\nk=1\r\n;c\r\n[S]\r\nk=old\r\n\r\n[B]\nk=3\r",
+                  "S",
+                  {{"k", "new"}},
+                  "; top\r\n\r\n[A]\r\nk=1\r\n;c\r\n[S]\r\nk=new\r\n\r\n[B]\nk=3\r"},
+        WriteCase{"value with spaces written as given",
+                  "[S]\r\nk=1\r\n",
+                  "S",
+                  {{"k", " a b "}},
+                  "[S]\r\nk= a b \r\n"},
+        WriteCase{"empty value", "[S]\r\nk=1\r\n", "S", {{"k", ""}}, "[S]\r\nk=\r\n"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    NewKey, WriteRules,
+    testing::Values(
+        WriteCase{"after the last key, comments and blank lines below",
+                  "[S]\r\na=1\r\n;c\r\n\r\n[T]\r\nb=2\r\n",
+                  "S",
+                  {{"z", "9"}},
+                  "[S]\r\na=1\r\nz=9\r\n;c\r\n\r\n[T]\r\nb=2\r\n"},
+        WriteCase{"comment between keys stays",
+                  "[S]\r\na=1\r\n;c\r\nb=2\r\n;d\r\n",
+                  "S",
+                  {{"z", "9"}},
+                  "[S]\r\na=1\r\n;c\r\nb=2\r\nz=9\r\n;d\r\n"},
+        WriteCase{"section with only its header",
+                  "[S]\r\n;c\r\n[T]\r\n",
+                  "S",
+                  {{"k", "v"}},
+                  "[S]\r\nk=v\r\n;c\r\n[T]\r\n"},
+        WriteCase{"after an unterminated last key",
+                  "[S]\r\na=1",
+                  "S",
+                  {{"k", "v"}},
+                  "[S]\r\na=1\r\nk=v\r\n"},
+        WriteCase{"after an unterminated header", "[S]", "S", {{"k", "v"}}, "[S]\r\nk=v\r\n"},
+        WriteCase{"lf file gets lf", "[S]\na=1\n", "S", {{"k", "v"}}, "[S]\na=1\nk=v\n"},
+        WriteCase{"cr file gets cr", "[S]\ra=1\r", "S", {{"k", "v"}}, "[S]\ra=1\rk=v\r"},
+        WriteCase{"key spaces trimmed", "[S]\r\n", "S", {{"  k  ", "v"}}, "[S]\r\nk=v\r\n"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    NewSection, WriteRules,
+    testing::Values(
+        WriteCase{"appended at the end",
+                  "[A]\r\nx=1\r\n",
+                  "B",
+                  {{"k", "v"}},
+                  "[A]\r\nx=1\r\n[B]\r\nk=v\r\n"},
+        WriteCase{"line end first when missing",
+                  "[A]\r\nx=1",
+                  "B",
+                  {{"k", "v"}},
+                  "[A]\r\nx=1\r\n[B]\r\nk=v\r\n"},
+        WriteCase{"lf file", "[A]\nx=1\n", "B", {{"k", "v"}}, "[A]\nx=1\n[B]\nk=v\n"},
+        WriteCase{"empty file", "", "S", {{"k", "v"}}, "[S]\r\nk=v\r\n"},
+        WriteCase{"mark only", "\xEF\xBB\xBF", "S", {{"k", "v"}}, "\xEF\xBB\xBF[S]\r\nk=v\r\n"},
+        WriteCase{"section spaces trimmed", "", "  S  ", {{"k", "v"}}, "[S]\r\nk=v\r\n"},
+        WriteCase{"text after the last section",
+                  "[A]\r\n;end",
+                  "B",
+                  {{"k", "v"}},
+                  "[A]\r\n;end\r\n[B]\r\nk=v\r\n"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Batch, WriteRules,
+    testing::Values(WriteCase{"replaced and new keys in one pass",
+                              "[A]\r\n[S]\r\na=1\r\nb=2\r\n;c\r\n",
+                              "S",
+                              {{"n1", "x"}, {"b", "20"}, {"n2", "y"}, {"a", "10"}},
+                              "[A]\r\n[S]\r\na=10\r\nb=20\r\nn1=x\r\nn2=y\r\n;c\r\n"},
+                    WriteCase{"new section with many keys",
+                              "[A]\r\n",
+                              "S",
+                              {{"a", "1"}, {"b", "2"}},
+                              "[A]\r\n[S]\r\na=1\r\nb=2\r\n"},
+                    WriteCase{"the same key twice: the last value",
+                              "[S]\r\n",
+                              "S",
+                              {{"k", "1"}, {"x", "2"}, {"K", "3"}},
+                              "[S]\r\nk=3\r\nx=2\r\n"}));
+
+INSTANTIATE_TEST_SUITE_P(Encodings, WriteRules,
+                         testing::Values(WriteCase{"utf-8 mark kept, utf-8 written",
+                                                   "\xEF\xBB\xBF[S]\r\nk=1\r\n",
+                                                   "S",
+                                                   {{"k", "日本"}, {"名", "値"}},
+                                                   "\xEF\xBB\xBF[S]\r\nk=日本\r\n名=値\r\n"},
+                                         WriteCase{"utf-8 first header is found",
+                                                   "\xEF\xBB\xBF[S]\r\nk=1\r\n",
+                                                   "S",
+                                                   {{"k", "2"}},
+                                                   "\xEF\xBB\xBF[S]\r\nk=2\r\n"},
+                                         WriteCase{"cp932 written",
+                                                   "[S]\r\n",
+                                                   "色",
+                                                   {{"k", "◆"}},
+                                                   "[S]\r\n[\x90\x46]\r\nk=\x81\x9f\r\n"},
+                                         WriteCase{"cp932 section with trail 5D",
+                                                   "[\x83\x5d]\r\nk=1\r\n",
+                                                   "ゾ",
+                                                   {{"k", "2"}},
+                                                   "[\x83\x5d]\r\nk=2\r\n"},
+                                         WriteCase{"utf-16",
+                                                   utf16("[S]\r\nk=1\r\n"),
+                                                   "S",
+                                                   {{"k", "日本"}, {"n", "v"}},
+                                                   utf16("[S]\r\nk=日本\r\nn=v\r\n")},
+                                         WriteCase{"utf-16 new section, lf",
+                                                   utf16("[A]\nx=1"),
+                                                   "種類",
+                                                   {{"k", "v"}},
+                                                   utf16("[A]\nx=1\n[種類]\nk=v\n")}));
+
+TEST(WriteRules, AnEmptyBatchChangesNothing)
+{
+    auto document = IniDocument::fromBytes("[S]");
+    document.write(s("T"), {});
+    EXPECT_EQ(document.bytes(), QByteArray("[S]"));
+}
+
+// Text that would break the file or not read back is refused, and the document stays as it was.
+TEST(WriteRefusal, LeavesTheDocumentUnchanged)
+{
+    struct Case {
+        const char *what;
+        QByteArray file;
+        QString section;
+        QList<IniEntry> entries;
+    };
+    const QByteArray plain = "[S]\r\nk=1\r\n";
+    const QByteArray utf8 = "\xEF\xBB\xBF[S]\r\nk=1\r\n";
+    const QList<IniEntry> good = {{s("k"), s("2")}};
+    const Case cases[] = {
+        {"cr in a value", plain, s("S"), {{s("k"), s("a\rb")}}},
+        {"lf in a value", plain, s("S"), {{s("k"), s("a\nb")}}},
+        {"lf in a key", plain, s("S"), {{s("k\nx"), s("1")}}},
+        {"cr in a section", plain, s("S\r"), good},
+        {"bracket in a section", plain, s("a]b"), good},
+        {"tab at a section's end", plain, s("S\t"), good},
+        {"equals in a key", plain, s("S"), {{s("a=b"), s("1")}}},
+        {"key starting with a semicolon", plain, s("S"), {{s(";k"), s("1")}}},
+        {"key starting with a bracket", plain, s("S"), {{s("[k"), s("1")}}},
+        {"empty key", plain, s("S"), {{s("  "), s("1")}}},
+        {"tab before a key", plain, s("S"), {{s("\tk"), s("1")}}},
+        {"a good entry, then a bad one", plain, s("S"), {{s("k"), s("2")}, {s("x"), s("\n")}}},
+        {"emoji in a cp932 value", plain, s("S"), {{s("k"), s("😀")}}},
+        {"euro sign in a cp932 key", plain, s("S"), {{s("€"), s("1")}}},
+        {"hangul in a cp932 section", plain, s("한"), good},
+        {"lone surrogate in a utf-8 value", utf8, s("S"), {{s("k"), QString(QChar(0xD800))}}},
+    };
+    for (const Case &c : cases) {
+        auto document = IniDocument::fromBytes(c.file);
+        try {
+            document.write(c.section, c.entries);
+            ADD_FAILURE() << c.what << ": accepted";
+        } catch (const ProfileError &e) {
+            EXPECT_EQ(e.kind(), ProfileError::Kind::BadText) << c.what;
+            EXPECT_FALSE(e.message().isEmpty()) << c.what;
+        }
+        EXPECT_EQ(document.bytes(), c.file) << c.what;
+    }
+}
+
+TEST(WriteRefusal, NamesTheTextAndTheEncoding)
+{
+    auto document = IniDocument::fromBytes("[S]\r\n");
+    try {
+        document.write(s("S"), {{s("C[TXT]"), s("😀")}});
+        FAIL() << "accepted";
+    } catch (const ProfileError &e) {
+        EXPECT_TRUE(e.message().contains(s("C[TXT]"))) << e.what();
+        EXPECT_TRUE(e.message().contains(s("Shift_JIS"))) << e.what();
+    }
+}
+
+TEST(WriteRules, SurvivesManyWritesAndKeepsOneSection)
+{
+    auto document = IniDocument::fromBytes("[Other]\r\nn=1\r\n");
+    for (int round = 0; round < 3; ++round) {
+        for (int t = 0; t < 5; ++t)
+            document.write(QStringLiteral("Types(%1)").arg(t),
+                           {{s("C[TXT]"), QStringLiteral("%1,%2").arg(round).arg(t)}});
+    }
+    EXPECT_EQ(document.bytes().count("[Types(3)]"), 1);
+    EXPECT_EQ(document.read(s("types(3)"), s("c[txt]"), QString()), s("2,3"));
+    EXPECT_EQ(document.read(s("Other"), s("n"), QString()), s("1"));
+}
+
+} // namespace
