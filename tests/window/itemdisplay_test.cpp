@@ -1,0 +1,116 @@
+#include "windowtest.h"
+
+#include "model/failure.h"
+
+#include <QImage>
+#include <QLabel>
+
+namespace
+{
+
+QColor textColour(QWidget *label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+QColor backColour(QWidget *label)
+{
+    return label->palette().color(QPalette::Window);
+}
+
+} // namespace
+
+TEST_F(WindowTest, LabelIsDrawnFromItsRecord)
+{
+    ColorTable table = plainTable();
+    table(5) = rec("1", "1", "0", "ff0000", "ffffff"); // bold, blue on white
+    load(table);
+
+    auto *label = qobject_cast<QLabel *>(itemLabel(5));
+    EXPECT_TRUE(label->font().bold());
+    EXPECT_FALSE(label->font().underline());
+    EXPECT_EQ(textColour(label), QColor(0, 0, 255));
+    EXPECT_EQ(backColour(label), QColor(255, 255, 255));
+    EXPECT_EQ(label->text(), s("◆") + ColorItems::name(5));
+    EXPECT_EQ(label->accessibleName(), label->text());
+
+    // What reaches the screen: white ground, blue glyphs, nothing red.
+    const QImage image = label->grab().toImage();
+    EXPECT_EQ(image.pixelColor(image.width() - 2, image.height() / 2), QColor(Qt::white));
+    bool blue = false, red = false;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            blue = blue || (c.blue() > 200 && c.red() < 60 && c.green() < 60);
+            red = red || (c.red() > 200 && c.blue() < 60);
+        }
+    }
+    EXPECT_TRUE(blue);
+    EXPECT_FALSE(red);
+
+    // Bold and underline belong to that one label.
+    EXPECT_FALSE(itemLabel(4)->font().bold());
+    EXPECT_FALSE(itemLabel(6)->font().bold());
+}
+
+TEST_F(WindowTest, DiamondAndFlagsCompareTheWholeTextWithOne)
+{
+    struct Case {
+        const char *flag;
+        bool on;
+    };
+    const Case cases[] = {{"1", true}, {"0", false}, {"", false}, {"01", false}, {" 1", false}};
+    ColorTable table = plainTable();
+    int n = 2;
+    for (const Case &c : cases) {
+        table(n) = rec(c.flag, c.flag, c.flag, "000000", "ffffff");
+        ++n;
+    }
+    load(table);
+    n = 2;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.flag);
+        QWidget *label = itemLabel(n);
+        EXPECT_EQ(qobject_cast<QLabel *>(label)->text(), s(c.on ? "◆" : "◇") + ColorItems::name(n));
+        EXPECT_EQ(label->font().bold(), c.on);
+        EXPECT_EQ(label->font().underline(), c.on);
+        ++n;
+    }
+}
+
+TEST_F(WindowTest, EmptyColoursDrawBlackOnBlack)
+{
+    ColorTable table = plainTable();
+    table(9) = rec("1", "0", "0", "", "");
+    table(10) = rec("1", "0", "0", "FFFBF0", "0000ff"); // either case; 0000ff is red
+    load(table);
+    EXPECT_EQ(textColour(itemLabel(9)), QColor(Qt::black));
+    EXPECT_EQ(backColour(itemLabel(9)), QColor(Qt::black));
+    EXPECT_EQ(textColour(itemLabel(10)), QColor(0xf0, 0xfb, 0xff));
+    EXPECT_EQ(backColour(itemLabel(10)), QColor(255, 0, 0));
+}
+
+TEST_F(WindowTest, NoItemSelectedDrawsNothing)
+{
+    EXPECT_THROW(window->ShowItemLabel(), RangeError);
+    EXPECT_THROW(window->ShowItemSetting(), RangeError);
+    for (int n = 1; n <= ColorItems::Count; ++n) {
+        EXPECT_EQ(qobject_cast<QLabel *>(itemLabel(n))->text(), ColorItems::name(n));
+        EXPECT_EQ(backColour(itemLabel(n)), QColor(Qt::white));
+    }
+    EXPECT_EQ(control<QLabel>("lblName")->text(), QString());
+}
+
+TEST_F(WindowTest, ColourThatIsNotHexStopsTheDrawingAtThatStep)
+{
+    ColorTable table = plainTable();
+    table(3) = rec("1", "1", "1", "000000", "zz0000");
+    EXPECT_THROW(load(table), TypeError);
+
+    QWidget *label = itemLabel(3);
+    EXPECT_TRUE(label->font().bold()); // set before the background
+    EXPECT_TRUE(label->font().underline());
+    EXPECT_EQ(backColour(label), QColor(Qt::white));
+    EXPECT_EQ(qobject_cast<QLabel *>(label)->text(), ColorItems::name(3));
+    EXPECT_EQ(qobject_cast<QLabel *>(itemLabel(2))->text(), s("◆") + ColorItems::name(2));
+    EXPECT_EQ(qobject_cast<QLabel *>(itemLabel(4))->text(), ColorItems::name(4));
+}
