@@ -1,0 +1,173 @@
+#include "windowtest.h"
+
+#include "model/colortext.h"
+#include "qtapp.h"
+#include "toolkit/qttoolkit.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+class ColorsTest : public WindowTest
+{
+protected:
+    QString text(const char *box) const { return control<QLineEdit>(box)->text(); }
+    QColor textColour(int n) const { return itemLabel(n)->palette().color(QPalette::WindowText); }
+    QColor backColour(int n) const { return itemLabel(n)->palette().color(QPalette::Window); }
+
+    // Red text on a different background for every item.
+    static ColorTable colouredTable()
+    {
+        ColorTable table;
+        for (int n = 1; n <= ColorItems::Count; ++n)
+            table(n) = ColorRec{s("1"), s("0"), s("0"), s("0000ff"),
+                                ColorText::colorText(quint32(n) * 0x030201u)};
+        return table;
+    }
+};
+
+TEST_F(ColorsTest, CancelledPickWritesTheColourBackNormalised)
+{
+    ColorTable table = plainTable();
+    table(1) = rec("1", "0", "0", "FFFBF0", "ff");
+    load(table);
+
+    click("cmdFontColor");
+    click("cmdBackColor");
+    ASSERT_EQ(toolkit.colorsAsked.size(), 2);
+    EXPECT_EQ(toolkit.colorsAsked[0].Flags, 1);
+    EXPECT_EQ(toolkit.colorsAsked[0].Color, 0xfffbf0u);
+    EXPECT_EQ(toolkit.colorsAsked[1].Color, 0xff00ffu); // "ff": blue ff, no green, red ff
+    EXPECT_EQ(text("txtFontColor"), s("fffbf0"));
+    EXPECT_EQ(text("txtBackColor"), s("ff00ff"));
+
+    // Only the panel changed.
+    EXPECT_EQ(window->colorTable()(1), table(1));
+    EXPECT_EQ(textColour(1), QColor(0xf0, 0xfb, 0xff));
+    EXPECT_EQ(backColour(1), QColor(0xff, 0, 0));
+    EXPECT_TRUE(toolkit.messages.isEmpty());
+}
+
+TEST_F(ColorsTest, PickedColourReachesTheRecordWhenThePanelIsStored)
+{
+    load();
+    toolkit.colorAnswers = {0x0000ffu};
+    click("cmdFontColor");
+    EXPECT_EQ(text("txtFontColor"), s("0000ff"));
+    EXPECT_EQ(window->colorTable()(1).FontColor, s("000000"));
+    click("cmdSetColor");
+    EXPECT_EQ(window->colorTable()(1).FontColor, s("0000ff"));
+    EXPECT_EQ(textColour(1), QColor(255, 0, 0));
+}
+
+TEST_F(ColorsTest, PickThatFailsLeavesTheTextSilently)
+{
+    ColorTable table = plainTable();
+    table(1) = rec("1", "0", "0", "ABCDEF", "ffffff");
+    load(table);
+    toolkit.failToShow = true;
+    click("cmdFontColor");
+    EXPECT_EQ(text("txtFontColor"), s("ABCDEF"));
+    EXPECT_TRUE(toolkit.messages.isEmpty());
+}
+
+TEST_F(ColorsTest, UnifyGivesEveryItemTheColourAndKeepsSelectionAndPanel)
+{
+    const ColorTable table = colouredTable();
+    load(table);
+    clickItem(7);
+    QTest::mouseClick(control("chkHutoji"), Qt::LeftButton); // an edit not stored
+    const QString back7 = text("txtBackColor");
+
+    toolkit.colorAnswers = {0x000000u};
+    click("cmdFontColor");
+    click("cmdFontColorAll");
+
+    for (int n = 1; n <= ColorItems::Count; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(window->colorTable()(n).FontColor, s("000000"));
+        EXPECT_EQ(window->colorTable()(n).BackColor, table(n).BackColor);
+        EXPECT_EQ(textColour(n), QColor(Qt::black));
+        EXPECT_EQ(backColour(n).rgb() & 0xffffff,
+                  QColor(int(n * 1), int(n * 2), int(n * 3)).rgb() & 0xffffff);
+    }
+    EXPECT_EQ(window->curItem(), 7);
+    EXPECT_EQ(control<QLabel>("lblName")->text(), ColorItems::name(7));
+    EXPECT_TRUE(control<QCheckBox>("chkHutoji")->isChecked());
+    EXPECT_EQ(window->colorTable()(7).Hutoji, s("0"));
+    EXPECT_EQ(text("txtBackColor"), back7);
+    EXPECT_TRUE(toolkit.messages.isEmpty());
+
+    toolkit.colorAnswers = {0xffffffu};
+    click("cmdBackColor");
+    click("cmdBackColorAll");
+    for (int n = 1; n <= ColorItems::Count; ++n)
+        EXPECT_EQ(backColour(n), QColor(Qt::white)) << n;
+    EXPECT_EQ(window->curItem(), 7);
+}
+
+TEST_F(ColorsTest, UnifyStopsAtTheItemThatFailsAndRestoresTheSelection)
+{
+    load(colouredTable());
+    // Item 10 gets a background that is not hexadecimal, as a damaged file could bring.
+    clickItem(10);
+    control<QLineEdit>("txtBackColor")->setText(s("qq"));
+    clickItem(7);
+    ASSERT_EQ(toolkit.messages.size(), 1);
+    ASSERT_EQ(window->colorTable()(10).BackColor, s("qq"));
+
+    toolkit.colorAnswers = {0x00ff00u};
+    click("cmdFontColor");
+    click("cmdFontColorAll");
+
+    ASSERT_EQ(toolkit.messages.size(), 2);
+    EXPECT_EQ(toolkit.messages[1].icon, MsgIcon::Critical);
+    EXPECT_EQ(toolkit.messages[1].title, s("Pigmara"));
+    EXPECT_TRUE(toolkit.messages[1].text.contains(s("qq")));
+    for (int n = 1; n <= ColorItems::Count; ++n)
+        EXPECT_EQ(window->colorTable()(n).FontColor, s(n <= 10 ? "00ff00" : "0000ff")) << n;
+    EXPECT_EQ(textColour(9), QColor(0, 255, 0));
+    EXPECT_EQ(textColour(11), QColor(255, 0, 0));
+    EXPECT_EQ(window->curItem(), 7);
+    EXPECT_EQ(control<QLabel>("lblName")->text(), ColorItems::name(7));
+}
+
+// The same commands through Qt's own dialogs, answered as a user would.
+TEST(WindowOnQtDialogs, CancelledColourDialogAndFailureMessage)
+{
+    QtToolkit toolkit;
+    frmMain window(toolkit);
+    toolkit.setParentWidget(&window);
+    window.show();
+    ColorTable table = plainTable();
+    table(1) = rec("1", "0", "0", "FFFBF0", "ffffff");
+    window.showLoadedColorFile(s("/tmp/q/a.col"), table);
+
+    QColor shown;
+    whenModal<QColorDialog>([&](QColorDialog *dialog) {
+        shown = dialog->currentColor();
+        dialog->reject();
+    });
+    QTest::mouseClick(window.findChild<QPushButton *>(s("cmdFontColor")), Qt::LeftButton);
+    EXPECT_EQ(shown, QColor(0xf0, 0xfb, 0xff));
+    EXPECT_EQ(window.findChild<QLineEdit *>(s("txtFontColor"))->text(), s("fffbf0"));
+
+    window.findChild<QLineEdit *>(s("txtBackColor"))->setText(s("xyz"));
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    whenModal<QMessageBox>([&](QMessageBox *box) {
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(window.findChild<QPushButton *>(s("cmdSetColor")), Qt::LeftButton);
+    EXPECT_EQ(title, s("Pigmara"));
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_TRUE(text.contains(s("xyz")));
+    EXPECT_EQ(window.colorTable()(1).BackColor, s("xyz"));
+}
