@@ -9,10 +9,10 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    // The standard dialogs in the user's language where Qt has a translation.
+    // The program speaks Japanese; so do Qt's own dialogs and buttons where Qt has the texts.
     QTranslator qtTexts;
-    if (qtTexts.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
 
     QtToolkit toolkit;

@@ -89,13 +89,13 @@ QString flagText(const QCheckBox *box)
 }
 
 // A check box takes the whole number of a flag text: 0 unticked, 1 ticked.
-void showFlag(QCheckBox *box, const QString &flag, int item)
+bool flagState(const QString &flag, int item, const QCheckBox *box)
 {
     const std::optional<int> state = ColorText::flagNumber(flag);
     if (!state || *state > 1)
         throw TypeError(QStringLiteral("「%1」の「%2」の値「%3」は 0 か 1 ではありません。")
                             .arg(ColorItems::name(item), box->text(), flag));
-    box->setChecked(*state == 1);
+    return *state == 1;
 }
 
 } // namespace
@@ -301,10 +301,15 @@ void frmMain::ShowItemLabel()
 void frmMain::ShowItemSetting()
 {
     const ColorRec &r = ColorTable(CurItem);
+    // Every flag is checked before the panel changes: a panel showing half of one item and half
+    // of another would be stored into the wrong record by the next click.
+    const bool disp = flagState(r.Disp, CurItem, chkDisp);
+    const bool hutoji = flagState(r.Hutoji, CurItem, chkHutoji);
+    const bool kasen = flagState(r.Kasen, CurItem, chkKasen);
     lblName->setText(ColorItems::name(CurItem));
-    showFlag(chkDisp, r.Disp, CurItem);
-    showFlag(chkHutoji, r.Hutoji, CurItem);
-    showFlag(chkKasen, r.Kasen, CurItem);
+    chkDisp->setChecked(disp);
+    chkHutoji->setChecked(hutoji);
+    chkKasen->setChecked(kasen);
     txtFontColor->setText(r.FontColor);
     txtBackColor->setText(r.BackColor);
 }
@@ -329,10 +334,12 @@ void frmMain::itemLabel_Click(int n)
     if (strColFile.isEmpty())
         return;          // nothing to edit before a colour file is loaded
     cmdSetColor_Click(); // store the item being left; a failure is shown and the click goes on
+    const ItemNumber left = CurItem;
     CurItem = ItemNumber(n);
     try {
         ShowItemSetting();
     } catch (...) {
+        CurItem = left; // the panel still shows the item left, so it stays selected
         showFailure();
     }
 }

@@ -40,8 +40,8 @@ public:
     // outside 1 to 35 before drawing anything, TypeError at the first colour text that is not
     // hexadecimal (the properties set before it stay set).
     void ShowItemLabel();
-    // Shows item CurItem in the editor panel. Throws RangeError outside 1 to 35, and a Failure
-    // for a flag that is not 0 or 1.
+    // Shows item CurItem in the editor panel. Throws RangeError outside 1 to 35, and TypeError
+    // for a flag that is not a whole number 0 or 1; either way the panel is left unchanged.
     void ShowItemSetting();
 
     const ::ColorTable &colorTable() const { return ColorTable; }
