@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Profile files on disk. Each call touches the file once: a read reads it once, a write reads it
 // once and replaces it once, atomically (all or nothing).
 namespace IniFile {
@@ -16,5 +18,11 @@ IniDocument read(const QString &path);
 // replaces the file atomically. Throws ProfileError naming the file and the reason; the file is
 // then exactly as it was.
 void writeEntries(const QString &path, const QString &section, const QList<IniEntry> &entries);
+
+// The steps of the atomic replace. A test can make any of them fail as the system would: the
+// hook gets each step and returns an error number to fail it with, or 0 to let it run.
+enum class ReplaceStep { CreateTemporary, Write, Flush, Commit };
+using ReplaceFault = std::function<int(ReplaceStep)>;
+void setReplaceFault(ReplaceFault fault); // an empty hook: no failures
 
 } // namespace IniFile

@@ -1,0 +1,28 @@
+#include "profile/filemessages.h"
+
+#include "profile/systemreason.h"
+
+#include <QDir>
+
+namespace FileMessages
+{
+
+QString cannotRead(const QString &path, const QString &reason)
+{
+    return QStringLiteral("%1 を読み込めませんでした。(%2)")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString cannotWrite(const QString &path, const QString &reason)
+{
+    return QStringLiteral("%1 に書き込めませんでした。(%2)")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+void throwWriteFailure(const QString &path, int errorNumber, const QString &qtText)
+{
+    throw ProfileError(ProfileError::Kind::WriteFailed,
+                       cannotWrite(path, systemReason(errorNumber, qtText)));
+}
+
+} // namespace FileMessages

@@ -1,0 +1,82 @@
+#include "profile/inifile.h"
+
+#include "profile/atomicreplace.h"
+#include "profile/filemessages.h"
+#include "profile/profileerror.h"
+#include "profile/systemreason.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+
+namespace
+{
+
+enum class Purpose { Read, Write };
+
+// The file's bytes, or nothing when it does not exist (a write then creates it).
+std::optional<QByteArray> loadBytes(const QString &path, Purpose purpose)
+{
+    auto fail = [&](ProfileError::Kind kind, const QString &reason) {
+        throw ProfileError(purpose == Purpose::Read ? kind : ProfileError::Kind::WriteFailed,
+                           purpose == Purpose::Read ? FileMessages::cannotRead(path, reason)
+                                                    : FileMessages::cannotWrite(path, reason));
+    };
+    if (path.isEmpty())
+        fail(ProfileError::Kind::MissingFile, QStringLiteral("ファイルが指定されていません"));
+    const QFileInfo info(path);
+    if (info.isDir())
+        fail(ProfileError::Kind::ReadFailed, systemReason(EISDIR, QString()));
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly)) {
+        const int errorNumber = errno;
+        if (!info.exists() && errorNumber != ENOTDIR) {
+            if (purpose == Purpose::Write)
+                return std::nullopt;
+            fail(ProfileError::Kind::MissingFile,
+                 info.absoluteDir().exists() ? QStringLiteral("ファイルが見つかりません")
+                                             : QStringLiteral("フォルダーが見つかりません"));
+        }
+        fail(ProfileError::Kind::ReadFailed, systemReason(errorNumber, file.errorString()));
+    }
+    errno = 0;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        fail(ProfileError::Kind::ReadFailed, systemReason(errno, file.errorString()));
+    return bytes;
+}
+
+} // namespace
+
+namespace IniFile
+{
+
+IniDocument read(const QString &path)
+{
+    return IniDocument::fromBytes(*loadBytes(path, Purpose::Read));
+}
+
+void writeEntries(const QString &path, const QString &section, const QList<IniEntry> &entries)
+{
+    const std::optional<QByteArray> old = loadBytes(path, Purpose::Write);
+    IniDocument document = old ? IniDocument::fromBytes(*old) : IniDocument();
+    try {
+        document.write(section, entries);
+    } catch (const ProfileError &e) {
+        throw ProfileError(e.kind(), FileMessages::cannotWrite(path, e.message()));
+    }
+    // Nothing to change: the file already holds exactly this, and stays untouched.
+    if (old && document.bytes() == *old)
+        return;
+    replaceFile(path, document.bytes(), old ? &*old : nullptr);
+}
+
+void setReplaceFault(ReplaceFault fault)
+{
+    setAtomicReplaceFault(std::move(fault));
+}
+
+} // namespace IniFile

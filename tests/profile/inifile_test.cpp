@@ -1,0 +1,305 @@
+#include "filetesthelpers.h"
+
+#include "profile/inifile.h"
+#include "profile/profileerror.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include <unistd.h>
+
+using namespace FileTest;
+
+namespace
+{
+
+QString s(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+const QByteArray original = "; comment\r\n[SakuraColor]\r\nC[TXT]=1,0,000000,ffffff,0\r\n";
+const QList<IniEntry> change = {{s("C[TXT]"), s("1,1,123456,abcdef,0")}};
+const QByteArray changed = "; comment\r\n[SakuraColor]\r\nC[TXT]=1,1,123456,abcdef,0\r\n";
+
+class IniFileTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_path = m_dir.filePath(s("x.col"));
+    }
+    void TearDown() override { IniFile::setReplaceFault({}); }
+
+    // The error of a write that must fail; the file must then be as it was.
+    ProfileError failingWrite(const QString &path)
+    {
+        try {
+            IniFile::writeEntries(path, s("SakuraColor"), change);
+        } catch (const ProfileError &e) {
+            return e;
+        }
+        ADD_FAILURE() << "the write succeeded: " << path.toStdString();
+        return ProfileError(ProfileError::Kind::WriteFailed, QString());
+    }
+
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+TEST_F(IniFileTest, ReadsTheFileOnce)
+{
+    ASSERT_TRUE(save(m_path, original));
+    const IniDocument document = IniFile::read(m_path);
+    EXPECT_EQ(document.bytes(), original);
+    EXPECT_EQ(document.read(s("SakuraColor"), s("C[TXT]"), QString()), s("1,0,000000,ffffff,0"));
+}
+
+TEST_F(IniFileTest, ReadFailuresNameTheFileAndTheReason)
+{
+    ASSERT_TRUE(save(m_dir.filePath(s("plain")), "x"));
+    struct Case {
+        QString path;
+        ProfileError::Kind kind;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {m_path, ProfileError::Kind::MissingFile, "ファイルが見つかりません"},
+        {m_dir.filePath(s("no/x.col")), ProfileError::Kind::MissingFile,
+         "フォルダーが見つかりません"},
+        {m_dir.path(), ProfileError::Kind::ReadFailed, "ファイルではなくフォルダーです"},
+        {m_dir.filePath(s("plain/x.col")), ProfileError::Kind::ReadFailed,
+         "パスの途中にフォルダーでないものがあります"},
+    };
+    for (const Case &c : cases) {
+        try {
+            IniFile::read(c.path);
+            ADD_FAILURE() << "read " << c.path.toStdString();
+        } catch (const ProfileError &e) {
+            EXPECT_EQ(e.kind(), c.kind) << e.what();
+            EXPECT_EQ(e.message(), QDir::toNativeSeparators(c.path) +
+                                       s(" を読み込めませんでした。(") + s(c.reason) + s(")"));
+        }
+    }
+}
+
+TEST_F(IniFileTest, WriteReplacesTheFileAndKeepsItsPermissions)
+{
+    for (const auto mode : {QFile::ReadOwner | QFile::WriteOwner,
+                            QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                QFile::ExeOwner | QFile::ReadOther}) {
+        ASSERT_TRUE(save(m_path, original));
+        ASSERT_TRUE(QFile::setPermissions(m_path, mode));
+        IniFile::writeEntries(m_path, s("SakuraColor"), change);
+        EXPECT_EQ(load(m_path), changed);
+        // Owner, group and other bits (the "user" bits only say what we may do).
+        const QFileDevice::Permissions bits(0x7077);
+        EXPECT_EQ(QFile::permissions(m_path) & bits, mode & bits);
+        EXPECT_EQ(entries(m_dir.path()), QStringList{s("x.col")});
+    }
+}
+
+TEST_F(IniFileTest, WriteCreatesAMissingFile)
+{
+    IniFile::writeEntries(m_path, s("SakuraColor"), {{s("C[TXT]"), s("1,0,000000,ffffff,0")}});
+    EXPECT_EQ(load(m_path), QByteArray("[SakuraColor]\r\nC[TXT]=1,0,000000,ffffff,0\r\n"));
+}
+
+TEST_F(IniFileTest, WriteAfterTheFileWasDeletedCreatesItAnew)
+{
+    ASSERT_TRUE(save(m_path, original));
+    const IniDocument loaded = IniFile::read(m_path);
+    ASSERT_TRUE(QFile::remove(m_path));
+    IniFile::writeEntries(m_path, s("SakuraColor"), change);
+    EXPECT_EQ(load(m_path), QByteArray("[SakuraColor]\r\nC[TXT]=1,1,123456,abcdef,0\r\n"));
+}
+
+TEST_F(IniFileTest, WriteGoesThroughASymbolicLink)
+{
+    const QString target = m_dir.filePath(s("real.col"));
+    ASSERT_TRUE(save(target, original));
+    ASSERT_TRUE(QFile::link(target, m_path));
+    IniFile::writeEntries(m_path, s("SakuraColor"), change);
+    EXPECT_TRUE(QFileInfo(m_path).isSymLink());
+    EXPECT_EQ(QFileInfo(m_path).symLinkTarget(), target);
+    EXPECT_EQ(load(target), changed);
+    EXPECT_EQ(entries(m_dir.path()), (QStringList{s("real.col"), s("x.col")}));
+}
+
+TEST_F(IniFileTest, UnusablePathsFailAndChangeNothing)
+{
+    const QString plain = m_dir.filePath(s("plain"));
+    ASSERT_TRUE(save(plain, original));
+    struct Case {
+        QString path;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {m_dir.filePath(s("no/x.col")), "フォルダーが見つかりません"},
+        {m_dir.path(), "ファイルではなくフォルダーです"},
+        {plain + s("/x.col"), "パスの途中にフォルダーでないものがあります"},
+        {QString(), "ファイルが指定されていません"},
+    };
+    for (const Case &c : cases) {
+        const ProfileError e = failingWrite(c.path);
+        EXPECT_EQ(e.kind(), ProfileError::Kind::WriteFailed);
+        EXPECT_EQ(e.message(), QDir::toNativeSeparators(c.path) + s(" に書き込めませんでした。(") +
+                                   s(c.reason) + s(")"));
+    }
+    EXPECT_EQ(load(plain), original);
+    EXPECT_EQ(entries(m_dir.path()), QStringList{s("plain")});
+}
+
+TEST_F(IniFileTest, RefusedTextNamesTheFileAndChangesNothing)
+{
+    ASSERT_TRUE(save(m_path, original));
+    try {
+        IniFile::writeEntries(m_path, s("SakuraColor"), {{s("C[TXT]"), s("1\r\n[X]")}});
+        FAIL() << "accepted";
+    } catch (const ProfileError &e) {
+        EXPECT_EQ(e.kind(), ProfileError::Kind::BadText);
+        EXPECT_TRUE(e.message().startsWith(m_path + s(" に書き込めませんでした。("))) << e.what();
+    }
+    EXPECT_EQ(load(m_path), original);
+}
+
+// Each step of the replace failing in turn: the error reaches the caller, the file keeps its
+// bytes and no temporary file is left behind.
+TEST_F(IniFileTest, EveryReplaceStepFailingLeavesTheFileAsItWas)
+{
+    using IniFile::ReplaceStep;
+    for (const auto step : {ReplaceStep::CreateTemporary, ReplaceStep::Write, ReplaceStep::Flush,
+                            ReplaceStep::Commit}) {
+        ASSERT_TRUE(save(m_path, original));
+        IniFile::setReplaceFault([step](ReplaceStep now) { return now == step ? ENOSPC : 0; });
+        const ProfileError e = failingWrite(m_path);
+        EXPECT_EQ(e.message(),
+                  m_path + s(" に書き込めませんでした。(ディスクの空き容量が足りません)"))
+            << int(step);
+        EXPECT_EQ(load(m_path), original) << int(step);
+        EXPECT_EQ(entries(m_dir.path()), QStringList{s("x.col")}) << int(step);
+    }
+    IniFile::setReplaceFault({});
+    IniFile::writeEntries(m_path, s("SakuraColor"), change);
+    EXPECT_EQ(load(m_path), changed);
+}
+
+TEST_F(IniFileTest, AWriteThatChangesNothingLeavesTheFileAlone)
+{
+    ASSERT_TRUE(save(m_path, original));
+    IniFile::setReplaceFault([](IniFile::ReplaceStep) { return EIO; });
+    IniFile::writeEntries(m_path, s("SakuraColor"), {{s("C[TXT]"), s("1,0,000000,ffffff,0")}});
+    EXPECT_EQ(load(m_path), original);
+}
+
+// Permission bits: checked as an unprivileged user, since they do not stop root.
+TEST_F(IniFileTest, ReadOnlyFileOrFolderAsAnUnprivilegedUser)
+{
+    const QString folder = m_dir.filePath(s("f"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString path = folder + s("/x.col");
+    const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                     QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                     QFile::ExeOther;
+    const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                          QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), all));
+    auto write = [&] { IniFile::writeEntries(path, s("SakuraColor"), change); };
+
+    // A read-only file in a writable folder: refused, unchanged.
+    ASSERT_TRUE(save(path, original));
+    ASSERT_TRUE(QFile::setPermissions(folder, all));
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther));
+    ChildResult result = runUnprivileged(write);
+    if (!result.ran)
+        GTEST_SKIP() << "cannot run as the user nobody here";
+    EXPECT_EQ(result.error, path + s(" に書き込めませんでした。(アクセスが拒否されました)"));
+    EXPECT_EQ(load(path), original);
+    EXPECT_EQ(entries(folder), QStringList{s("x.col")});
+
+    // A writable file in a read-only folder: written in place.
+    ASSERT_TRUE(QFile::setPermissions(path, all));
+    ASSERT_TRUE(QFile::setPermissions(folder, readOnly));
+    result = runUnprivileged(write);
+    EXPECT_EQ(result.error, QString());
+    EXPECT_EQ(load(path), changed);
+
+    // A new file in a read-only folder: refused.
+    ASSERT_TRUE(QFile::setPermissions(folder, all));
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::setPermissions(folder, readOnly));
+    result = runUnprivileged(write);
+    EXPECT_EQ(result.error, path + s(" に書き込めませんでした。(アクセスが拒否されました)"));
+    EXPECT_TRUE(entries(folder).isEmpty());
+    ASSERT_TRUE(QFile::setPermissions(folder, all));
+}
+
+// A full disk: a small tmpfs, which only root can mount.
+TEST_F(IniFileTest, FullDiskLeavesTheFileAsItWas)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "mounting a small tmpfs needs root";
+    const QString mountPoint = m_dir.filePath(s("disk"));
+    ASSERT_TRUE(QDir().mkdir(mountPoint));
+    if (QProcess::execute(
+            s("mount"), {s("-t"), s("tmpfs"), s("-o"), s("size=64k"), s("tmpfs"), mountPoint}) != 0)
+        GTEST_SKIP() << "could not mount a tmpfs here";
+    const QString path = mountPoint + s("/big.ini");
+    QByteArray big = "[S]\r\n";
+    for (int i = 0; big.size() < 40 * 1024; ++i)
+        big += "k" + QByteArray::number(i) + "=" + QByteArray(60, 'v') + "\r\n";
+    const bool saved = save(path, big);
+    bool failed = false;
+    QString message;
+    try {
+        IniFile::writeEntries(path, s("S"), {{s("k0"), s("changed")}});
+    } catch (const ProfileError &e) {
+        failed = true;
+        message = e.message();
+    }
+    const QByteArray after = load(path);
+    const QStringList left = entries(mountPoint);
+    QProcess::execute(s("umount"), {mountPoint});
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(message, path + s(" に書き込めませんでした。(ディスクの空き容量が足りません)"));
+    EXPECT_TRUE(after == big);
+    EXPECT_EQ(left, QStringList{s("big.ini")});
+}
+
+} // namespace
+
+namespace
+{
+
+// The real files: a colour changed and changed back through the file layer gives the file's
+// exact bytes again.
+TEST_F(IniFileTest, RealFilesComeBackByteForByte)
+{
+    const QDir real(s(PIGMARA_REAL_FIXTURES));
+    const QStringList names = real.entryList({s("*.col"), s("*.ini")}, QDir::Files, QDir::Name);
+    ASSERT_GE(names.size(), 6);
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray bytes = load(real.filePath(name));
+        const QString path = m_dir.filePath(name);
+        ASSERT_TRUE(save(path, bytes));
+        const QString section = name.endsWith(s(".ini")) ? s("Types(3)") : s("SakuraColor");
+        const QString before = IniFile::read(path).read(section, s("C[CMT]"), s("-"));
+        ASSERT_NE(before, s("-"));
+        IniFile::writeEntries(path, section, {{s("C[CMT]"), s("1,1,010203,040506,1")}});
+        EXPECT_EQ(IniFile::read(path).read(section, s("C[CMT]"), QString()),
+                  s("1,1,010203,040506,1"));
+        EXPECT_NE(load(path), bytes);
+        IniFile::writeEntries(path, section, {{s("C[CMT]"), before}});
+        EXPECT_TRUE(load(path) == bytes);
+    }
+}
+
+} // namespace
