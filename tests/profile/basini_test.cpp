@@ -1,0 +1,116 @@
+#include "filetesthelpers.h"
+
+#include "profile/basINI.h"
+#include "profile/inifile.h"
+#include "profile/profileerror.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+
+using namespace FileTest;
+using namespace basINI;
+
+namespace
+{
+
+QString s(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+class BasIniTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        strIniFile = m_dir.filePath(s("x.ini"));
+    }
+    void TearDown() override
+    {
+        IniFile::setReplaceFault({});
+        strIniFile.clear();
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(BasIniTest, ReadsShiftJisAndCutsLongValues)
+{
+    ASSERT_TRUE(save(strIniFile, "[S]\r\nmark=\x81\x9f\r\nlong=" + QByteArray(1500, 'a') + "\r\n"));
+    EXPECT_EQ(ReadIni(s("S"), s("mark"), QString()), s("◆"));
+    EXPECT_EQ(ReadIni(s("S"), s("long"), QString()), QString(1024, u'a'));
+    EXPECT_EQ(ReadIni(s("S"), s("absent"), QString()), QString());
+    EXPECT_EQ(ReadIni(s("T"), s("mark"), s("d  ")), s("d"));
+}
+
+TEST_F(BasIniTest, MissingOrUnreadableFileGivesTheDefault)
+{
+    for (const QString &path :
+         {strIniFile, m_dir.path(), m_dir.filePath(s("no/x.ini")), QString()}) {
+        strIniFile = path;
+        EXPECT_EQ(ReadIni(s("S"), s("k"), QString()), QString());
+        EXPECT_EQ(ReadIni(s("S"), s("k"), s("  d \t  ")), s("  d \t"));
+    }
+}
+
+TEST_F(BasIniTest, WriteKeepsEverythingElse)
+{
+    const QByteArray before = "; top\r\n[A]\r\nk=1\r\n\r\n[S]\r\nC[TXT]=0\r\n;end\r\n[B]\r\nk=2";
+    ASSERT_TRUE(save(strIniFile, before));
+    WriteIni(s("S"), s("C[TXT]"), s("1,0,000000,ffffff,0"));
+    WriteIni(s("S"), s("C[RKA]"), s("0,0,000000,ffffff,0"));
+    EXPECT_EQ(load(strIniFile), QByteArray("; top\r\n[A]\r\nk=1\r\n\r\n[S]\r\n"
+                                           "C[TXT]=1,0,000000,ffffff,0\r\n"
+                                           "C[RKA]=0,0,000000,ffffff,0\r\n;end\r\n[B]\r\nk=2"));
+    EXPECT_EQ(ReadIni(s("S"), s("C[RKA]"), QString()), s("0,0,000000,ffffff,0"));
+}
+
+TEST_F(BasIniTest, ActsOnWhicheverFileStrIniFileNames)
+{
+    const QString first = strIniFile;
+    const QString second = m_dir.filePath(s("y.ini"));
+    WriteIni(s("S"), s("k"), s("1"));
+    strIniFile = second;
+    WriteIni(s("S"), s("k"), s("2"));
+    EXPECT_EQ(ReadIni(s("S"), s("k"), QString()), s("2"));
+    strIniFile = first;
+    EXPECT_EQ(ReadIni(s("S"), s("k"), QString()), s("1"));
+}
+
+TEST_F(BasIniTest, AFailedWriteThrowsAStdExceptionWithTheUtf8Message)
+{
+    strIniFile = m_dir.filePath(s("no/x.ini"));
+    try {
+        WriteIni(s("S"), s("k"), s("v"));
+        FAIL() << "the write succeeded";
+    } catch (const std::exception &e) {
+        const QString expected =
+            strIniFile + s(" に書き込めませんでした。(フォルダーが見つかりません)");
+        EXPECT_STREQ(e.what(), expected.toUtf8().constData());
+    }
+}
+
+TEST_F(BasIniTest, BatchIsAllOrNothing)
+{
+    const QByteArray before = "[S]\r\na=1\r\n";
+    ASSERT_TRUE(save(strIniFile, before));
+    EXPECT_THROW(WriteIniBatch(s("S"), {{s("a"), s("2")}, {s("b"), s("x\ny")}}), ProfileError);
+    EXPECT_EQ(load(strIniFile), before);
+
+    IniFile::setReplaceFault(
+        [](IniFile::ReplaceStep step) { return step == IniFile::ReplaceStep::Commit ? EIO : 0; });
+    EXPECT_THROW(WriteIniBatch(s("S"), {{s("a"), s("2")}, {s("b"), s("3")}}), ProfileError);
+    EXPECT_EQ(load(strIniFile), before);
+    EXPECT_EQ(entries(m_dir.path()), QStringList{s("x.ini")});
+
+    IniFile::setReplaceFault({});
+    WriteIniBatch(s("S"), {{s("a"), s("2")}, {s("b"), s("3")}});
+    EXPECT_EQ(load(strIniFile), QByteArray("[S]\r\na=2\r\nb=3\r\n"));
+}
+
+} // namespace
