@@ -132,6 +132,27 @@ TEST_F(IniFileTest, WriteGoesThroughASymbolicLink)
     EXPECT_EQ(entries(m_dir.path()), (QStringList{s("real.col"), s("x.col")}));
 }
 
+TEST_F(IniFileTest, ALinkToAMissingFileCreatesTheTarget)
+{
+    const QString target = m_dir.filePath(s("real.col"));
+    ASSERT_TRUE(QFile::link(target, m_path));
+    IniFile::writeEntries(m_path, s("S"), {{s("k"), s("v")}});
+    EXPECT_TRUE(QFileInfo(m_path).isSymLink());
+    EXPECT_EQ(load(target), QByteArray("[S]\r\nk=v\r\n"));
+}
+
+// Paths stay the platform's own text: a Japanese file name works.
+TEST_F(IniFileTest, JapaneseFileNames)
+{
+    const QString folder = m_dir.filePath(s("サクラ"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString path = folder + s("/色設定.col");
+    IniFile::writeEntries(path, s("SakuraColor"), change);
+    EXPECT_EQ(IniFile::read(path).read(s("SakuraColor"), s("C[TXT]"), QString()),
+              change.first().second);
+    EXPECT_EQ(entries(folder), QStringList{s("色設定.col")});
+}
+
 TEST_F(IniFileTest, UnusablePathsFailAndChangeNothing)
 {
     const QString plain = m_dir.filePath(s("plain"));
