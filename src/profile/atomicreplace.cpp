@@ -67,8 +67,9 @@ void replaceFile(const QString &path, const QByteArray &bytes, const QByteArray 
 {
     using IniFile::ReplaceStep;
     const QFileInfo info(path);
+    errno = 0;
     if (old && !info.isWritable())
-        FileMessages::throwWriteFailure(path, EACCES, QString());
+        FileMessages::throwWriteFailure(path, errno == EROFS ? EROFS : EACCES, QString());
 
     QSaveFile file(path);
     file.setDirectWriteFallback(false); // our own fallback below keeps the old bytes safe

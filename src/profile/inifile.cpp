@@ -33,7 +33,9 @@ std::optional<QByteArray> loadBytes(const QString &path, Purpose purpose)
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
         const int errorNumber = errno;
-        if (!info.exists() && errorNumber != ENOTDIR) {
+        // Only a file that is not there counts as missing; a folder we may not look into
+        // is a failure like any other.
+        if (!info.exists() && (errorNumber == ENOENT || errorNumber == 0)) {
             if (purpose == Purpose::Write)
                 return std::nullopt;
             fail(ProfileError::Kind::MissingFile,

@@ -244,6 +244,15 @@ TEST_F(IniFileTest, ReadOnlyFileOrFolderAsAnUnprivilegedUser)
     EXPECT_EQ(load(path), original);
     EXPECT_EQ(entries(folder), QStringList{s("x.col")});
 
+    // A file in a folder we may not look into is not "missing".
+    ASSERT_TRUE(
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    result = runUnprivileged([&] { IniFile::read(path); });
+    EXPECT_EQ(result.error, path + s(" を読み込めませんでした。(アクセスが拒否されました)"));
+    result = runUnprivileged(write);
+    EXPECT_EQ(result.error, path + s(" に書き込めませんでした。(アクセスが拒否されました)"));
+    EXPECT_EQ(load(path), original);
+
     // A writable file in a read-only folder: written in place.
     ASSERT_TRUE(QFile::setPermissions(path, all));
     ASSERT_TRUE(QFile::setPermissions(folder, readOnly));
