@@ -1,0 +1,17 @@
+#include "editor/colorentries.h"
+
+#include "model/colortext.h"
+
+namespace ColorEntries
+{
+
+QList<IniEntry> fromTable(const ColorTable &table)
+{
+    QList<IniEntry> entries;
+    entries.reserve(ColorItems::Count);
+    for (int n = 1; n <= ColorItems::Count; ++n)
+        entries.append({ColorItems::key(n), ColorText::joinValue(table(n))});
+    return entries;
+}
+
+} // namespace ColorEntries

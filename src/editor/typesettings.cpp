@@ -1,0 +1,56 @@
+#include "editor/typesettings.h"
+
+#include "editor/colorentries.h"
+#include "editor/editorfileerror.h"
+#include "profile/inifile.h"
+#include "profile/profileerror.h"
+
+#include <QFileInfo>
+
+namespace TypeSettings
+{
+
+bool isTypeNumber(int t)
+{
+    return t >= 0 && t < Count;
+}
+
+QString section(int t)
+{
+    return QStringLiteral("Types(%1)").arg(t);
+}
+
+QStringList typeNames(const QString &path)
+{
+    IniDocument document;
+    try {
+        document = IniFile::read(path);
+    } catch (const ProfileError &e) {
+        throw EditorFileError(QStringLiteral("タイプの一覧を取得できませんでした。\n") +
+                              e.message());
+    }
+    QStringList names;
+    for (int t = 0; t < Count; ++t)
+        names << document.read(section(t), QStringLiteral("szTypeName"), QString());
+    return names;
+}
+
+void writeType(const QString &path, int t, const ColorTable &table)
+{
+    if (!isTypeNumber(t))
+        throw RangeError(QStringLiteral("タイプ番号 %1 は 0 から 19 の範囲にありません。").arg(t));
+    const QString notWritten =
+        QStringLiteral("サクラエディタの設定ファイルに書き込めませんでした。\n");
+    // A new sakura.ini would hold nothing but these colours: never make one.
+    if (!QFileInfo::exists(path))
+        throw EditorFileError(
+            notWritten +
+            QStringLiteral("%1 が見つかりません。設定ファイルは新しく作りません。").arg(path));
+    try {
+        IniFile::writeEntries(path, section(t), ColorEntries::fromTable(table));
+    } catch (const ProfileError &e) {
+        throw EditorFileError(notWritten + e.message());
+    }
+}
+
+} // namespace TypeSettings
