@@ -2,18 +2,107 @@
 // settings file and write the colours straight into one of its types.
 #include "window/frmmain.h"
 
+#include "editor/colorfile.h"
+#include "editor/typesettings.h"
+#include "profile/basINI.h"
+#include "toolkit/toolkit.h"
+
+#include <QComboBox>
+
+namespace
+{
+
+const QString Overwritten = QStringLiteral("上書きしました。");
+
+// Shows dialog; false when it could not be shown or the user cancelled.
+bool chooseFile(Toolkit &toolkit, FileOpenDialog &dialog, const QString &defaultPath)
+{
+    if (dialog.FileName.isEmpty())
+        dialog.FileName = defaultPath; // the first use after a cancel starts here
+    try {
+        toolkit.ShowOpen(dialog);
+    } catch (...) {
+        return false; // a dialog that cannot be shown ends the command silently
+    }
+    return !dialog.FileName.isEmpty();
+}
+
+} // namespace
+
 void frmMain::cmdOpen_Click()
 {
+    if (!chooseFile(m_toolkit, m_toolkit.cdOpen,
+                    QStringLiteral("C:\\Program Files\\sakura\\color\\*.col")))
+        return;
+    const QString path = m_toolkit.cdOpen.FileName;
+    ::ColorTable table;
+    try {
+        // The whole file is read and checked first: a damaged one changes nothing here.
+        table = ColorFile::load(path);
+    } catch (...) {
+        showFailure();
+        return;
+    }
+    try {
+        showLoadedColorFile(path, table); // sets strColFile and strIniFile
+    } catch (...) {
+        showFailure();
+    }
 }
 
 void frmMain::cmdUpdate_Click()
 {
+    cmdSetColor_Click(); // store the panel; its failure is shown and the command goes on
+    if (m_toolkit.MsgBox(QStringLiteral("上書きします。よろしいですか？"), MsgButtons::YesNo) ==
+        MsgResult::No)
+        return;
+    basINI::strIniFile = strColFile;
+    try {
+        ColorFile::overwrite(strColFile, ColorTable);
+    } catch (...) {
+        showFailure();
+        return;
+    }
+    m_toolkit.MsgBox(Overwritten);
 }
 
 void frmMain::cmdOpenIni_Click()
 {
+    if (!chooseFile(m_toolkit, m_toolkit.cdIniOpen,
+                    QStringLiteral("C:\\Program Files\\sakura\\*.ini")))
+        return;
+    const QString path = m_toolkit.cdIniOpen.FileName;
+    QStringList names;
+    try {
+        names = TypeSettings::typeNames(path);
+    } catch (...) {
+        showFailure(); // the file and list chosen before stay
+        return;
+    }
+    showTypeList(path, names); // sets strSakuraIni and strIniFile
 }
 
 void frmMain::cmdColorToSakura_Click()
 {
+    if (strColFile.isEmpty()) {
+        m_toolkit.MsgBox(QStringLiteral("色設定ファイルを読み込んでからでないと設定出来ません。"),
+                         MsgButtons::Ok, MsgIcon::Information);
+        return;
+    }
+    const QString question =
+        QStringLiteral("直接設定します。よろしいですか？\r\n"
+                       "※サクラエディタを常駐させている場合はサクラエディタを終了してください。\r\n"
+                       "\u3000常駐したままだと直接設定が反映されません。");
+    if (m_toolkit.MsgBox(question, MsgButtons::YesNo) == MsgResult::No)
+        return;
+    const int t = cboType->currentIndex();
+    basINI::strIniFile = strSakuraIni;
+    try {
+        // Unlike the overwrite, the panel is not stored first: only stored edits are written.
+        TypeSettings::writeType(strSakuraIni, t, ColorTable);
+    } catch (...) {
+        showFailure();
+        return;
+    }
+    m_toolkit.MsgBox(Overwritten);
 }

@@ -1,0 +1,387 @@
+// The window's file commands with a scripted user: open and overwrite a colour file, list the
+// types of sakura.ini and write the colours into one of them.
+#include "windowtest.h"
+
+#include "model/colortext.h"
+#include "model/failure.h"
+#include "profile/basINI.h"
+#include "unprivileged.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+namespace
+{
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray fixture(const char *name)
+{
+    return readBytes(QStringLiteral(PIGMARA_TEST_DATA "/editor/") + QString::fromLatin1(name));
+}
+
+// The value line of key in bytes, without its line end.
+QByteArray lineOf(const QByteArray &bytes, const QByteArray &key, qsizetype from = 0)
+{
+    const qsizetype at = bytes.indexOf("\n" + key + "=", from) + 1;
+    return bytes.mid(at, bytes.indexOf("\r\n", at) - at);
+}
+
+// The value line of key in the SakuraColor section (the fixture has the keys elsewhere too).
+QByteArray colourLine(const QByteArray &bytes, const QByteArray &key)
+{
+    return lineOf(bytes, key, bytes.indexOf("[SakuraColor]"));
+}
+
+const char *const Controls[] = {"chkDisp",         "chkHutoji",       "chkKasen",
+                                "cmdFontColor",    "cmdBackColor",    "cmdFontColorAll",
+                                "cmdBackColorAll", "cmdSetColor",     "cmdUpdate",
+                                "cboType",         "cmdColorToSakura"};
+
+class FileCommandsTest : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        colFile = dir.filePath(QStringLiteral("scheme.col"));
+        iniFile = dir.filePath(QStringLiteral("sakura.ini"));
+        writeBytes(colFile, fixture("keys-any-order-sjis.col"));
+        writeBytes(iniFile, fixture("five-types-sjis.ini"));
+    }
+
+    void open(const QString &path)
+    {
+        toolkit.fileAnswers.append(path);
+        click("cmdOpen");
+    }
+    void openIni(const QString &path)
+    {
+        toolkit.fileAnswers.append(path);
+        click("cmdOpenIni");
+    }
+    QCheckBox *box(const char *name) const { return control<QCheckBox>(name); }
+    QComboBox *types() const { return control<QComboBox>("cboType"); }
+
+    // Everything a command that gives up must leave as it was.
+    QStringList state() const
+    {
+        QStringList all{QString::number(window->curItem()),
+                        window->colFile(),
+                        window->sakuraIni(),
+                        basINI::strIniFile,
+                        control<QLabel>("lblName")->text(),
+                        control<QLineEdit>("txtFontColor")->text(),
+                        control<QLineEdit>("txtBackColor")->text()};
+        for (int n = 1; n <= ColorItems::Count; ++n) {
+            auto *label = control<QLabel>(ColorItems::labelName(n));
+            all << ColorText::joinValue(window->colorTable()(n)) + u'|' + label->text() + u'|' +
+                       QString::number(label->font().bold());
+        }
+        for (const char *name : Controls)
+            all << QString::fromLatin1(name) + QString::number(control(name)->isEnabled());
+        for (const char *name : {"chkDisp", "chkHutoji", "chkKasen"})
+            all << QString::number(box(name)->checkState());
+        for (int i = 0; i < types()->count(); ++i)
+            all << types()->itemText(i);
+        all << QString::number(types()->currentIndex());
+        return all;
+    }
+    QStringList texts() const
+    {
+        QStringList result;
+        for (const ScriptedToolkit::Message &m : toolkit.messages)
+            result << m.text;
+        return result;
+    }
+
+    QTemporaryDir dir;
+    QString colFile;
+    QString iniFile;
+};
+
+} // namespace
+
+TEST_F(FileCommandsTest, TheOpenDialogOffersItsPatternThenTheLastChoiceAndTheDefaultAfterACancel)
+{
+    open(colFile);
+    open(QString()); // cancelled
+    open(colFile);
+    ASSERT_EQ(toolkit.filesAsked.size(), 3);
+    const FileOpenDialog &first = toolkit.filesAsked[0];
+    EXPECT_EQ(first.FileName, s("*.col"));
+    EXPECT_EQ(first.DefaultExt, s("col"));
+    EXPECT_EQ(first.DialogTitle, s("色設定ファイルを開く"));
+    EXPECT_EQ(first.Filter, s("色設定ファイル(*.col)|*.col"));
+    EXPECT_EQ(toolkit.filesAsked[1].FileName, colFile);
+    EXPECT_EQ(toolkit.filesAsked[2].FileName, s("C:\\Program Files\\sakura\\color\\*.col"));
+
+    openIni(iniFile);
+    openIni(QString());
+    openIni(iniFile);
+    ASSERT_EQ(toolkit.filesAsked.size(), 6);
+    const FileOpenDialog &ini = toolkit.filesAsked[3];
+    EXPECT_EQ(ini.FileName, s("*.ini"));
+    EXPECT_EQ(ini.DefaultExt, s("ini"));
+    EXPECT_EQ(ini.DialogTitle, s("INIファイルを選択"));
+    EXPECT_EQ(ini.Filter, s("INIファイル|*.ini"));
+    EXPECT_EQ(toolkit.filesAsked[4].FileName, iniFile);
+    EXPECT_EQ(toolkit.filesAsked[5].FileName, s("C:\\Program Files\\sakura\\*.ini"));
+    EXPECT_TRUE(toolkit.messages.isEmpty());
+}
+
+TEST_F(FileCommandsTest, OpeningShowsEveryItemSelectsTheFirstAndAgainGivesTheSameState)
+{
+    open(colFile);
+    EXPECT_TRUE(toolkit.messages.isEmpty());
+    EXPECT_EQ(window->colFile(), colFile);
+    EXPECT_EQ(basINI::strIniFile, colFile);
+    EXPECT_EQ(window->curItem(), 1);
+    EXPECT_EQ(control<QLabel>("lblName")->text(), s("テキスト"));
+    EXPECT_EQ(control<QLineEdit>("txtFontColor")->text(), s("0000FF"));
+    EXPECT_EQ(control<QLabel>("lblTXT")->text(), s("◆テキスト"));
+    EXPECT_EQ(control<QLabel>("lblRUL")->text(), s("◆ルーラー"));
+    EXPECT_EQ(control<QLabel>("lblMOD")->text(), s("◇行番号(変更行)"));
+    EXPECT_EQ(window->colorTable()(20), rec("1", " 01 ", "1", "ff0000", ""));
+    EXPECT_EQ(window->colorTable()(35), rec("1", "0", "0", "00ff00", "f0fbff")); // stored in load
+    EXPECT_TRUE(control("cmdUpdate")->isEnabled());
+    EXPECT_FALSE(control("txtFontColor")->isEnabled());
+    EXPECT_FALSE(control("cboType")->isEnabled());
+
+    const QStringList once = state();
+    box("chkHutoji")->setChecked(true); // an unstored edit is discarded by the next load
+    open(colFile);
+    EXPECT_EQ(state(), once);
+    open(QString()); // a cancel keeps the file loaded
+    EXPECT_EQ(state(), once);
+}
+
+TEST_F(FileCommandsTest, ADamagedFileIsRefusedWithOneMessageAndChangesNothing)
+{
+    QByteArray damaged = fixture("keys-any-order-sjis.col");
+    damaged.replace("C[CMT]=1,0,008000,f0fbff,0,extra,7", "C[CMT]=1,0,0080zz,f0fbff,0");
+    const QString bad = dir.filePath(QStringLiteral("bad.col"));
+    writeBytes(bad, damaged);
+
+    for (bool loadedBefore : {false, true}) {
+        SCOPED_TRACE(loadedBefore ? "after a load" : "before any load");
+        if (loadedBefore)
+            open(colFile);
+        toolkit.messages.clear();
+        const QStringList before = state();
+        open(bad);
+        EXPECT_EQ(state(), before);
+        ASSERT_EQ(toolkit.messages.size(), 1);
+        const ScriptedToolkit::Message &m = toolkit.messages[0];
+        EXPECT_EQ(m.title, s("Pigmara"));
+        EXPECT_EQ(m.icon, MsgIcon::Critical);
+        EXPECT_EQ(m.buttons, MsgButtons::Ok);
+        EXPECT_TRUE(m.text.contains(bad)) << m.text.toStdString();
+        EXPECT_TRUE(m.text.contains(s("・コメント C[CMT]: 文字色「0080zz」")))
+            << m.text.toStdString();
+        EXPECT_EQ(readBytes(bad), damaged);
+    }
+}
+
+TEST_F(FileCommandsTest, OverwriteStoresThePanelAsksAndWritesOnlyOnYes)
+{
+    open(colFile);
+    const QByteArray original = readBytes(colFile);
+    box("chkHutoji")->setChecked(true);
+    toolkit.messageAnswers = {MsgResult::No};
+    click("cmdUpdate");
+    ASSERT_EQ(toolkit.messages.size(), 1);
+    EXPECT_EQ(toolkit.messages[0].text, s("上書きします。よろしいですか？"));
+    EXPECT_EQ(toolkit.messages[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(toolkit.messages[0].icon, MsgIcon::None);
+    EXPECT_EQ(readBytes(colFile), original);
+    EXPECT_EQ(window->colorTable()(1).Hutoji, s("1")); // the store stays done
+    EXPECT_TRUE(itemLabel(1)->font().bold());
+
+    click("cmdUpdate");
+    EXPECT_EQ(texts().mid(1),
+              QStringList({s("上書きします。よろしいですか？"), s("上書きしました。")}));
+    EXPECT_EQ(toolkit.messages.last().icon, MsgIcon::None);
+    EXPECT_EQ(toolkit.messages.last().buttons, MsgButtons::Ok);
+    EXPECT_EQ(colourLine(readBytes(colFile), "C[TXT]"), "C[TXT]=1,1,0000FF,FFFBF0,0");
+}
+
+TEST_F(FileCommandsTest, AnUneditedOverwriteRewritesOnlyTheFlagsOfStoredItems)
+{
+    open(colFile);
+    clickItem(20); // item 1 is stored when left, then item 20 when 1 is clicked again
+    clickItem(1);
+    click("cmdUpdate");
+    const QByteArray after = readBytes(colFile);
+    EXPECT_EQ(colourLine(after, "C[MRK]"), "C[MRK]=1,0,00ff00,f0fbff,0"); // 01 and 00 as stored
+    EXPECT_EQ(colourLine(after, "C[URL]"), "C[URL]=1,1,ff0000,,1");
+    EXPECT_EQ(colourLine(after, "C[TXT]"), "C[TXT]=1,0,0000FF,FFFBF0,0"); // upper case kept
+    // Every other line keeps its bytes; the six-piece value loses what the program does not use.
+    QByteArray expected = fixture("keys-any-order-sjis.col");
+    expected.replace("C[MRK]=01,0,00ff00,f0fbff,00", "C[MRK]=1,0,00ff00,f0fbff,0");
+    expected.replace("C[URL]=1, 01 ,ff0000,,1", "C[URL]=1,1,ff0000,,1");
+    expected.replace("C[CMT]=1,0,008000,f0fbff,0,extra,7", "C[CMT]=1,0,008000,f0fbff,0");
+    EXPECT_EQ(after, expected);
+    EXPECT_EQ(texts().last(), s("上書きしました。"));
+}
+
+TEST_F(FileCommandsTest, APickedColourIsWrittenInLowerCase)
+{
+    open(colFile);
+    toolkit.colorAnswers = {quint32(0x0000ff)};
+    click("cmdFontColor");
+    click("cmdUpdate");
+    EXPECT_EQ(colourLine(readBytes(colFile), "C[TXT]"), "C[TXT]=1,0,0000ff,FFFBF0,0");
+}
+
+TEST_F(FileCommandsTest, AFailedOverwriteIsReportedAndNeverShownAsDone)
+{
+    open(colFile);
+    const QByteArray original = readBytes(colFile);
+    box("chkKasen")->setChecked(true);
+
+    // As root permission bits do not stop the write: a process without root does it.
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions folder =
+        readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    QFile::setPermissions(colFile, readable);
+    QFile::setPermissions(dir.path(), folder);
+    const std::optional<QString> shown = failureWithoutRoot(colFile, [&] {
+        click("cmdUpdate");
+        QStringList seen;
+        for (const ScriptedToolkit::Message &m : toolkit.messages)
+            seen << QString::number(int(m.icon)) + u':' + m.text;
+        throw Failure(seen.join(u'\n')); // what the user saw, handed back to the test
+    });
+    QFile::setPermissions(dir.path(), folder | QFile::WriteOwner);
+    QFile::setPermissions(colFile, readable | QFile::WriteOwner);
+    if (!shown)
+        GTEST_SKIP() << "no process without root permissions could be had";
+    EXPECT_TRUE(shown->contains(s("2:色設定ファイルを上書きできませんでした。")))
+        << shown->toStdString();
+    EXPECT_TRUE(shown->contains(colFile));
+    EXPECT_FALSE(shown->contains(s("上書きしました。"))) << shown->toStdString();
+    EXPECT_EQ(readBytes(colFile), original);
+}
+
+TEST_F(FileCommandsTest, AColourFileGoneWithItsFolderIsReportedAndNotShownAsDone)
+{
+    QDir(dir.path()).mkdir(QStringLiteral("d"));
+    const QString file = dir.filePath(QStringLiteral("d/scheme.col"));
+    writeBytes(file, fixture("keys-any-order-sjis.col"));
+    open(file);
+    QDir(dir.filePath(QStringLiteral("d"))).removeRecursively();
+    writeBytes(dir.filePath(QStringLiteral("d")), "now a file");
+    toolkit.messages.clear();
+    click("cmdUpdate");
+    ASSERT_EQ(toolkit.messages.size(), 2);
+    EXPECT_EQ(toolkit.messages[1].icon, MsgIcon::Critical);
+    EXPECT_EQ(toolkit.messages[1].title, s("Pigmara"));
+    EXPECT_TRUE(toolkit.messages[1].text.contains(file));
+    EXPECT_EQ(readBytes(dir.filePath(QStringLiteral("d"))), "now a file");
+}
+
+TEST_F(FileCommandsTest, ChoosingTheSettingsFileListsTwentyTypesAndKeepsTheOldListOnFailure)
+{
+    openIni(iniFile);
+    ASSERT_EQ(types()->count(), 20);
+    EXPECT_EQ(types()->itemText(0), s("基本"));
+    EXPECT_EQ(types()->itemText(4), s("設定ファイル"));
+    EXPECT_EQ(types()->itemText(5), QString());
+    EXPECT_EQ(types()->currentIndex(), 0);
+    EXPECT_EQ(window->sakuraIni(), iniFile);
+    EXPECT_EQ(basINI::strIniFile, iniFile);
+    EXPECT_TRUE(types()->isEnabled());
+    EXPECT_TRUE(control("cmdColorToSakura")->isEnabled());
+    EXPECT_EQ(window->curItem(), 0); // item labels still do nothing
+    clickItem(3);
+    EXPECT_EQ(window->curItem(), 0);
+
+    types()->setCurrentIndex(3);
+    openIni(iniFile); // read again: position 0
+    EXPECT_EQ(types()->currentIndex(), 0);
+
+    types()->setCurrentIndex(3);
+    const QStringList before = state();
+    openIni(QString());
+    EXPECT_EQ(state(), before);
+    const QString missing = dir.filePath(QStringLiteral("nothing.ini"));
+    openIni(missing);
+    EXPECT_EQ(state(), before);
+    ASSERT_EQ(toolkit.messages.size(), 1);
+    EXPECT_EQ(toolkit.messages[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(toolkit.messages[0].text.contains(missing));
+}
+
+TEST_F(FileCommandsTest, TheDirectWriteNeedsAColourFileAndAsksItsThreeLines)
+{
+    const QByteArray original = readBytes(iniFile);
+    openIni(iniFile);
+    click("cmdColorToSakura");
+    ASSERT_EQ(toolkit.messages.size(), 1);
+    EXPECT_EQ(toolkit.messages[0].text,
+              s("色設定ファイルを読み込んでからでないと設定出来ません。"));
+    EXPECT_EQ(toolkit.messages[0].icon, MsgIcon::Information);
+    EXPECT_EQ(toolkit.messages[0].buttons, MsgButtons::Ok);
+    EXPECT_EQ(toolkit.messages[0].title, s("Pigmara"));
+
+    open(colFile);
+    toolkit.messages.clear();
+    toolkit.messageAnswers = {MsgResult::No};
+    click("cmdColorToSakura");
+    ASSERT_EQ(toolkit.messages.size(), 1);
+    EXPECT_EQ(toolkit.messages[0].text,
+              s("直接設定します。よろしいですか？\r\n"
+                "※サクラエディタを常駐させている場合はサクラエディタを終了してください。\r\n"
+                "\u3000常駐したままだと直接設定が反映されません。"));
+    EXPECT_EQ(toolkit.messages[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(toolkit.messages[0].icon, MsgIcon::None);
+    EXPECT_EQ(readBytes(iniFile), original);
+}
+
+TEST_F(FileCommandsTest, TheDirectWriteGoesIntoTheChosenTypeWithoutStoringThePanel)
+{
+    open(colFile);
+    openIni(iniFile);
+    types()->setCurrentIndex(3);
+    box("chkHutoji")->setChecked(true); // not stored: not written
+    click("cmdColorToSakura");
+    EXPECT_EQ(texts().last(), s("上書きしました。"));
+    EXPECT_EQ(basINI::strIniFile, iniFile);
+    const QByteArray after = readBytes(iniFile);
+    const qsizetype types3 = after.indexOf("[Types(3)]");
+    EXPECT_EQ(lineOf(after, "C[TXT]", types3), "C[TXT]=1,0,0000FF,FFFBF0,0");
+    EXPECT_EQ(lineOf(after, "C[MRK]", types3), "C[MRK]=1,0,00ff00,f0fbff,0");
+    EXPECT_EQ(lineOf(after, "szTypeName", types3), "szTypeName=HTML");
+    EXPECT_EQ(lineOf(after, "C[TXT]"),
+              lineOf(fixture("five-types-sjis.ini"), "C[TXT]")); // Types(0) untouched
+}
+
+TEST_F(FileCommandsTest, AFailedDirectWriteIsReportedAndCreatesNothing)
+{
+    open(colFile);
+    openIni(iniFile);
+    QFile::remove(iniFile);
+    toolkit.messages.clear();
+    click("cmdColorToSakura");
+    ASSERT_EQ(toolkit.messages.size(), 2);
+    EXPECT_EQ(toolkit.messages[1].icon, MsgIcon::Critical);
+    EXPECT_TRUE(toolkit.messages[1].text.contains(iniFile));
+    EXPECT_FALSE(QFile::exists(iniFile));
+}
