@@ -70,9 +70,8 @@ void writeEntries(const QString &path, const QString &section, const QList<IniEn
     } catch (const ProfileError &e) {
         throw ProfileError(e.kind(), FileMessages::cannotWrite(path, e.message()));
     }
-    // Nothing to change: the file already holds exactly this, and stays untouched.
-    if (old && document.bytes() == *old)
-        return;
+    // Replaced even when the bytes come out the same: a file we may not write is reported now,
+    // not found out at the first real edit.
     replaceFile(path, document.bytes(), old ? &*old : nullptr);
 }
 

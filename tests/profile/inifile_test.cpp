@@ -211,11 +211,14 @@ TEST_F(IniFileTest, EveryReplaceStepFailingLeavesTheFileAsItWas)
     EXPECT_EQ(load(m_path), changed);
 }
 
-TEST_F(IniFileTest, AWriteThatChangesNothingLeavesTheFileAlone)
+TEST_F(IniFileTest, AWriteOfTheSameValuesStillReportsAFailure)
 {
     ASSERT_TRUE(save(m_path, original));
     IniFile::setReplaceFault([](IniFile::ReplaceStep) { return EIO; });
-    IniFile::writeEntries(m_path, s("SakuraColor"), {{s("C[TXT]"), s("1,0,000000,ffffff,0")}});
+    EXPECT_THROW(IniFile::writeEntries(m_path, s("SakuraColor"),
+                                       {{s("C[TXT]"), s("1,0,000000,ffffff,0")}}),
+                 ProfileError);
+    IniFile::setReplaceFault({});
     EXPECT_EQ(load(m_path), original);
 }
 
@@ -243,6 +246,13 @@ TEST_F(IniFileTest, ReadOnlyFileOrFolderAsAnUnprivilegedUser)
     EXPECT_EQ(result.error, path + s(" に書き込めませんでした。(アクセスが拒否されました)"));
     EXPECT_EQ(load(path), original);
     EXPECT_EQ(entries(folder), QStringList{s("x.col")});
+    // Also when the values written are the ones the file already has: the user learns now that
+    // the file cannot be written, not at the first real edit.
+    result = runUnprivileged([&] {
+        IniFile::writeEntries(path, s("SakuraColor"), {{s("C[TXT]"), s("1,0,000000,ffffff,0")}});
+    });
+    EXPECT_EQ(result.error, path + s(" に書き込めませんでした。(アクセスが拒否されました)"));
+    EXPECT_EQ(load(path), original);
 
     // A file in a folder we may not look into is not "missing".
     ASSERT_TRUE(
