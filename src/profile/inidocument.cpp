@@ -260,6 +260,11 @@ QByteArray writeEntries(const QByteArray &bytes, TextEncoding encoding, const In
             anyNew = true;
         }
     }
+    // Lines that end in a lone CR put before a line that starts with LF would join it into one
+    // CR LF: the new lines then end in CR LF, and that line stays a line of its own.
+    if (anyNew && index.lineEnd() == IniIndex::LineEnd::Cr && insertAt < units.size &&
+        units.at(insertAt) == '\n')
+        added += asciiUnits<Width>("\n");
     if (anyNew)
         edits.append(Edit{byteAt(insertAt), 0, added});
     if (edits.isEmpty())

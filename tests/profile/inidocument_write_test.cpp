@@ -131,6 +131,11 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"after an unterminated header", "[S]", "S", {{"k", "v"}}, "[S]\r\nk=v\r\n"},
         WriteCase{"lf file gets lf", "[S]\na=1\n", "S", {{"k", "v"}}, "[S]\na=1\nk=v\n"},
         WriteCase{"cr file gets cr", "[S]\ra=1\r", "S", {{"k", "v"}}, "[S]\ra=1\rk=v\r"},
+        WriteCase{"cr line end never joins a following blank lf line",
+                  "\r[S]\n\n;c",
+                  "S",
+                  {{"k", "v"}},
+                  "\r[S]\nk=v\r\n\n;c"},
         WriteCase{"key spaces trimmed", "[S]\r\n", "S", {{"  k  ", "v"}}, "[S]\r\nk=v\r\n"}));
 
 INSTANTIATE_TEST_SUITE_P(
