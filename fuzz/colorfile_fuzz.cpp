@@ -1,0 +1,133 @@
+// Arbitrary bytes as a colour file and as sakura.ini: the load either gives 35 sound records or
+// refuses with the program's message, the type listing always gives 20 names, and what was
+// loaded survives the overwrite and the direct write unchanged.
+
+#include "fuzzcheck.h"
+
+#include "editor/colorfile.h"
+#include "editor/editorfileerror.h"
+#include "editor/typesettings.h"
+#include "model/colortext.h"
+#include "profile/inifile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace
+{
+
+using Fuzz::check;
+
+const QString &scratchPath()
+{
+    static QTemporaryDir dir;
+    static const QString path = dir.filePath(QStringLiteral("fuzz.col"));
+    return path;
+}
+
+void save(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    check(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size(),
+          "cannot write the scratch file", path);
+}
+
+QByteArray load(const QString &path)
+{
+    QFile file(path);
+    check(file.open(QIODevice::ReadOnly), "cannot read the scratch file", path);
+    return file.readAll();
+}
+
+bool isFlag(const QString &text)
+{
+    const auto number = ColorText::flagNumber(text);
+    return number && (*number == 0 || *number == 1);
+}
+
+bool sameTables(const ColorTable &a, const ColorTable &b)
+{
+    for (int n = 1; n <= ColorItems::Count; ++n) {
+        if (!(a(n) == b(n)))
+            return false;
+    }
+    return true;
+}
+
+std::optional<ColorTable> loadOrRefuse(const QString &path)
+{
+    try {
+        return ColorFile::load(path);
+    } catch (const EditorFileError &e) {
+        check(e.message().startsWith(QStringLiteral("色設定ファイルを開けませんでした。")) &&
+                  e.message().contains(path),
+              "a refused colour file got no clear message", e.message());
+        return std::nullopt;
+    }
+}
+
+QStringList typeNames(const QString &path)
+{
+    const QStringList names = TypeSettings::typeNames(path);
+    check(names.size() == TypeSettings::Count, "the type listing is not 20 names");
+    for (const QString &name : names)
+        check(name.size() <= 1024, "a type name is longer than the cut", name);
+    return names;
+}
+
+void fuzzOne(const QByteArray &input)
+{
+    const QString &path = scratchPath();
+    save(path, input);
+    const std::optional<ColorTable> table = loadOrRefuse(path);
+    check(load(path) == input, "the load changed the file");
+    const QStringList names = typeNames(path);
+
+    ColorTable written;
+    if (table) {
+        written = *table;
+        for (int n = 1; n <= ColorItems::Count; ++n) {
+            const ColorRec &rec = (*table)(n);
+            check(isFlag(rec.Disp) && isFlag(rec.Hutoji) && isFlag(rec.Kasen),
+                  "a loaded item has a bad flag", ColorItems::key(n));
+            ColorText::colorValue(rec.FontColor); // a TypeError here is a finding
+            ColorText::colorValue(rec.BackColor);
+        }
+        // Writing back what was loaded loads again as the same records.
+        try {
+            ColorFile::overwrite(path, *table);
+        } catch (const EditorFileError &e) {
+            check(load(path) == input, "a failed overwrite changed the file", e.message());
+            return;
+        }
+        const std::optional<ColorTable> again = loadOrRefuse(path);
+        check(again && sameTables(*again, *table), "an overwritten file loads otherwise");
+        check(typeNames(path) == names, "the overwrite changed a type name");
+    }
+
+    // The direct write into one type leaves every type name as it was.
+    const QByteArray before = load(path);
+    const int type = int(uchar(input.isEmpty() ? 0 : input.back())) % TypeSettings::Count;
+    try {
+        TypeSettings::writeType(path, type, written);
+    } catch (const EditorFileError &e) {
+        check(load(path) == before, "a failed direct write changed the file", e.message());
+        return;
+    }
+    check(typeNames(path) == names, "the direct write changed a type name");
+    const IniDocument document = IniFile::read(path);
+    for (int n = 1; n <= ColorItems::Count; ++n)
+        check(document.read(TypeSettings::section(type), ColorItems::key(n), QString()) ==
+                  ColorText::joinValue(written(n)),
+              "the direct write did not store an item", ColorItems::key(n));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size > 1 << 20)
+        return 0;
+    fuzzOne(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+    return 0;
+}
