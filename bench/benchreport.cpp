@@ -13,7 +13,7 @@ void line(const QString &name, const QString &value, const QString &target, cons
 {
     // Padded so the columns line up in a terminal; the separators stay two spaces or more.
     const QString text = QStringLiteral("%1  %2  target %3  %4\n")
-                             .arg(name, -58)
+                             .arg(name, -64)
                              .arg(value, -36)
                              .arg(target, -10)
                              .arg(verdict);

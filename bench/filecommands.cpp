@@ -1,0 +1,95 @@
+#include "filecommands.h"
+
+#include "editor/colorentries.h"
+#include "editor/colorfile.h"
+#include "editor/typesettings.h"
+#include "profile/basINI.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <array>
+
+namespace FileCommands
+{
+
+namespace
+{
+
+const std::array<std::pair<Command, const char *>, 6> Names{{
+    {Command::Open, "open"},
+    {Command::TypeListing, "type-listing"},
+    {Command::Overwrite, "overwrite"},
+    {Command::DirectWrite, "direct-write"},
+    {Command::NaiveWrite, "naive"},
+    {Command::Floor, "floor"},
+}};
+
+// What any command that changes the file has to do at least: read it once and replace it once,
+// atomically, with the same bytes.
+void floor(const QString &path)
+{
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        qFatal("floor: cannot read %s", qPrintable(path));
+    const QByteArray bytes = in.readAll();
+    in.close();
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        qFatal("floor: cannot replace %s", qPrintable(path));
+}
+
+// The overwrite's 35 keys written as the platform's profile service would: one key at a time,
+// each a read, an edit and a replace of the whole file.
+void naiveWrite(const QString &path, const ColorTable &table)
+{
+    basINI::strIniFile = path;
+    for (const IniEntry &entry : ColorEntries::fromTable(table))
+        basINI::WriteIni(ColorFile::Section, entry.first, entry.second);
+}
+
+} // namespace
+
+void run(Command command, const QString &path, const ColorTable &table)
+{
+    switch (command) {
+    case Command::Open:
+        ColorFile::load(path);
+        break;
+    case Command::TypeListing:
+        TypeSettings::typeNames(path);
+        break;
+    case Command::Overwrite:
+        ColorFile::overwrite(path, table);
+        break;
+    case Command::DirectWrite:
+        TypeSettings::writeType(path, DirectWriteType, table);
+        break;
+    case Command::NaiveWrite:
+        naiveWrite(path, table);
+        break;
+    case Command::Floor:
+        floor(path);
+        break;
+    }
+}
+
+QString name(Command command)
+{
+    for (const auto &[c, text] : Names)
+        if (c == command)
+            return QLatin1String(text);
+    return QString();
+}
+
+bool fromName(const QString &text, Command *command)
+{
+    for (const auto &[c, n] : Names)
+        if (text == QLatin1String(n)) {
+            *command = c;
+            return true;
+        }
+    return false;
+}
+
+} // namespace FileCommands
