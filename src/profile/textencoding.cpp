@@ -1,5 +1,6 @@
 #include "profile/textencoding.h"
 
+#include "profile/iniunits.h"
 #include "profile/profileerror.h"
 
 #include <QStringDecoder>
@@ -23,6 +24,18 @@ void requireValid(const QStringConverter &converter)
         throw ProfileError(ProfileError::Kind::BadText,
                            QStringLiteral("この環境では Shift_JIS (コードページ 932) の文字を"
                                           "変換できません。Qt を ICU 付きで用意してください。"));
+}
+
+bool endsInLoneLeadByte(QByteArrayView bytes)
+{
+    using Units = IniUnits<1>;
+    qsizetype i = 0;
+    while (i + 1 < bytes.size()) {
+        const bool pair =
+            Units::isLeadByte(uchar(bytes[i])) && Units::isTrailByte(uchar(bytes[i + 1]));
+        i += pair ? 2 : 1;
+    }
+    return i + 1 == bytes.size() && Units::isLeadByte(uchar(bytes[i]));
 }
 
 } // namespace
@@ -81,7 +94,12 @@ QString decode(TextEncoding encoding, QByteArrayView bytes)
     }
     QStringDecoder decoder(cp932Name, kFlags);
     requireValid(decoder);
-    return decoder.decode(bytes);
+    QString text = decoder.decode(bytes);
+    // The decoder holds back a lead byte at the very end, waiting for a trail byte that never
+    // comes; it stands for a damaged character, not for nothing.
+    if (endsInLoneLeadByte(bytes))
+        text += QChar::ReplacementCharacter;
+    return text;
 }
 
 std::optional<QByteArray> encode(TextEncoding encoding, const QString &text)

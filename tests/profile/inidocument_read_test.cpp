@@ -135,7 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "[A\x83\x5d"
                  "B]\r\nk=1\r\n",
                  "AゾB", "k", "1"},
-        ReadCase{"cp932 trail 5B is no header", "[S]\r\n\x83\x5b=1\r\n", "S", "ゼ", "1"}));
+        ReadCase{"cp932 trail 5B is no header", "[S]\r\n\x83\x5b=1\r\n", "S", "ゼ", "1"},
+        ReadCase{"cp932 lone lead byte at the end is a damaged character", "[S]\r\nk=0\x82\r\n",
+                 "S", "k", "0\xEF\xBF\xBD"}));
 
 TEST(ReadRules, FoldingNeverTouchesATrailByte)
 {
