@@ -44,10 +44,28 @@ std::optional<QByteArray> loadBytes(const QString &path, Purpose purpose)
         }
         fail(ProfileError::Kind::ReadFailed, systemReason(errorNumber, file.errorString()));
     }
+    const QString tooLarge =
+        QStringLiteral("ファイルが %1 MB を超えています。これほど大きなファイルは扱えません")
+            .arg(IniFile::MaxFileSize >> 20);
+    if (file.size() > IniFile::MaxFileSize)
+        fail(ProfileError::Kind::ReadFailed, tooLarge);
     errno = 0;
-    QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    if (file.size() > 0) {
+        bytes = file.readAll();
+    } else {
+        // A device or a pipe tells no size: read it in pieces, never past the limit.
+        while (file.error() == QFileDevice::NoError && bytes.size() <= IniFile::MaxFileSize) {
+            const QByteArray piece = file.read(1 << 20);
+            if (piece.isEmpty())
+                break;
+            bytes += piece;
+        }
+    }
     if (file.error() != QFileDevice::NoError)
         fail(ProfileError::Kind::ReadFailed, systemReason(errno, file.errorString()));
+    if (bytes.size() > IniFile::MaxFileSize)
+        fail(ProfileError::Kind::ReadFailed, tooLarge);
     return bytes;
 }
 

@@ -8,7 +8,12 @@
 
 // Profile files on disk. Each call touches the file once: a read reads it once, a write reads it
 // once and replaces it once, atomically (all or nothing).
-namespace IniFile {
+namespace IniFile
+{
+
+// Nothing the outside editor writes comes near this (its sakura.ini is about 100 KB): a larger
+// file is refused, before it is read, so that a wrong choice never fills the memory.
+constexpr qint64 MaxFileSize = qint64(64) << 20;
 
 // Throws ProfileError naming the file and the reason when it cannot be read (missing included;
 // see ProfileError::isMissingFile).

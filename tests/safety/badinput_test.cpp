@@ -1,0 +1,241 @@
+// Files no user should pick, through the colour-file load, the type listing of sakura.ini and
+// the plain profile read: each ends in the program's own message or a harmless result, never
+// a crash, and none is read whole when it is far larger than any file of the outside editor.
+
+#include "editor/colorfile.h"
+#include "editor/editorfileerror.h"
+#include "editor/typesettings.h"
+#include "model/coloritems.h"
+#include "profile/basINI.h"
+#include "profile/inifile.h"
+#include "profile/profileerror.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+namespace
+{
+
+QString s(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// A sound colour file: every item key, and a comment line where damage can go unseen.
+QByteArray colourFile(const QByteArray &comment = "; colours")
+{
+    QByteArray out = comment + "\r\n[SakuraColor]\r\n";
+    for (int n = 1; n <= ColorItems::Count; ++n)
+        out += ColorItems::key(n).toLatin1() + "=1,0,000000,ffffff,0\r\n";
+    return out;
+}
+
+QByteArray withFirstValue(const QByteArray &value)
+{
+    QByteArray out = colourFile();
+    out.replace("C[TXT]=1,0,000000,ffffff,0", "C[TXT]=" + value);
+    return out;
+}
+
+QByteArray utf16WithoutMark(const QByteArray &ascii)
+{
+    QByteArray out;
+    for (char c : ascii)
+        out.append(c).append('\0');
+    return out;
+}
+
+QByteArray randomBytes(qsizetype size)
+{
+    std::mt19937 random(932);
+    QByteArray out(size, Qt::Uninitialized);
+    for (char &c : out)
+        c = char(random());
+    return out;
+}
+
+bool save(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray load(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// A colour file followed by a hole up to 100 MB: a sparse file, quick to make.
+bool makeHugeFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(colourFile()) > 0 &&
+           file.resize(qint64(100) << 20);
+}
+
+struct BadFile {
+    const char *what;
+    std::function<QByteArray()> bytes;
+    bool loads;                // the colour load accepts it
+    const char *reason;        // else a part of its message
+    const char *firstTypeName; // what the type listing gives for Types(0)
+};
+
+void PrintTo(const BadFile &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class BadInput : public testing::TestWithParam<BadFile>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_path = m_dir.filePath(s("bad.col"));
+        ASSERT_TRUE(save(m_path, GetParam().bytes()));
+    }
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+TEST_P(BadInput, EndsInAMessageOrAHarmlessResultAndLeavesTheFileAlone)
+{
+    const BadFile &c = GetParam();
+    const QByteArray before = load(m_path);
+
+    try {
+        const ColorTable table = ColorFile::load(m_path);
+        EXPECT_TRUE(c.loads) << "the colour load accepted it";
+        EXPECT_EQ(table(1).FontColor, s("000000"));
+    } catch (const EditorFileError &e) {
+        EXPECT_FALSE(c.loads) << e.what();
+        EXPECT_TRUE(e.message().startsWith(s("色設定ファイルを開けませんでした。"))) << e.what();
+        EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(m_path))) << e.what();
+        EXPECT_TRUE(e.message().contains(s(c.reason))) << e.what();
+    }
+
+    const QStringList names = TypeSettings::typeNames(m_path);
+    ASSERT_EQ(names.size(), TypeSettings::Count);
+    EXPECT_EQ(names.first(), s(c.firstTypeName));
+    for (const QString &name : names)
+        EXPECT_LE(name.size(), 1024);
+
+    basINI::strIniFile = m_path;
+    const QString value = basINI::ReadIni(s("SakuraColor"), s("C[TXT]"), QString());
+    EXPECT_LE(value.size(), 1024);
+    EXPECT_EQ(load(m_path), before) << "reading changed the file";
+}
+
+const QByteArray tenMegabytes(10 << 20, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadInput,
+    testing::Values(
+        BadFile{"empty", [] { return QByteArray(); }, false, "キーがありません", ""},
+        BadFile{"10 MB single line after the items",
+                [] { return colourFile() + "; " + tenMegabytes; }, true, "", ""},
+        BadFile{"10 MB value", [] { return withFirstValue("1,0,000000,ffffff,0" + tenMegabytes); },
+                false, "C[TXT]", ""},
+        BadFile{"10 MB file with no line end at all", [] { return tenMegabytes; }, false,
+                "キーがありません", ""},
+        BadFile{"NUL bytes between the lines",
+                [] { return colourFile(QByteArray("\0\0; \0 \0", 7)) + QByteArray(16, '\0'); },
+                true, "", ""},
+        BadFile{"NUL byte in a colour",
+                [] { return withFirstValue(QByteArray("1,0,00\0000,ffffff,0", 19)); }, false,
+                "文字色", ""},
+        BadFile{"invalid code page 932 in a comment and a type name",
+                [] {
+                    return colourFile("; \x81\x20\xFF\x80\xA0\xFD") +
+                           "[Types(0)]\r\nszTypeName=\x82\r\n";
+                },
+                true, "", "\xEF\xBF\xBD"},
+        BadFile{"invalid code page 932 in a colour",
+                [] { return withFirstValue("1,0,\x82,ffffff,0"); }, false, "文字色", ""},
+        BadFile{"lone code page 932 lead byte ending a value",
+                [] { return withFirstValue("1,0,000000,ffffff,0\x82"); }, false, "下線", ""},
+        BadFile{"UTF-16 without its byte-order mark",
+                [] { return utf16WithoutMark(colourFile() + "[Types(0)]\r\nszTypeName=x\r\n"); },
+                false, "キーがありません", ""},
+        BadFile{"random binary", [] { return randomBytes(1 << 16); }, false, "キーがありません",
+                ""}));
+
+TEST(BadInput, ALongTypeNameIsCutTo1024Bytes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(s("sakura.ini"));
+    // "あ" is two bytes in code page 932: 512 whole characters fit.
+    QByteArray line;
+    for (int i = 0; i < (5 << 20); ++i)
+        line += "\x82\xA0";
+    ASSERT_TRUE(save(path, "[Types(0)]\r\nszTypeName=" + line));
+    const QStringList names = TypeSettings::typeNames(path);
+    ASSERT_EQ(names.size(), TypeSettings::Count);
+    EXPECT_EQ(names.first(), QString(512, QChar(u'あ')));
+}
+
+// Far larger than anything the outside editor writes: refused before it is read, by every
+// command, with the file and the limit in the message; the file stays as it was.
+TEST(BadInput, AHugeFileIsRefusedByEveryCommandNamingTheLimit)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(s("huge.col"));
+    ASSERT_TRUE(makeHugeFile(path));
+    const QString limit = s("64 MB");
+    auto expectRefusal = [&](const std::function<void()> &command, const char *opening) {
+        try {
+            command();
+            ADD_FAILURE() << "accepted a 100 MB file: " << opening;
+        } catch (const Failure &e) {
+            EXPECT_TRUE(e.message().startsWith(s(opening))) << e.what();
+            EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(path))) << e.what();
+            EXPECT_TRUE(e.message().contains(limit)) << e.what();
+        }
+    };
+    ColorTable table;
+    table(1).FontColor = s("123456");
+    expectRefusal([&] { ColorFile::load(path); }, "色設定ファイルを開けませんでした。");
+    expectRefusal([&] { TypeSettings::typeNames(path); }, "タイプの一覧を取得できませんでした。");
+    expectRefusal([&] { ColorFile::overwrite(path, table); },
+                  "色設定ファイルを上書きできませんでした。");
+    expectRefusal([&] { TypeSettings::writeType(path, 3, table); },
+                  "サクラエディタの設定ファイルに書き込めませんでした。");
+    expectRefusal([&] { IniFile::read(path); }, "");
+
+    basINI::strIniFile = path;
+    EXPECT_EQ(basINI::ReadIni(s("SakuraColor"), s("C[TXT]"), QString()), QString());
+    EXPECT_THROW(basINI::WriteIni(s("SakuraColor"), s("C[TXT]"), s("1,0,0,0,0")), ProfileError);
+
+    EXPECT_EQ(QFileInfo(path).size(), qint64(100) << 20);
+    EXPECT_EQ(load(path).left(colourFile().size()), colourFile());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{s("huge.col")});
+}
+
+// A device that never ends (or a pipe that says no size) is read only up to the limit.
+TEST(BadInput, AnEndlessDeviceIsReadOnlyUpToTheLimit)
+{
+    const QString path = s("/dev/zero");
+    if (!QFileInfo::exists(path))
+        GTEST_SKIP() << "no /dev/zero here";
+    try {
+        IniFile::read(path);
+        ADD_FAILURE() << "an endless file was accepted";
+    } catch (const ProfileError &e) {
+        EXPECT_TRUE(e.message().contains(s("64 MB"))) << e.what();
+    }
+    basINI::strIniFile = path;
+    EXPECT_EQ(basINI::ReadIni(s("Types(0)"), s("szTypeName"), QString()), QString());
+}
+
+} // namespace
