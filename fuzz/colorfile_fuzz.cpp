@@ -11,6 +11,7 @@
 #include "profile/inifile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace
@@ -18,9 +19,12 @@ namespace
 
 using Fuzz::check;
 
+// In memory where the system offers it: every write is flushed to disk, and a disk is slow.
 const QString &scratchPath()
 {
-    static QTemporaryDir dir;
+    static const QString shm = QStringLiteral("/dev/shm");
+    static QTemporaryDir dir(QFileInfo(shm).isWritable() ? shm + QStringLiteral("/pigmara-XXXXXX")
+                                                         : QString());
     static const QString path = dir.filePath(QStringLiteral("fuzz.col"));
     return path;
 }

@@ -86,6 +86,6 @@ TEST(FuzzReplay, SeedFilesAndFixedMutationsKeepEveryProperty)
     for (const QByteArray &seed : seeds)
         runOne(seed);
     std::mt19937 random(20261222);
-    for (int i = 0; i < 4000; ++i)
+    for (int i = 0; i < PIGMARA_FUZZ_REPLAY_RUNS; ++i)
         runOne(mutate(seeds, random));
 }
