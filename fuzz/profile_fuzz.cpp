@@ -288,9 +288,15 @@ void fuzzOne(const QByteArray &input)
         check(document.read(section, key, QStringLiteral("<missing>")) == back,
               "the edited document reads otherwise than its bytes");
     }
-    if (entries.size() == 1)
-        checkLinesKept(before, after, document.encoding(), section, entries.first().first,
-                       entries.first().second);
+    // A batch does what the same writes one by one would do, and each of those keeps its lines.
+    IniDocument single = IniDocument::fromBytes(before);
+    for (const IniEntry &entry : entries) {
+        const QByteArray was = single.bytes();
+        single.write(section, {entry});
+        checkLinesKept(was, single.bytes(), document.encoding(), section, entry.first,
+                       entry.second);
+    }
+    check(single.bytes() == after, "a batch wrote otherwise than its writes one by one");
 
     // Nothing else reads differently.
     for (qsizetype i = 0; i < pairs.size(); ++i) {

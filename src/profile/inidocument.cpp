@@ -247,6 +247,11 @@ QByteArray writeEntries(const QByteArray &bytes, TextEncoding encoding, const In
         });
     }
 
+    // New lines that end in a lone CR would join a following line that starts with LF into one
+    // CR LF: there they end in CR LF, so that line stays a line of its own.
+    const bool beforeLf = insertAt < units.size && units.at(insertAt) == '\n';
+    const QByteArray newLineEnd =
+        beforeLf && index.lineEnd() == IniIndex::LineEnd::Cr ? asciiUnits<Width>("\r\n") : lineEnd;
     QByteArray added;
     // A line ending at the very end of the file without a line end needs one first.
     if (insertAt == units.size && units.size > 0 && !units.isLineEnd(units.at(units.size - 1)))
@@ -256,15 +261,10 @@ QByteArray writeEntries(const QByteArray &bytes, TextEncoding encoding, const In
     bool anyNew = !section;
     for (const PlannedEntry &entry : entries) {
         if (!entry.placed) {
-            added += entry.key + equals + entry.value + lineEnd;
+            added += entry.key + equals + entry.value + newLineEnd;
             anyNew = true;
         }
     }
-    // Lines that end in a lone CR put before a line that starts with LF would join it into one
-    // CR LF: the new lines then end in CR LF, and that line stays a line of its own.
-    if (anyNew && index.lineEnd() == IniIndex::LineEnd::Cr && insertAt < units.size &&
-        units.at(insertAt) == '\n')
-        added += asciiUnits<Width>("\n");
     if (anyNew)
         edits.append(Edit{byteAt(insertAt), 0, added});
     if (edits.isEmpty())

@@ -136,6 +136,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "S",
                   {{"k", "v"}},
                   "\r[S]\nk=v\r\n\n;c"},
+        WriteCase{"cr line end never joins a following blank lf line, two keys",
+                  "\r[S]\n\n;c",
+                  "S",
+                  {{"k", "v"}, {"z", "w"}},
+                  "\r[S]\nk=v\r\nz=w\r\n\n;c"},
         WriteCase{"key spaces trimmed", "[S]\r\n", "S", {{"  k  ", "v"}}, "[S]\r\nk=v\r\n"}));
 
 INSTANTIATE_TEST_SUITE_P(
