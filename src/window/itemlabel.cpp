@@ -17,18 +17,49 @@ QColor ItemLabel::toColor(quint32 bgr)
     return QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff));
 }
 
+// A QLabel that can take the keyboard focus lays its text out through a whole text document,
+// on every change of text or font and at every paint, which made the start-up and a unify over
+// all items several times slower. A caption needs none of that: text and font are changed
+// while the label is not focusable, so it stays on the plain text path.
+template <class Change> void ItemLabel::changePlainly(Change change)
+{
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
+    change();
+    setFocusPolicy(policy);
+}
+
+bool ItemLabel::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Polish:
+    case QEvent::FontChange:
+    case QEvent::ApplicationFontChange:
+    case QEvent::StyleChange:
+    case QEvent::ContentsRectChange:
+    case QEvent::LayoutDirectionChange: {
+        // Each of these lays the text out again.
+        bool handled = false;
+        changePlainly([&] { handled = QLabel::event(event); });
+        return handled;
+    }
+    default:
+        return QLabel::event(event);
+    }
+}
+
 void ItemLabel::setBold(bool bold)
 {
     QFont f = font();
     f.setBold(bold);
-    setFont(f);
+    changePlainly([&] { setFont(f); });
 }
 
 void ItemLabel::setUnderline(bool underline)
 {
     QFont f = font();
     f.setUnderline(underline);
-    setFont(f);
+    changePlainly([&] { setFont(f); });
 }
 
 void ItemLabel::setBackColor(quint32 bgr)
@@ -43,7 +74,7 @@ void ItemLabel::setForeColor(quint32 bgr)
 
 void ItemLabel::setCaption(const QString &caption)
 {
-    setText(caption);
+    changePlainly([&] { setText(caption); });
     setAccessibleName(caption);
 }
 

@@ -25,6 +25,7 @@ Q_SIGNALS:
     void stepRequested(int delta); // an arrow key: -1 for the item above, +1 for the one below
 
 protected:
+    bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -32,6 +33,7 @@ protected:
 
 private:
     void setColorRole(int role, quint32 bgr);
+    template <class Change> void changePlainly(Change change);
 
     bool m_pressed = false;
 };
