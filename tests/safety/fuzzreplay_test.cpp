@@ -22,7 +22,7 @@ QList<QByteArray> seedFiles()
         QByteArray("\xFF\xFE[\0s\0]\0\r\0\n\0k\0=\0v\0", 18),
         "[\x83\x5B]\r\n\x83\x5D=\"x\"\r\n; comment\r\n[s]",
     };
-    for (const char *folder : {PIGMARA_REAL_FIXTURES, PIGMARA_TEST_DATA}) {
+    for (const char *folder : {PIGMARA_REAL_FIXTURES, PIGMARA_TEST_DATA, PIGMARA_FUZZ_SEEDS}) {
         QDirIterator it(QString::fromUtf8(folder), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile file(it.next());
