@@ -29,6 +29,9 @@ std::optional<QByteArray> loadBytes(const QString &path, Purpose purpose)
     const QFileInfo info(path);
     if (info.isDir())
         fail(ProfileError::Kind::ReadFailed, systemReason(EISDIR, QString()));
+    // A device or a named pipe is no settings file; opening a pipe would wait for a writer.
+    if (info.exists() && !info.isFile())
+        fail(ProfileError::Kind::ReadFailed, QStringLiteral("通常のファイルではありません"));
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
@@ -54,7 +57,8 @@ std::optional<QByteArray> loadBytes(const QString &path, Purpose purpose)
     if (file.size() > 0) {
         bytes = file.readAll();
     } else {
-        // A device or a pipe tells no size: read it in pieces, never past the limit.
+        // A file that tells no size (as some of the system's own do): read it in pieces, never
+        // past the limit.
         while (file.error() == QFileDevice::NoError && bytes.size() <= IniFile::MaxFileSize) {
             const QByteArray piece = file.read(1 << 20);
             if (piece.isEmpty())

@@ -20,6 +20,8 @@
 #include <functional>
 #include <random>
 
+#include <sys/stat.h>
+
 namespace
 {
 
@@ -222,20 +224,27 @@ TEST(BadInput, AHugeFileIsRefusedByEveryCommandNamingTheLimit)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{s("huge.col")});
 }
 
-// A device that never ends (or a pipe that says no size) is read only up to the limit.
-TEST(BadInput, AnEndlessDeviceIsReadOnlyUpToTheLimit)
+// A device that never ends and a named pipe that waits for a writer are refused unread.
+TEST(BadInput, ADeviceOrANamedPipeIsRefusedWithoutWaiting)
 {
-    const QString path = s("/dev/zero");
-    if (!QFileInfo::exists(path))
-        GTEST_SKIP() << "no /dev/zero here";
-    try {
-        IniFile::read(path);
-        ADD_FAILURE() << "an endless file was accepted";
-    } catch (const ProfileError &e) {
-        EXPECT_TRUE(e.message().contains(s("64 MB"))) << e.what();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pipe = dir.filePath(s("pipe.ini"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString &path : {s("/dev/zero"), pipe}) {
+        if (!QFileInfo::exists(path))
+            continue;
+        try {
+            IniFile::read(path);
+            ADD_FAILURE() << "read " << path.toStdString();
+        } catch (const ProfileError &e) {
+            EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(path))) << e.what();
+            EXPECT_TRUE(e.message().contains(s("通常のファイルではありません"))) << e.what();
+        }
+        basINI::strIniFile = path;
+        EXPECT_EQ(basINI::ReadIni(s("Types(0)"), s("szTypeName"), QString()), QString());
+        EXPECT_THROW(TypeSettings::typeNames(path), EditorFileError);
     }
-    basINI::strIniFile = path;
-    EXPECT_EQ(basINI::ReadIni(s("Types(0)"), s("szTypeName"), QString()), QString());
 }
 
 } // namespace
