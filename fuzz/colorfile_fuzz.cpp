@@ -90,8 +90,13 @@ void fuzzOne(const QByteArray &input)
     ColorTable written;
     if (table) {
         written = *table;
+        const IniDocument document = IniFile::read(path);
         for (int n = 1; n <= ColorItems::Count; ++n) {
             const ColorRec &rec = (*table)(n);
+            // The records keep the file's own texts.
+            check(ColorText::splitValue(
+                      document.read(ColorFile::Section, ColorItems::key(n), QString())) == rec,
+                  "a loaded record is not the file's value", ColorItems::key(n));
             check(isFlag(rec.Disp) && isFlag(rec.Hutoji) && isFlag(rec.Kasen),
                   "a loaded item has a bad flag", ColorItems::key(n));
             ColorText::colorValue(rec.FontColor); // a TypeError here is a finding
