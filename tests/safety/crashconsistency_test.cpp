@@ -42,6 +42,7 @@ TEST(CrashConsistency, AWriterKilledAtRandomLeavesTheOldOrTheNewFile)
     std::mt19937 random(5);
     int sawFirst = 0;
     int sawSecond = 0;
+    qsizetype writes = 0; // whole writes before the kills: the writer was in its steady loop
     for (int kill = 0; kill < 20; ++kill) {
         QProcess writer;
         writer.start(QStringLiteral(PIGMARA_CRASH_WRITER), {path});
@@ -53,16 +54,20 @@ TEST(CrashConsistency, AWriterKilledAtRandomLeavesTheOldOrTheNewFile)
         ASSERT_TRUE(writer.waitForFinished());
         ASSERT_EQ(writer.exitStatus(), QProcess::CrashExit) << "the writer stopped by itself";
 
+        writes += writer.readAllStandardOutput().count('\n');
+
         const QByteArray now = load(path);
         ASSERT_TRUE(now == first || now == second)
             << "after kill " << kill << " the file is neither content (" << now.size() << " bytes)";
         (now == first ? sawFirst : sawSecond)++;
     }
-    // Whatever a kill left behind is a temporary file beside it, never another file's name.
+    // Whatever a kill left behind is a temporary file beside it (with the system's unnamed
+    // temporary files, nothing at all), never another file's name.
     for (const QString &name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
         EXPECT_TRUE(name == QStringLiteral("sakura.ini") ||
                     name.startsWith(QStringLiteral("sakura.ini.")))
             << name.toStdString();
     RecordProperty("killsLeavingFirst", sawFirst);
     RecordProperty("killsLeavingSecond", sawSecond);
+    RecordProperty("wholeWrites", int(writes));
 }
