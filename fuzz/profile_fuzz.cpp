@@ -297,6 +297,9 @@ void fuzzOne(const QByteArray &input)
                        entry.second);
     }
     check(single.bytes() == after, "a batch wrote otherwise than its writes one by one");
+    // The same write again changes nothing.
+    single.write(section, entries);
+    check(single.bytes() == after, "a repeated write changed the file");
 
     // Nothing else reads differently.
     for (qsizetype i = 0; i < pairs.size(); ++i) {
