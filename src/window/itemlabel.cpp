@@ -75,13 +75,24 @@ void ItemLabel::setForeColor(quint32 bgr)
 void ItemLabel::setCaption(const QString &caption)
 {
     changePlainly([&] { setText(caption); });
-    setAccessibleName(caption);
+    if (accessibleName() != caption) // each change is announced to assistive tools
+        setAccessibleName(caption);
 }
 
 void ItemLabel::setColorRole(int role, quint32 bgr)
 {
+    // Setting a palette resolves it anew against the window's, the largest part of a redraw of
+    // all items; a redraw mostly leaves one of the two colours as it was.
+    const auto colorRole = QPalette::ColorRole(role);
+    const QColor color = toColor(bgr);
     QPalette p = palette();
-    p.setColor(QPalette::ColorRole(role), toColor(bgr));
+    bool unchanged = true;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        unchanged =
+            unchanged && p.isBrushSet(group, colorRole) && p.color(group, colorRole) == color;
+    if (unchanged)
+        return;
+    p.setColor(colorRole, color);
     setPalette(p);
 }
 
