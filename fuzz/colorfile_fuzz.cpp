@@ -1,5 +1,6 @@
 // Arbitrary bytes as a colour file and as sakura.ini: the load either gives 35 sound records or
-// refuses with the program's message, the type listing always gives 20 names, and what was
+// refuses with the program's message, the type listing gives 20 names (or refuses UTF-16 without
+// its little-endian mark), and what was
 // loaded survives the overwrite and the direct write unchanged.
 
 #include "fuzzcheck.h"
@@ -79,13 +80,37 @@ QStringList typeNames(const QString &path)
     return names;
 }
 
+// The listing refuses only a file in an encoding that cannot be edited safely (UTF-16 without
+// its little-endian mark); every other command then refuses it too.
+std::optional<QStringList> typeNamesOrRefuse(const QString &path)
+{
+    try {
+        return typeNames(path);
+    } catch (const EditorFileError &e) {
+        check(e.message().contains(QStringLiteral("UTF-16")), "the type listing refused a file",
+              e.message());
+        return std::nullopt;
+    }
+}
+
 void fuzzOne(const QByteArray &input)
 {
     const QString &path = scratchPath();
     save(path, input);
     const std::optional<ColorTable> table = loadOrRefuse(path);
     check(load(path) == input, "the load changed the file");
-    const QStringList names = typeNames(path);
+    const std::optional<QStringList> listed = typeNamesOrRefuse(path);
+    if (!listed) {
+        check(!table, "a file the type listing refuses was loaded");
+        try {
+            TypeSettings::writeType(path, 0, ColorTable());
+            Fuzz::fail("a direct write went into a file the type listing refuses");
+        } catch (const EditorFileError &) {
+        }
+        check(load(path) == input, "a refused direct write changed the file");
+        return;
+    }
+    const QStringList names = *listed;
 
     ColorTable written;
     if (table) {

@@ -4,6 +4,7 @@
 #include "profile/filemessages.h"
 #include "profile/profileerror.h"
 #include "profile/systemreason.h"
+#include "profile/textencoding.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,6 +71,8 @@ std::optional<QByteArray> loadBytes(const QString &path, Purpose purpose)
         fail(ProfileError::Kind::ReadFailed, systemReason(errno, file.errorString()));
     if (bytes.size() > IniFile::MaxFileSize)
         fail(ProfileError::Kind::ReadFailed, tooLarge);
+    if (const std::optional<QString> why = TextEncodingRules::unsupportedEncoding(bytes))
+        fail(ProfileError::Kind::ReadFailed, *why);
     return bytes;
 }
 

@@ -6,6 +6,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace TextEncodingRules
 {
 
@@ -47,6 +49,31 @@ TextEncoding detect(const QByteArray &bytes)
     if (bytes.startsWith("\xFF\xFE"))
         return TextEncoding::Utf16LeBom;
     return TextEncoding::Cp932;
+}
+
+std::optional<QString> unsupportedEncoding(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringLiteral("UTF-16 (ビッグエンディアン) のファイルには対応していません");
+    if (detect(bytes) != TextEncoding::Cp932)
+        return std::nullopt;
+    // A settings file is mostly ASCII, so UTF-16 without a mark shows as a zero byte in every
+    // other place. Read as bytes, its lines would never be found, and a write would append
+    // single-byte lines to it.
+    const qsizetype pairs = std::min<qsizetype>(bytes.size(), 512) / 2;
+    if (pairs < 2)
+        return std::nullopt;
+    qsizetype zerosEven = 0;
+    qsizetype zerosOdd = 0;
+    for (qsizetype i = 0; i < pairs; ++i) {
+        zerosEven += bytes[2 * i] == '\0';
+        zerosOdd += bytes[2 * i + 1] == '\0';
+    }
+    const bool oneSideZero = (zerosOdd * 4 >= pairs * 3 && zerosEven * 4 < pairs) ||
+                             (zerosEven * 4 >= pairs * 3 && zerosOdd * 4 < pairs);
+    if (oneSideZero)
+        return QStringLiteral("バイト順マークのない UTF-16 のファイルには対応していません");
+    return std::nullopt;
 }
 
 qsizetype markSize(TextEncoding encoding)

@@ -14,6 +14,9 @@ namespace TextEncodingRules
 {
 
 TextEncoding detect(const QByteArray &bytes);
+// Why the bytes are in an encoding the editor never writes and we cannot edit safely (UTF-16
+// big-endian, or UTF-16 without a byte-order mark), or nothing when they are usable.
+std::optional<QString> unsupportedEncoding(const QByteArray &bytes);
 qsizetype markSize(TextEncoding encoding); // bytes of the byte-order mark
 int unitSize(TextEncoding encoding);       // bytes per code unit: 2 for UTF-16LE, else 1
 QString displayName(TextEncoding encoding);

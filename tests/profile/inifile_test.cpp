@@ -190,6 +190,44 @@ TEST_F(IniFileTest, RefusedTextNamesTheFileAndChangesNothing)
     EXPECT_EQ(load(m_path), original);
 }
 
+// UTF-16 the editor never writes: read as bytes its lines would never be found and a write
+// would append single-byte lines to it, so both are refused and the file stays as it was.
+TEST_F(IniFileTest, Utf16WithoutLittleEndianMarkIsRefused)
+{
+    auto utf16 = [](const char *text, bool bigEndian) {
+        QByteArray bytes;
+        for (const char *c = text; *c; ++c)
+            bytes += bigEndian ? QByteArray(1, '\0') + *c : QByteArray(1, *c) + '\0';
+        return bytes;
+    };
+    const char *text = "[SakuraColor]\r\nC[TXT]=1,0,000000,ffffff,0\r\n";
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"big-endian with mark", QByteArray("\xFE\xFF") + utf16(text, true)},
+        {"little-endian without mark", utf16(text, false)},
+        {"big-endian without mark", utf16(text, true)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(save(m_path, c.bytes));
+        try {
+            IniFile::read(m_path);
+            ADD_FAILURE() << "read accepted";
+        } catch (const ProfileError &e) {
+            EXPECT_TRUE(e.message().contains(s("UTF-16"))) << e.what();
+        }
+        EXPECT_THROW(IniFile::writeEntries(m_path, s("SakuraColor"), change), ProfileError);
+        EXPECT_EQ(load(m_path), c.bytes);
+    }
+    // A few zero bytes in an ordinary file are just bytes.
+    const QByteArray withZeros = QByteArray("\0\0x\0", 4) + original;
+    ASSERT_TRUE(save(m_path, withZeros));
+    EXPECT_EQ(IniFile::read(m_path).read(s("SakuraColor"), s("C[TXT]"), QString()),
+              s("1,0,000000,ffffff,0"));
+}
+
 // Each step of the replace failing in turn: the error reaches the caller, the file keeps its
 // bytes and no temporary file is left behind.
 TEST_F(IniFileTest, EveryReplaceStepFailingLeavesTheFileAsItWas)

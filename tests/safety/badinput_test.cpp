@@ -89,6 +89,7 @@ struct BadFile {
     bool loads;                // the colour load accepts it
     const char *reason;        // else a part of its message
     const char *firstTypeName; // what the type listing gives for Types(0)
+    bool listsTypes = true;    // else the type listing refuses it with reason too
 };
 
 void PrintTo(const BadFile &c, std::ostream *os)
@@ -125,11 +126,17 @@ TEST_P(BadInput, EndsInAMessageOrAHarmlessResultAndLeavesTheFileAlone)
         EXPECT_TRUE(e.message().contains(s(c.reason))) << e.what();
     }
 
-    const QStringList names = TypeSettings::typeNames(m_path);
-    ASSERT_EQ(names.size(), TypeSettings::Count);
-    EXPECT_EQ(names.first(), s(c.firstTypeName));
-    for (const QString &name : names)
-        EXPECT_LE(name.size(), 1024);
+    try {
+        const QStringList names = TypeSettings::typeNames(m_path);
+        EXPECT_TRUE(c.listsTypes) << "the type listing accepted it";
+        ASSERT_EQ(names.size(), TypeSettings::Count);
+        EXPECT_EQ(names.first(), s(c.firstTypeName));
+        for (const QString &name : names)
+            EXPECT_LE(name.size(), 1024);
+    } catch (const EditorFileError &e) {
+        EXPECT_FALSE(c.listsTypes) << e.what();
+        EXPECT_TRUE(e.message().contains(s(c.reason))) << e.what();
+    }
 
     basINI::strIniFile = m_path;
     const QString value = basINI::ReadIni(s("SakuraColor"), s("C[TXT]"), QString());
@@ -167,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [] { return withFirstValue("1,0,000000,ffffff,0\x82"); }, false, "下線", ""},
         BadFile{"UTF-16 without its byte-order mark",
                 [] { return utf16WithoutMark(colourFile() + "[Types(0)]\r\nszTypeName=x\r\n"); },
-                false, "キーがありません", ""},
+                false, "バイト順マークのない UTF-16", "", false},
         BadFile{"random binary", [] { return randomBytes(1 << 16); }, false, "キーがありません",
                 ""}));
 
