@@ -88,8 +88,8 @@ int main(int argc, char *argv[])
     const QByteArray bare = QDir(dir).filePath(QStringLiteral("bench_startup_bare")).toLocal8Bit();
 
     constexpr int Warmup = 3;
-    constexpr int Pairs = 21;
-    std::vector<double> oursTime, bareTime, oursPeak, barePeak;
+    constexpr int Pairs = 41;
+    std::vector<double> oursTime, bareTime, ratios, oursPeak, barePeak;
     for (int i = 0; i < Warmup + Pairs; ++i) {
         // Alternating, and each pair in turn starting with the other program.
         const bool oursFirst = i % 2 == 0;
@@ -107,13 +107,15 @@ int main(int argc, char *argv[])
         const Run &r = oursFirst ? *b : *a;
         oursTime.push_back(o.nanoseconds);
         bareTime.push_back(r.nanoseconds);
+        ratios.push_back(o.nanoseconds / r.nanoseconds);
         oursPeak.push_back(o.peakKib);
         barePeak.push_back(r.peakKib);
     }
-    const double t = median(oursTime), t0 = median(bareTime);
+    // The verdict goes by the ratio within each pair: the two runs of a pair see the same load.
+    const double t = median(oursTime), t0 = median(bareTime), r = median(ratios);
     figure(QStringLiteral("startup to first paint, window / bare Qt label"),
-           QStringLiteral("%1 / %2 = %3").arg(ms(t), ms(t0), ratio(t / t0)),
-           QStringLiteral("≤ 1.20×"), t <= 1.2 * t0);
+           QStringLiteral("%1 / %2, per pair %3").arg(ms(t), ms(t0), ratio(r)),
+           QStringLiteral("≤ 1.20×"), r <= 1.2);
     const double m = median(oursPeak), m0 = median(barePeak);
     figure(QStringLiteral("startup peak memory, window − bare Qt label"),
            QStringLiteral("%1 − %2 = %3").arg(mebibytes(m), mebibytes(m0), mebibytes(m - m0)),

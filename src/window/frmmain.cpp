@@ -14,7 +14,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
@@ -276,9 +275,7 @@ void frmMain::Form_Load()
 {
     strColFile = QString();
     basINI::strIniFile = QString();
-    // Named by its format: a resource name without a suffix would make Qt load every image
-    // format plug-in to find out what it is.
-    setWindowIcon(QIcon(QPixmap(QStringLiteral(":/BIKE"), "XPM")));
+    setWindowIcon(QIcon(QStringLiteral(":/BIKE")));
     Label1->setText(helpText());
     fitTextToLabel(Label1);
 }
