@@ -79,13 +79,15 @@ void fitTextToLabel(QLabel *label)
     const auto fits = [&](qreal size) {
         face.setPointSizeF(size);
         const QFontMetrics metrics(face);
+        const int height = metrics.lineSpacing() * int(lines.size());
+        scale = qreal(room.height()) / std::max(height, 1);
+        if (height > room.height())
+            return false; // known without measuring the lines, which is the costly part
         int widest = 0;
         for (const QString &line : lines)
             widest = std::max(widest, metrics.horizontalAdvance(line));
-        const int height = metrics.lineSpacing() * int(lines.size());
-        scale = std::min(qreal(room.width()) / std::max(widest, 1),
-                         qreal(room.height()) / std::max(height, 1));
-        return widest <= room.width() && height <= room.height();
+        scale = std::min(scale, qreal(room.width()) / std::max(widest, 1));
+        return widest <= room.width();
     };
     constexpr qreal Step = 0.5;
     // The smallest step above 5 points (none below the window's own size when that is smaller).
