@@ -4,9 +4,11 @@
 #include "editor/editorfileerror.h"
 #include "model/colortext.h"
 #include "profile/atomicreplace.h"
+#include "profile/basINI.h"
 #include "profile/inifile.h"
 #include "profile/profileerror.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -62,9 +64,11 @@ QStringList problemsOf(const QString &value)
     return problems;
 }
 
+const QString NotOpened = QStringLiteral("色設定ファイルを開けませんでした。");
+
 QString notOpened(const QString &path)
 {
-    return QStringLiteral("色設定ファイルを開けませんでした。\n%1").arg(path);
+    return NotOpened + u'\n' + QDir::toNativeSeparators(path);
 }
 
 QString damagedMessage(const QString &path, const QStringList &lines)
@@ -100,7 +104,7 @@ ColorTable load(const QString &path)
     try {
         document = IniFile::read(path);
     } catch (const ProfileError &e) {
-        throw EditorFileError(notOpened(path) + QStringLiteral("\n\n") + e.message());
+        throw EditorFileError(NotOpened + u'\n' + e.message()); // it names the file
     }
     ColorTable table;
     QStringList damaged;
@@ -124,10 +128,12 @@ void overwrite(const QString &path, const ColorTable &table)
 {
     const QList<IniEntry> entries = ColorEntries::fromTable(table);
     try {
-        if (QFileInfo::exists(path))
-            IniFile::writeEntries(path, Section, entries);
-        else
+        if (QFileInfo::exists(path)) {
+            basINI::strIniFile = path;
+            basINI::WriteIniBatch(Section, entries);
+        } else {
             recreate(path, entries);
+        }
     } catch (const ProfileError &e) {
         throw EditorFileError(QStringLiteral("色設定ファイルを上書きできませんでした。\n") +
                               e.message());

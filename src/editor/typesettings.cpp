@@ -2,6 +2,7 @@
 
 #include "editor/colorentries.h"
 #include "editor/editorfileerror.h"
+#include "profile/basINI.h"
 #include "profile/inifile.h"
 #include "profile/profileerror.h"
 
@@ -47,7 +48,8 @@ void writeType(const QString &path, int t, const ColorTable &table)
             notWritten +
             QStringLiteral("%1 が見つかりません。設定ファイルは新しく作りません。").arg(path));
     try {
-        IniFile::writeEntries(path, section(t), ColorEntries::fromTable(table));
+        basINI::strIniFile = path;
+        basINI::WriteIniBatch(section(t), ColorEntries::fromTable(table));
     } catch (const ProfileError &e) {
         throw EditorFileError(notWritten + e.message());
     }

@@ -18,11 +18,11 @@ QString section(int t); // "Types(" + t + ")"
 // Throws EditorFileError with the reason when the file cannot be read.
 QStringList typeNames(const QString &path);
 
-// Writes the 35 item keys into section Types(t) in one batch; every other key and line keeps
-// its bytes. Refuses (EditorFileError, nothing created) when the file does not exist, since a
-// sakura.ini holding only colours would cost the editor all its other settings. Throws
-// EditorFileError naming the file and the reason when the write fails; the file is then as it
-// was. A type number outside 0 to 19 is a RangeError.
+// Writes the 35 item keys into section Types(t) in one batch through basINI (strIniFile :=
+// path); every other key and line keeps its bytes. Refuses (EditorFileError, nothing created)
+// when the file does not exist, since a sakura.ini holding only colours would cost the editor
+// all its other settings. Throws EditorFileError naming the file and the reason when the write
+// fails; the file is then as it was. A type number outside 0 to 19 is a RangeError.
 void writeType(const QString &path, int t, const ColorTable &table);
 
 } // namespace TypeSettings

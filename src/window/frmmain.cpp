@@ -1,5 +1,6 @@
 #include "window/frmmain.h"
 
+#include "editor/typesettings.h"
 #include "model/coloritems.h"
 #include "model/colortext.h"
 #include "model/failure.h"
@@ -131,7 +132,7 @@ frmMain::frmMain(Toolkit &toolkit, QWidget *parent) : QWidget(parent), m_toolkit
     createControls();
     setUpDialogs();
     connectHandlers();
-    Form_Load();
+    Load();
 }
 
 // The file dialogs keep these settings, and the file name, between uses.
@@ -273,7 +274,7 @@ void frmMain::connectHandlers()
 }
 
 // The window's start-up, run once before any click.
-void frmMain::Form_Load()
+void frmMain::Load()
 {
     strColFile = QString();
     basINI::strIniFile = QString();
@@ -306,7 +307,7 @@ void frmMain::showTypeList(const QString &path, const QStringList &names)
     cboType->setEnabled(true);
     cmdColorToSakura->setEnabled(true);
     cboType->clear();
-    for (int n = 0; n < 20; ++n)
+    for (int n = 0; n < TypeSettings::Count; ++n)
         cboType->insertItem(n, names.value(n));
     cboType->setCurrentIndex(0);
 }

@@ -69,7 +69,7 @@ private:
     void createControls();
     void setUpDialogs();
     void connectHandlers();
-    void Form_Load();
+    void Load();
 
     void pickColor(QLineEdit *box);
     void unifyColor(QLineEdit *box, QString ColorRec::*field);

@@ -280,6 +280,53 @@ TEST_F(FileCommandsTest, AFailedOverwriteIsReportedAndNeverShownAsDone)
     EXPECT_EQ(readBytes(colFile), original);
 }
 
+// Both writes into a read-only file, in a writable and in a read-only folder: the failure is
+// shown, never "上書きしました。", and the file keeps its bytes.
+TEST_F(FileCommandsTest, ReadOnlyFilesAreReportedByBothWritesAndNeverShownAsDone)
+{
+    open(colFile);
+    openIni(iniFile);
+    box("chkKasen")->setChecked(true);
+    click("cmdSetColor");
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions enterable =
+        readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    const struct {
+        const char *command;
+        QString file;
+        const char *failure;
+    } writes[] = {
+        {"cmdUpdate", colFile, "2:色設定ファイルを上書きできませんでした。"},
+        {"cmdColorToSakura", iniFile, "2:サクラエディタの設定ファイルに書き込めませんでした。"},
+    };
+    for (const bool folderReadOnly : {false, true}) {
+        for (const auto &w : writes) {
+            SCOPED_TRACE(std::string(w.command) + (folderReadOnly ? " read-only folder" : ""));
+            const QByteArray original = readBytes(w.file);
+            QFile::setPermissions(w.file, readable);
+            QFile::setPermissions(dir.path(),
+                                  folderReadOnly ? enterable : enterable | QFile::WriteOther |
+                                                                   QFile::WriteOwner);
+            const std::optional<QString> shown = failureWithoutRoot(w.file, [&] {
+                toolkit.messages.clear();
+                click(w.command);
+                QStringList seen;
+                for (const ScriptedToolkit::Message &m : toolkit.messages)
+                    seen << QString::number(int(m.icon)) + u':' + m.text;
+                throw Failure(seen.join(u'\n')); // what the user saw, handed back to the test
+            });
+            QFile::setPermissions(dir.path(), enterable | QFile::WriteOwner);
+            QFile::setPermissions(w.file, readable | QFile::WriteOwner);
+            if (!shown)
+                GTEST_SKIP() << "no process without root permissions could be had";
+            EXPECT_TRUE(shown->contains(s(w.failure))) << shown->toStdString();
+            EXPECT_TRUE(shown->contains(w.file)) << shown->toStdString();
+            EXPECT_FALSE(shown->contains(s("上書きしました。"))) << shown->toStdString();
+            EXPECT_EQ(readBytes(w.file), original);
+        }
+    }
+}
+
 TEST_F(FileCommandsTest, AColourFileGoneWithItsFolderIsReportedAndNotShownAsDone)
 {
     QDir(dir.path()).mkdir(QStringLiteral("d"));
