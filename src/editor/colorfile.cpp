@@ -23,12 +23,20 @@ constexpr int ListedItems = 10;
 // A key the file does not have reads as this; no value read from a line can hold a line break.
 const QString Missing = QStringLiteral("\n");
 
+// A damaged text as the message quotes it: a long one only by its start, so that the message
+// box stays readable (a value can be up to 1024 characters long).
+QString quoted(const QString &text)
+{
+    constexpr qsizetype QuotedLength = 24;
+    return text.size() <= QuotedLength ? text : text.left(QuotedLength) + QStringLiteral("…");
+}
+
 QString flagProblem(const QString &what, const QString &flag)
 {
     const std::optional<int> number = ColorText::flagNumber(flag);
     if (number && (*number == 0 || *number == 1))
         return {};
-    return QStringLiteral("%1「%2」が0か1ではありません").arg(what, flag);
+    return QStringLiteral("%1「%2」が0か1ではありません").arg(what, quoted(flag));
 }
 
 QString colorProblem(const QString &what, const QString &text)
@@ -37,7 +45,7 @@ QString colorProblem(const QString &what, const QString &text)
         ColorText::colorValue(text);
         return {};
     } catch (const TypeError &) {
-        return QStringLiteral("%1「%2」が6桁までの16進数ではありません").arg(what, text);
+        return QStringLiteral("%1「%2」が6桁までの16進数ではありません").arg(what, quoted(text));
     }
 }
 

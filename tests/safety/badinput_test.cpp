@@ -178,6 +178,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"random binary", [] { return randomBytes(1 << 16); }, false, "キーがありません",
                 ""}));
 
+// However long the damaged texts, the message quotes only their starts: a message box shows it.
+TEST(BadInput, LongDamagedValuesGiveAShortMessage)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(s("long.col"));
+    QByteArray bytes = colourFile();
+    bytes.replace(",ffffff,0\r\n", ",ffffff,0" + QByteArray(2000, 'x') + "\r\n");
+    ASSERT_TRUE(save(path, bytes));
+    try {
+        ColorFile::load(path);
+        ADD_FAILURE() << "the damaged file loaded";
+    } catch (const EditorFileError &e) {
+        EXPECT_TRUE(e.message().contains(s("C[TXT]"))) << e.what();
+        EXPECT_LT(e.message().size(), 2000) << e.what();
+    }
+}
+
 TEST(BadInput, ALongTypeNameIsCutTo1024Bytes)
 {
     QTemporaryDir dir;
