@@ -15,6 +15,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
@@ -278,7 +279,9 @@ void frmMain::Load()
 {
     strColFile = QString();
     basINI::strIniFile = QString();
-    setWindowIcon(QIcon(QStringLiteral(":/BIKE")));
+    // Read as the pixmap it is: an icon made from a file name first looks the file up in the
+    // MIME database, which costs more than reading it.
+    setWindowIcon(QIcon(QPixmap(QStringLiteral(":/BIKE"), "XPM")));
     Label1->setText(helpText());
     fitTextToLabel(Label1);
 }
