@@ -40,6 +40,24 @@ bool endsInLoneLeadByte(QByteArrayView bytes)
     return i + 1 == bytes.size() && Units::isLeadByte(uchar(bytes[i]));
 }
 
+bool isAscii(QByteArrayView bytes)
+{
+    for (char c : bytes) {
+        if (uchar(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+bool isAscii(const QString &text)
+{
+    for (QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 TextEncoding detect(const QByteArray &bytes)
@@ -119,6 +137,10 @@ QString decode(TextEncoding encoding, QByteArrayView bytes)
     case TextEncoding::Cp932:
         break;
     }
+    // Code page 932 is ASCII below 0x80. Taking that range directly spares a converter for
+    // every key and value, and keeps 0x1A, 0x1C and 0x7F as they are, which ICU's table swaps.
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
     QStringDecoder decoder(cp932Name, kFlags);
     requireValid(decoder);
     QString text = decoder.decode(bytes);
@@ -144,6 +166,8 @@ std::optional<QByteArray> encode(TextEncoding encoding, const QString &text)
         break;
     }
     case TextEncoding::Cp932: {
+        if (isAscii(text))
+            return text.toLatin1();
         QStringEncoder encoder(cp932Name, kFlags);
         requireValid(encoder);
         bytes = encoder.encode(text);

@@ -129,6 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "SZTYPENAME", "基本"},
         ReadCase{"utf-16 lf only", utf16("[A]\nx=1\n[S]\nk=v\n"), "S", "k", "v"},
         ReadCase{"cp932 value", "[S]\r\nk=\x81\x9f\r\n", "S", "k", "◆"},
+        ReadCase{"cp932 control bytes are themselves", "[S]\r\nk=a\x1a\x1c\x7f\r\n", "S", "k",
+                 "a\x1a\x1c\x7f"},
         ReadCase{"cp932 names", "[\x90\x46]\r\n\x96\xbc=\x92\x6c\r\n", "色", "名", "値"},
         ReadCase{"cp932 trail byte 5D is no bracket", "[\x83\x5d]\r\nk=1\r\n", "ゾ", "k", "1"},
         ReadCase{"cp932 trail 5D then more",

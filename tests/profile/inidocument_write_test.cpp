@@ -64,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         WriteCase{
             "in place", "[S]\r\nk=old\r\nx=1\r\n", "S", {{"k", "new"}}, "[S]\r\nk=new\r\nx=1\r\n"},
+        WriteCase{"cp932 control bytes are themselves", "[S]\r\nk=old\r\n", "S",
+                  {{"k", "a\x1a\x1c\x7f"}}, "[S]\r\nk=a\x1a\x1c\x7f\r\n"},
         WriteCase{"names keep their case",
                   "[sEc]\r\nKEY=old\r\n",
                   "SEC",
