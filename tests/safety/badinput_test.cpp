@@ -160,8 +160,12 @@ INSTANTIATE_TEST_SUITE_P(
                 [] { return colourFile(QByteArray("\0\0; \0 \0", 7)) + QByteArray(16, '\0'); },
                 true, "", ""},
         BadFile{"NUL byte in a colour",
-                [] { return withFirstValue(QByteArray("1,0,00\0000,ffffff,0", 19)); }, false,
-                "文字色", ""},
+                [] {
+                    return withFirstValue(QByteArray("1,0,00\0"
+                                                     "000,ffffff,0",
+                                                     19));
+                },
+                false, "文字色", ""},
         BadFile{"invalid code page 932 in a comment and a type name",
                 [] {
                     return colourFile("; \x81\x20\xFF\x80\xA0\xFD") +

@@ -36,9 +36,26 @@ QList<QByteArray> seedFiles()
 // Small edits of the kind that find faults in a line-based format.
 QByteArray mutate(const QList<QByteArray> &seeds, std::mt19937 &random)
 {
-    static const QList<QByteArray> tokens = {
-        "[",  "]",    "=",    ";",    "\"",   "'",  "\r\n", "\n",     "\r",           " ",
-        "\t", "\x81", "\x83", "\xE0", "\xFC", "\0", "C[",   "Types(", "\xEF\xBB\xBF", "\xFF\xFE"};
+    static const QList<QByteArray> tokens = {"[",
+                                             "]",
+                                             "=",
+                                             ";",
+                                             "\"",
+                                             "'",
+                                             "\r\n",
+                                             "\n",
+                                             "\r",
+                                             " ",
+                                             "\t",
+                                             "\x81",
+                                             "\x83",
+                                             "\xE0",
+                                             "\xFC",
+                                             QByteArray(1, '\0'),
+                                             "C[",
+                                             "Types(",
+                                             "\xEF\xBB\xBF",
+                                             "\xFF\xFE"};
     auto below = [&](qsizetype n) {
         return qsizetype(random() % quint64(std::max<qsizetype>(n, 1)));
     };
