@@ -153,8 +153,8 @@ Touches countTouches(const QString &strace, Command command, const QString &path
 void printTouches(const QString &dir, const QByteArray &bytes, const QString &fileLabel)
 {
     const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
-    for (Command c : {Command::Open, Command::TypeListing, Command::Overwrite, Command::DirectWrite,
-                      Command::NaiveWrite, Command::Floor}) {
+    for (Command c : {Command::Open, Command::TypeListing, Command::Overwrite,
+                      Command::DirectWrite, Command::NaiveWrite, Command::Floor}) {
         const QString path = QDir(dir).filePath(QStringLiteral("touch.ini"));
         writeFile(path, bytes);
         const QString name = commandLabel(c) + QStringLiteral(": reads / replaces, ") + fileLabel;
@@ -222,8 +222,8 @@ int main(int argc, char *argv[])
 
     const Times &small = bySize.at(QStringLiteral("1 MB sakura.ini"));
     const Times &large = bySize.at(QStringLiteral("10 MB sakura.ini"));
-    for (Command c : {Command::Open, Command::TypeListing, Command::Overwrite, Command::DirectWrite,
-                      Command::Floor}) {
+    for (Command c : {Command::Open, Command::TypeListing, Command::Overwrite,
+                      Command::DirectWrite, Command::Floor}) {
         const double growth = large.median.at(c) / small.median.at(c);
         const QString name = commandLabel(c) + QStringLiteral(": time 10 MB / 1 MB");
         if (c == Command::Floor)

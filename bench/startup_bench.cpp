@@ -66,7 +66,8 @@ std::optional<Run> runOnce(const QByteArray &program)
 
     int status = 0;
     rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
         return std::nullopt;
     bool ok = false;
     const double painted = output.trimmed().toDouble(&ok);

@@ -85,7 +85,8 @@ QString damagedMessage(const QString &path, const QStringList &lines)
     for (const QString &line : lines.mid(0, ListedItems))
         message += u'\n' + line;
     if (lines.size() > ListedItems)
-        message += QStringLiteral("\nほかに%1項目が壊れています。").arg(lines.size() - ListedItems);
+        message +=
+            QStringLiteral("\nほかに%1項目が壊れています。").arg(lines.size() - ListedItems);
     return message;
 }
 

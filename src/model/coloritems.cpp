@@ -4,11 +4,12 @@
 
 #include <array>
 
-namespace ColorItems {
-namespace {
-
-struct Item
+namespace ColorItems
 {
+namespace
+{
+
+struct Item {
     const char *code;
     const char16_t *name;
 };

@@ -4,7 +4,8 @@
 
 // The 35 colour items of the outside editor, in the order of the window's list.
 // Item numbers run from 1 to 35; every pass over all items goes in that order.
-namespace ColorItems {
+namespace ColorItems
+{
 
 constexpr int Count = 35;
 

@@ -4,8 +4,7 @@
 
 // The settings of one colour item, as texts: the flags "0"/"1" and the colour texts BBGGRR.
 // Until the record is next stored from the editor panel it holds what the colour file had.
-struct ColorRec
-{
+struct ColorRec {
     QString Disp;      // colouring on/off
     QString Hutoji;    // bold
     QString Kasen;     // underline

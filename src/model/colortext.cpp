@@ -4,8 +4,10 @@
 
 #include <QStringList>
 
-namespace ColorText {
-namespace {
+namespace ColorText
+{
+namespace
+{
 
 int hexDigit(QChar c)
 {
@@ -63,8 +65,7 @@ quint32 colorValue(const QString &text)
     for (QChar c : text) {
         const int d = hexDigit(c);
         if (d < 0)
-            throw TypeError(
-                QStringLiteral("色の値「%1」は16進数の色ではありません。").arg(text));
+            throw TypeError(QStringLiteral("色の値「%1」は16進数の色ではありません。").arg(text));
         value = value * 16 + quint32(d);
     }
     if (text.size() > 6)

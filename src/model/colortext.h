@@ -11,7 +11,8 @@
 //
 // Item value string: Disp,Hutoji,FontColor,BackColor,Kasen — underline last, unlike the record.
 // Colour text: six hexadecimal digits BBGGRR; colour value: 0x00BBGGRR, red in the lowest byte.
-namespace ColorText {
+namespace ColorText
+{
 
 QString joinValue(const ColorRec &rec);
 
@@ -25,8 +26,7 @@ quint32 colorValue(const QString &text);
 
 // The parts handed to the colour dialog. Never fails: each part reads hexadecimal digits as far
 // as they go and is 0 when there are none ("ff" gives blue 255, green 0, red 255).
-struct DialogParts
-{
+struct DialogParts {
     int blue = 0;
     int green = 0;
     int red = 0;

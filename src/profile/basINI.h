@@ -7,7 +7,8 @@
 
 // The program's profile access: one key of one section of the file named by strIniFile.
 // Each caller sets strIniFile to its own file right before it reads or writes.
-namespace basINI {
+namespace basINI
+{
 
 inline QString strIniFile;
 

@@ -33,7 +33,10 @@ template <int Width> struct IniUnits {
     }
 
     static bool isLeadByte(uint b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-    static bool isTrailByte(uint b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
+    static bool isTrailByte(uint b)
+    {
+        return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
+    }
     static bool isBlank(uint u) { return u == ' ' || u == '\t' || u == '\v'; }
     static bool isLineEnd(uint u) { return u == '\r' || u == '\n'; }
 
@@ -114,7 +117,8 @@ template <int Width> struct IniUnits {
     // [start, end) with ASCII letters lowered (never a trail byte), as raw units.
     QByteArray folded(qsizetype start, qsizetype end) const
     {
-        QByteArray out(reinterpret_cast<const char *>(data + start * Width), (end - start) * Width);
+        QByteArray out(reinterpret_cast<const char *>(data + start * Width),
+                       (end - start) * Width);
         uchar *o = reinterpret_cast<uchar *>(out.data());
         for (qsizetype i = start; i < end;) {
             const qsizetype n = charLength(i, end);

@@ -290,9 +290,9 @@ void frmMain::showLoadedColorFile(const QString &path, const ::ColorTable &table
 {
     strColFile = path;
     basINI::strIniFile = path;
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{chkDisp, chkHutoji, chkKasen, cmdFontColor, cmdBackColor,
-                                          cmdFontColorAll, cmdBackColorAll, cmdSetColor, cmdUpdate})
+    for (QWidget *w : std::initializer_list<QWidget *>{chkDisp, chkHutoji, chkKasen, cmdFontColor,
+                                                       cmdBackColor, cmdFontColorAll,
+                                                       cmdBackColorAll, cmdSetColor, cmdUpdate})
         w->setEnabled(true);
     for (int n = 1; n <= ColorItems::Count; ++n) {
         ColorTable(n) = table(n);

@@ -89,10 +89,10 @@ void frmMain::cmdColorToSakura_Click()
                          MsgButtons::Ok, MsgIcon::Information);
         return;
     }
-    const QString question =
-        QStringLiteral("直接設定します。よろしいですか？\r\n"
-                       "※サクラエディタを常駐させている場合はサクラエディタを終了してください。\r\n"
-                       "\u3000常駐したままだと直接設定が反映されません。");
+    const QString question = QStringLiteral(
+        "直接設定します。よろしいですか？\r\n"
+        "※サクラエディタを常駐させている場合はサクラエディタを終了してください。\r\n"
+        "\u3000常駐したままだと直接設定が反映されません。");
     if (m_toolkit.MsgBox(question, MsgButtons::YesNo) == MsgResult::No)
         return;
     const int t = cboType->currentIndex();

@@ -248,7 +248,8 @@ TEST_F(ColorFileTest, AReadOnlyFileOrFolderIsReportedAndTheFileKeepsItsBytes)
         QFile::setPermissions(dir.path(), all);
         if (!message)
             GTEST_SKIP() << "no process without root permissions could be had";
-        EXPECT_TRUE(message->startsWith(QStringLiteral("色設定ファイルを上書きできませんでした。")))
+        EXPECT_TRUE(
+            message->startsWith(QStringLiteral("色設定ファイルを上書きできませんでした。")))
             << message->toStdString();
         EXPECT_TRUE(message->contains(file)) << message->toStdString();
         EXPECT_EQ(readBytes(file), before);

@@ -8,8 +8,7 @@
 
 TEST(ColorItems, TableMatchesTheEditorsCodesAndNames)
 {
-    struct Row
-    {
+    struct Row {
         int number;
         const char *code;
         const char16_t *name;

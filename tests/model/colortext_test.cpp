@@ -5,7 +5,8 @@
 
 using namespace ColorText;
 
-namespace {
+namespace
+{
 QString s(const char *text)
 {
     return QString::fromUtf8(text);
@@ -26,8 +27,7 @@ TEST(ItemValue, JoinPutsUnderlineLast)
 
 TEST(ItemValue, SplitTakesFivePiecesAndDropsTheRest)
 {
-    struct Case
-    {
+    struct Case {
         const char *value;
         std::optional<ColorRec> expected;
     };
@@ -76,13 +76,12 @@ TEST(ColorValue, NonHexOrTooLongIsATypeError)
 
 TEST(DialogParts, NeverFailAndReadDigitsAsFarAsTheyGo)
 {
-    struct Case
-    {
+    struct Case {
         const char *text;
         DialogParts parts;
     };
     const Case cases[] = {
-        {"0a0b0c", {10, 11, 12}}, {"", {0, 0, 0}},         {"ff", {255, 0, 255}},
+        {"0a0b0c", {10, 11, 12}},    {"", {0, 0, 0}},       {"ff", {255, 0, 255}},
         {"FFFBF0", {255, 251, 240}}, {"zz0000", {0, 0, 0}}, {"1z2y3x", {1, 2, 3}},
         {"abc", {171, 12, 188}},
     };

@@ -41,7 +41,8 @@ protected:
 
 TEST_F(BasIniTest, ReadsShiftJisAndCutsLongValues)
 {
-    ASSERT_TRUE(save(strIniFile, "[S]\r\nmark=\x81\x9f\r\nlong=" + QByteArray(1500, 'a') + "\r\n"));
+    ASSERT_TRUE(
+        save(strIniFile, "[S]\r\nmark=\x81\x9f\r\nlong=" + QByteArray(1500, 'a') + "\r\n"));
     EXPECT_EQ(ReadIni(s("S"), s("mark"), QString()), s("◆"));
     EXPECT_EQ(ReadIni(s("S"), s("long"), QString()), QString(1024, u'a'));
     EXPECT_EQ(ReadIni(s("S"), s("absent"), QString()), QString());

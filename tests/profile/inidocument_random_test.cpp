@@ -54,8 +54,8 @@ TEST(RandomFiles, WritesReadBackAndKeepTheirShape)
 
 TEST(RandomFiles, LongLinesAndNulBytes)
 {
-    QByteArray file =
-        "[S]\r\nk=" + QByteArray(10 * 1024 * 1024, 'x') + "\r\nz=" + QByteArray("a\0b", 3) + "\r\n";
+    QByteArray file = "[S]\r\nk=" + QByteArray(10 * 1024 * 1024, 'x') +
+                      "\r\nz=" + QByteArray("a\0b", 3) + "\r\n";
     auto document = IniDocument::fromBytes(file);
     EXPECT_EQ(document.read(QStringLiteral("S"), QStringLiteral("k"), QString()).size(), 1024);
     EXPECT_EQ(document.read(QStringLiteral("S"), QStringLiteral("z"), QString()),

@@ -121,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Encodings, ReadRules,
     testing::Values(
-        ReadCase{"utf-8 mark: the first header counts", "\xEF\xBB\xBF[S]\r\nk=日本語\r\n", "S", "k",
-                 "日本語"},
+        ReadCase{"utf-8 mark: the first header counts", "\xEF\xBB\xBF[S]\r\nk=日本語\r\n", "S",
+                 "k", "日本語"},
         ReadCase{"utf-8 names", "\xEF\xBB\xBF[種類]\r\n名前=値\r\n", "種類", "名前", "値"},
         ReadCase{"utf-16", utf16("[S]\r\nk=日本語\r\n"), "S", "k", "日本語"},
         ReadCase{"utf-16 names and case", utf16("[Types(0)]\r\nszTypeName=基本\r\n"), "types(0)",

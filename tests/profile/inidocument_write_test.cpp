@@ -64,8 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         WriteCase{
             "in place", "[S]\r\nk=old\r\nx=1\r\n", "S", {{"k", "new"}}, "[S]\r\nk=new\r\nx=1\r\n"},
-        WriteCase{"cp932 control bytes are themselves", "[S]\r\nk=old\r\n", "S",
-                  {{"k", "a\x1a\x1c\x7f"}}, "[S]\r\nk=a\x1a\x1c\x7f\r\n"},
+        WriteCase{"cp932 control bytes are themselves",
+                  "[S]\r\nk=old\r\n",
+                  "S",
+                  {{"k", "a\x1a\x1c\x7f"}},
+                  "[S]\r\nk=a\x1a\x1c\x7f\r\n"},
         WriteCase{"names keep their case",
                   "[sEc]\r\nKEY=old\r\n",
                   "SEC",
@@ -78,8 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "[S]\n \tk \t=v\n;c\n"},
         WriteCase{
             "same value leaves the bytes", "[S]\r\nk=v\r\n", "S", {{"k", "v"}}, "[S]\r\nk=v\r\n"},
-        WriteCase{
-            "unterminated last line stays so", "[S]\r\nk=old", "S", {{"k", "new"}}, "[S]\r\nk=new"},
+        WriteCase{"unterminated last line stays so",
+                  "[S]\r\nk=old",
+                  "S",
+                  {{"k", "new"}},
+                  "[S]\r\nk=new"},
         WriteCase{"first of duplicate keys",
                   "[S]\r\nk=1\r\nk=2\r\n",
                   "S",

@@ -253,9 +253,9 @@ TEST_F(IniFileTest, AWriteOfTheSameValuesStillReportsAFailure)
 {
     ASSERT_TRUE(save(m_path, original));
     IniFile::setReplaceFault([](IniFile::ReplaceStep) { return EIO; });
-    EXPECT_THROW(IniFile::writeEntries(m_path, s("SakuraColor"),
-                                       {{s("C[TXT]"), s("1,0,000000,ffffff,0")}}),
-                 ProfileError);
+    EXPECT_THROW(
+        IniFile::writeEntries(m_path, s("SakuraColor"), {{s("C[TXT]"), s("1,0,000000,ffffff,0")}}),
+        ProfileError);
     IniFile::setReplaceFault({});
     EXPECT_EQ(load(m_path), original);
 }
@@ -325,8 +325,8 @@ TEST_F(IniFileTest, FullDiskLeavesTheFileAsItWas)
         GTEST_SKIP() << "mounting a small tmpfs needs root";
     const QString mountPoint = m_dir.filePath(s("disk"));
     ASSERT_TRUE(QDir().mkdir(mountPoint));
-    if (QProcess::execute(
-            s("mount"), {s("-t"), s("tmpfs"), s("-o"), s("size=64k"), s("tmpfs"), mountPoint}) != 0)
+    if (QProcess::execute(s("mount"), {s("-t"), s("tmpfs"), s("-o"), s("size=64k"), s("tmpfs"),
+                                       mountPoint}) != 0)
         GTEST_SKIP() << "could not mount a tmpfs here";
     const QString path = mountPoint + s("/big.ini");
     QByteArray big = "[S]\r\n";

@@ -26,8 +26,8 @@ QStringList realFiles()
 {
     const QDir dir(QStringLiteral(PIGMARA_REAL_FIXTURES));
     QStringList files;
-    for (const QString &name :
-         dir.entryList({QStringLiteral("*.col"), QStringLiteral("*.ini")}, QDir::Files, QDir::Name))
+    for (const QString &name : dir.entryList({QStringLiteral("*.col"), QStringLiteral("*.ini")},
+                                             QDir::Files, QDir::Name))
         files.append(dir.filePath(name));
     return files;
 }

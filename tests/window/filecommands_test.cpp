@@ -304,8 +304,8 @@ TEST_F(FileCommandsTest, ReadOnlyFilesAreReportedByBothWritesAndNeverShownAsDone
             SCOPED_TRACE(std::string(w.command) + (folderReadOnly ? " read-only folder" : ""));
             const QByteArray original = readBytes(w.file);
             QFile::setPermissions(w.file, readable);
-            QFile::setPermissions(dir.path(),
-                                  folderReadOnly ? enterable : enterable | QFile::WriteOther |
+            QFile::setPermissions(dir.path(), folderReadOnly ? enterable
+                                                             : enterable | QFile::WriteOther |
                                                                    QFile::WriteOwner);
             const std::optional<QString> shown = failureWithoutRoot(w.file, [&] {
                 toolkit.messages.clear();

@@ -70,7 +70,8 @@ TEST_F(WindowTest, DiamondAndFlagsCompareTheWholeTextWithOne)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.flag);
         QWidget *label = itemLabel(n);
-        EXPECT_EQ(qobject_cast<QLabel *>(label)->text(), s(c.on ? "◆" : "◇") + ColorItems::name(n));
+        EXPECT_EQ(qobject_cast<QLabel *>(label)->text(),
+                  s(c.on ? "◆" : "◇") + ColorItems::name(n));
         EXPECT_EQ(label->font().bold(), c.on);
         EXPECT_EQ(label->font().underline(), c.on);
         ++n;
