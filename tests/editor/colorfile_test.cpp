@@ -1,6 +1,7 @@
 #include "editor/colorfile.h"
 #include "editor/editorfileerror.h"
 #include "model/colortext.h"
+#include "realfixtures.h"
 #include "testfiles.h"
 #include "unprivileged.h"
 
@@ -192,6 +193,7 @@ TEST_F(ColorFileTest, OverwriteChangesOnlyTheItemLinesOfTheSakuraColorSection)
 
 TEST_F(ColorFileTest, AVanishedFileIsMadeAgainAsTheEditorWritesColourFiles)
 {
+    SKIP_WITHOUT_REAL_FIXTURES();
     ColorTable table = ColorFile::load(dataFile(Shuffled));
     const QString file = path("gone.col");
     ColorFile::overwrite(file, table);

@@ -4,6 +4,7 @@
 #include "editor/editorfileerror.h"
 #include "editor/typesettings.h"
 #include "model/colortext.h"
+#include "realfixtures.h"
 #include "testfiles.h"
 
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@ using namespace TestFiles;
 
 TEST(RealFiles, EachFullColourFileLoadsAndAnUneditedOverwriteKeepsItsBytes)
 {
+    SKIP_WITHOUT_REAL_FIXTURES();
     const char *names[] = {
         "sakura1x-ppmckc-2004-sjis-crlf.col",
         "sakura1x-mortscript-2009-sjis-crlf.col",
@@ -38,6 +40,7 @@ TEST(RealFiles, EachFullColourFileLoadsAndAnUneditedOverwriteKeepsItsBytes)
 
 TEST(RealFiles, ThePartialColourFileIsRefusedWithItsMissingItems)
 {
+    SKIP_WITHOUT_REAL_FIXTURES();
     const QString file = realFile(QStringLiteral("sakura1x-perl-2002-partial-sjis-crlf.col"));
     QString message;
     try {
@@ -57,6 +60,7 @@ TEST(RealFiles, ThePartialColourFileIsRefusedWithItsMissingItems)
 
 TEST(RealFiles, TheSettingsFileListsItsJapaneseTypeNames)
 {
+    SKIP_WITHOUT_REAL_FIXTURES();
     const QStringList names = TypeSettings::typeNames(
         realFile(QStringLiteral("sakura2x-v2.4.2-sakura-ini-17types-utf8bom-crlf.ini")));
     ASSERT_EQ(names.size(), TypeSettings::Count);
@@ -70,6 +74,7 @@ TEST(RealFiles, TheSettingsFileListsItsJapaneseTypeNames)
 
 TEST(RealFiles, ADirectWriteChangesOnlyTheItemLinesOfThatType)
 {
+    SKIP_WITHOUT_REAL_FIXTURES();
     QTemporaryDir dir;
     const QString file =
         copyInto(dir.path(),

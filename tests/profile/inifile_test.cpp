@@ -2,6 +2,7 @@
 
 #include "profile/inifile.h"
 #include "profile/profileerror.h"
+#include "realfixtures.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -360,6 +361,7 @@ namespace
 // exact bytes again.
 TEST_F(IniFileTest, RealFilesComeBackByteForByte)
 {
+    SKIP_WITHOUT_REAL_FIXTURES();
     const QDir real(s(PIGMARA_REAL_FIXTURES));
     const QStringList names = real.entryList({s("*.col"), s("*.ini")}, QDir::Files, QDir::Name);
     ASSERT_GE(names.size(), 6);

@@ -1,4 +1,5 @@
 #include "profile/inidocument.h"
+#include "realfixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,6 +55,7 @@ QList<Item> colourItems(const QByteArray &bytes)
 
 TEST(RealFiles, EveryColourKeyReadsBackAndWritesBackUnchanged)
 {
+    SKIP_WITHOUT_REAL_FIXTURES();
     const QStringList files = realFiles();
     ASSERT_GE(files.size(), 6) << PIGMARA_REAL_FIXTURES;
     for (const QString &path : files) {
@@ -79,6 +81,7 @@ TEST(RealFiles, EveryColourKeyReadsBackAndWritesBackUnchanged)
 
 TEST(RealFiles, TypeNamesOfTheSettingsFileAreJapanese)
 {
+    SKIP_WITHOUT_REAL_FIXTURES();
     const QString path = QStringLiteral(PIGMARA_REAL_FIXTURES
                                         "/sakura2x-v2.4.2-sakura-ini-17types-utf8bom-crlf.ini");
     const auto document = IniDocument::fromBytes(load(path));
@@ -98,6 +101,7 @@ TEST(RealFiles, TypeNamesOfTheSettingsFileAreJapanese)
 
 TEST(RealFiles, ShiftJisColourFileKeepsItsBytesWhenAColourChanges)
 {
+    SKIP_WITHOUT_REAL_FIXTURES();
     const QString path =
         QStringLiteral(PIGMARA_REAL_FIXTURES "/sakura1x-perl-2002-partial-sjis-crlf.col");
     const QByteArray bytes = load(path);

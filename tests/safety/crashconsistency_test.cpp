@@ -58,7 +58,8 @@ TEST(CrashConsistency, AWriterKilledAtRandomLeavesTheOldOrTheNewFile)
 
         const QByteArray now = load(path);
         ASSERT_TRUE(now == first || now == second)
-            << "after kill " << kill << " the file is neither content (" << now.size() << " bytes)";
+            << "after kill " << kill << " the file is neither content (" << now.size()
+            << " bytes)";
         (now == first ? sawFirst : sawSecond)++;
     }
     // Whatever a kill left behind is a temporary file beside it (with the system's unnamed
