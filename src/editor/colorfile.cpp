@@ -3,13 +3,11 @@
 #include "editor/colorentries.h"
 #include "editor/editorfileerror.h"
 #include "model/colortext.h"
-#include "profile/atomicreplace.h"
 #include "profile/basINI.h"
 #include "profile/inifile.h"
 #include "profile/profileerror.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QStringList>
 
 namespace ColorFile
@@ -96,15 +94,6 @@ const QByteArray EditorHeader = QByteArrayLiteral(
     "// \x83\x65\x83\x4c\x83\x58\x83\x67\x83\x47\x83\x66\x83\x42\x83\x5e\x90\x46\x90\xdd\x92\xe8"
     " Ver3\r\n\r\n");
 
-// The file has gone since it was opened: a bare [SakuraColor] file would be refused by the
-// editor's import, so it is made again the way the editor writes colour files.
-void recreate(const QString &path, const QList<IniEntry> &entries)
-{
-    IniDocument document = IniDocument::fromBytes(EditorHeader);
-    document.write(Section, entries);
-    replaceFile(path, document.bytes(), nullptr);
-}
-
 } // namespace
 
 ColorTable load(const QString &path)
@@ -137,12 +126,11 @@ void overwrite(const QString &path, const ColorTable &table)
 {
     const QList<IniEntry> entries = ColorEntries::fromTable(table);
     try {
-        if (QFileInfo::exists(path)) {
-            basINI::strIniFile = path;
-            basINI::WriteIniBatch(Section, entries);
-        } else {
-            recreate(path, entries);
-        }
+        // A file gone since it was opened is made again the way the editor writes colour files:
+        // a bare [SakuraColor] file would be refused by the editor's import.
+        basINI::strIniFile = path;
+        basINI::WriteIniBatch(Section, entries,
+                              IniFile::WhenMissing::createStartingWith(EditorHeader));
     } catch (const ProfileError &e) {
         throw EditorFileError(QStringLiteral("色設定ファイルを上書きできませんでした。\n") +
                               e.message());

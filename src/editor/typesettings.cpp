@@ -6,7 +6,7 @@
 #include "profile/inifile.h"
 #include "profile/profileerror.h"
 
-#include <QFileInfo>
+#include <QDir>
 
 namespace TypeSettings
 {
@@ -42,15 +42,17 @@ void writeType(const QString &path, int t, const ColorTable &table)
         throw RangeError(QStringLiteral("タイプ番号 %1 は 0 から 19 の範囲にありません。").arg(t));
     const QString notWritten =
         QStringLiteral("サクラエディタの設定ファイルに書き込めませんでした。\n");
-    // A new sakura.ini would hold nothing but these colours: never make one.
-    if (!QFileInfo::exists(path))
-        throw EditorFileError(
-            notWritten +
-            QStringLiteral("%1 が見つかりません。設定ファイルは新しく作りません。").arg(path));
     try {
         basINI::strIniFile = path;
-        basINI::WriteIniBatch(section(t), ColorEntries::fromTable(table));
+        // A new sakura.ini would hold nothing but these colours: never make one.
+        basINI::WriteIniBatch(section(t), ColorEntries::fromTable(table),
+                              IniFile::WhenMissing::refuse());
     } catch (const ProfileError &e) {
+        if (e.kind() == ProfileError::Kind::MissingFile)
+            throw EditorFileError(
+                notWritten +
+                QStringLiteral("%1 が見つかりません。設定ファイルは新しく作りません。")
+                    .arg(QDir::toNativeSeparators(path)));
         throw EditorFileError(notWritten + e.message());
     }
 }

@@ -1,6 +1,8 @@
 #include "profile/atomicreplace.h"
 
 #include "profile/filemessages.h"
+#include "profile/profileerror.h"
+#include "profile/systemreason.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,9 +53,14 @@ bool rewriteInPlace(const QString &path, const QByteArray &bytes, const QByteArr
     const int errorNumber = errno;
     const QString qtText = file.errorString();
     file.unsetError();
-    if (file.seek(0) && file.write(old) == old.size() && file.flush())
-        file.resize(old.size());
-    FileMessages::throwWriteFailure(path, errorNumber, qtText);
+    if (file.seek(0) && file.write(old) == old.size() && file.flush() && file.resize(old.size()) &&
+        syncToDisk(file))
+        FileMessages::throwWriteFailure(path, errorNumber, qtText);
+    // The user must know that this file may now be damaged, not just unchanged.
+    throw ProfileError(
+        ProfileError::Kind::WriteFailed,
+        FileMessages::cannotWrite(path, systemReason(errorNumber, qtText) +
+                                            QStringLiteral("。元の内容にも戻せませんでした")));
 }
 
 } // namespace

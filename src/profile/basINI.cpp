@@ -6,31 +6,15 @@
 namespace basINI
 {
 
-namespace
-{
-
-// The profile service hands back the default without its trailing spaces (0x20 only).
-QString trimmedDefault(const QString &defaultValue)
-{
-    qsizetype end = defaultValue.size();
-    while (end > 0 && defaultValue.at(end - 1) == u' ')
-        --end;
-    return defaultValue.left(end);
-}
-
-} // namespace
-
 QString ReadIni(const QString &section, const QString &key, const QString &defaultValue)
 {
-    IniDocument document;
+    IniDocument document; // a missing or unreadable file reads as empty: the default comes back
     try {
         document = IniFile::read(strIniFile);
     } catch (const ProfileError &e) {
-        // A missing or unreadable file reads as the default, as the callers expect.
         if (e.kind() != ProfileError::Kind::MissingFile &&
             e.kind() != ProfileError::Kind::ReadFailed)
             throw;
-        return trimmedDefault(defaultValue);
     }
     return document.read(section, key, defaultValue);
 }
@@ -40,9 +24,10 @@ void WriteIni(const QString &section, const QString &key, const QString &value)
     IniFile::writeEntries(strIniFile, section, {{key, value}});
 }
 
-void WriteIniBatch(const QString &section, const QList<IniEntry> &entries)
+void WriteIniBatch(const QString &section, const QList<IniEntry> &entries,
+                   const IniFile::WhenMissing &missing)
 {
-    IniFile::writeEntries(strIniFile, section, entries);
+    IniFile::writeEntries(strIniFile, section, entries, missing);
 }
 
 } // namespace basINI

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "profile/inidocument.h"
+#include "profile/inifile.h"
 
 #include <QList>
 #include <QString>
@@ -19,7 +20,9 @@ QString ReadIni(const QString &section, const QString &key, const QString &defau
 // the file is then unchanged.
 void WriteIni(const QString &section, const QString &key, const QString &value);
 
-// Many keys of one section in one read and one replace; all or nothing.
-void WriteIniBatch(const QString &section, const QList<IniEntry> &entries);
+// Many keys of one section in one read and one replace; all or nothing. A missing file is made
+// unless missing says otherwise.
+void WriteIniBatch(const QString &section, const QList<IniEntry> &entries,
+                   const IniFile::WhenMissing &missing = {});
 
 } // namespace basINI

@@ -86,10 +86,15 @@ IniDocument read(const QString &path)
     return IniDocument::fromBytes(*loadBytes(path, Purpose::Read));
 }
 
-void writeEntries(const QString &path, const QString &section, const QList<IniEntry> &entries)
+void writeEntries(const QString &path, const QString &section, const QList<IniEntry> &entries,
+                  const WhenMissing &missing)
 {
     const std::optional<QByteArray> old = loadBytes(path, Purpose::Write);
-    IniDocument document = old ? IniDocument::fromBytes(*old) : IniDocument();
+    if (!old && !missing.create)
+        throw ProfileError(
+            ProfileError::Kind::MissingFile,
+            FileMessages::cannotWrite(path, QStringLiteral("ファイルが見つかりません")));
+    IniDocument document = IniDocument::fromBytes(old ? *old : missing.start);
     try {
         document.write(section, entries);
     } catch (const ProfileError &e) {

@@ -15,14 +15,24 @@ namespace IniFile
 // file is refused, before it is read, so that a wrong choice never fills the memory.
 constexpr qint64 MaxFileSize = qint64(64) << 20;
 
-// Throws ProfileError naming the file and the reason when it cannot be read (missing included;
-// see ProfileError::isMissingFile).
+// Throws ProfileError naming the file and the reason when it cannot be read (a missing file
+// included, as ProfileError::Kind::MissingFile).
 IniDocument read(const QString &path);
 
-// Reads path (a missing file counts as empty and is created), writes entries into section and
-// replaces the file atomically. Throws ProfileError naming the file and the reason; the file is
-// then exactly as it was.
-void writeEntries(const QString &path, const QString &section, const QList<IniEntry> &entries);
+// What a write does when the file is not there: make it, starting with the given bytes (by
+// default an empty file), or refuse with ProfileError::Kind::MissingFile. Decided on the write's
+// own read, so a file that vanishes just before it is treated the same way.
+struct WhenMissing {
+    bool create = true;
+    QByteArray start;
+    static WhenMissing refuse() { return {false, {}}; }
+    static WhenMissing createStartingWith(const QByteArray &start) { return {true, start}; }
+};
+
+// Reads path, writes entries into section and replaces the file atomically. Throws ProfileError
+// naming the file and the reason; the file is then exactly as it was.
+void writeEntries(const QString &path, const QString &section, const QList<IniEntry> &entries,
+                  const WhenMissing &missing = {});
 
 // The steps of the atomic replace. A test can make any of them fail as the system would: the
 // hook gets each step and returns an error number to fail it with, or 0 to let it run.

@@ -4,7 +4,6 @@
 
 #include "editor/colorfile.h"
 #include "editor/typesettings.h"
-#include "profile/basINI.h"
 #include "toolkit/toolkit.h"
 
 #include <QComboBox>
@@ -56,7 +55,6 @@ void frmMain::cmdUpdate_Click()
     if (m_toolkit.MsgBox(QStringLiteral("上書きします。よろしいですか？"), MsgButtons::YesNo) ==
         MsgResult::No)
         return;
-    basINI::strIniFile = strColFile;
     try {
         ColorFile::overwrite(strColFile, ColorTable);
     } catch (...) {
@@ -96,7 +94,6 @@ void frmMain::cmdColorToSakura_Click()
     if (m_toolkit.MsgBox(question, MsgButtons::YesNo) == MsgResult::No)
         return;
     const int t = cboType->currentIndex();
-    basINI::strIniFile = strSakuraIni;
     try {
         // Unlike the overwrite, the panel is not stored first: only stored edits are written.
         TypeSettings::writeType(strSakuraIni, t, ColorTable);

@@ -2,6 +2,7 @@
 
 #include "profile/profileerror.h"
 
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,7 +29,8 @@ ChildResult runUnprivileged(const std::function<void()> &work)
         return result;
     if (child == 0) {
         close(channel[0]);
-        if (setgid(65534) != 0 || setuid(65534) != 0)
+        // No supplementary groups either: root's own would still open files for the child.
+        if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
             _exit(3);
         int status = 0;
         QByteArray message;

@@ -121,6 +121,30 @@ TEST_F(IniFileTest, WriteAfterTheFileWasDeletedCreatesItAnew)
     EXPECT_EQ(load(m_path), QByteArray("[SakuraColor]\r\nC[TXT]=1,1,123456,abcdef,0\r\n"));
 }
 
+// A write can be told what to do with a missing file: start it with given bytes, or refuse.
+TEST_F(IniFileTest, AMissingFileIsStartedOrRefusedAsTheCallerSays)
+{
+    IniFile::writeEntries(m_path, s("SakuraColor"), change,
+                          IniFile::WhenMissing::createStartingWith("// head\r\n\r\n"));
+    EXPECT_EQ(load(m_path),
+              QByteArray("// head\r\n\r\n[SakuraColor]\r\nC[TXT]=1,1,123456,abcdef,0\r\n"));
+
+    const QString other = m_dir.filePath(s("sakura.ini"));
+    try {
+        IniFile::writeEntries(other, s("Types(0)"), change, IniFile::WhenMissing::refuse());
+        ADD_FAILURE() << "a missing file was made";
+    } catch (const ProfileError &e) {
+        EXPECT_EQ(e.kind(), ProfileError::Kind::MissingFile);
+        EXPECT_EQ(e.message(), other + s(" に書き込めませんでした。(ファイルが見つかりません)"));
+    }
+    EXPECT_FALSE(QFile::exists(other));
+    // An existing file is written as always.
+    IniFile::writeEntries(m_path, s("SakuraColor"), {{s("C[TXT]"), s("1,0,000000,ffffff,0")}},
+                          IniFile::WhenMissing::refuse());
+    EXPECT_EQ(load(m_path),
+              QByteArray("// head\r\n\r\n[SakuraColor]\r\nC[TXT]=1,0,000000,ffffff,0\r\n"));
+}
+
 TEST_F(IniFileTest, WriteGoesThroughASymbolicLink)
 {
     const QString target = m_dir.filePath(s("real.col"));
