@@ -40,22 +40,70 @@ bool endsInLoneLeadByte(QByteArrayView bytes)
     return i + 1 == bytes.size() && Units::isLeadByte(uchar(bytes[i]));
 }
 
-bool isAscii(QByteArrayView bytes)
+// Code page 932 is ASCII below 0x80, so a byte there that is not the second byte of a pair is
+// taken directly, and only the runs between go through ICU. That spares a converter for every
+// key and value, and keeps 0x1A, 0x1C and 0x7F as Windows has them: ICU's table swaps them with
+// one another, and none of them can stand inside such a run.
+QString decodeCp932(QByteArrayView bytes)
 {
-    for (char c : bytes) {
-        if (uchar(c) >= 0x80)
-            return false;
+    using Units = IniUnits<1>;
+    QString text;
+    text.reserve(bytes.size());
+    std::optional<QStringDecoder> decoder;
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        if (uchar(bytes[i]) < 0x80) {
+            text += QLatin1Char(bytes[i]);
+            ++i;
+            continue;
+        }
+        const qsizetype start = i;
+        while (i < bytes.size() && uchar(bytes[i]) >= 0x80) {
+            const bool pair = Units::isLeadByte(uchar(bytes[i])) && i + 1 < bytes.size() &&
+                              Units::isTrailByte(uchar(bytes[i + 1]));
+            i += pair ? 2 : 1;
+        }
+        const QByteArrayView run = bytes.sliced(start, i - start);
+        if (!decoder) {
+            decoder.emplace(cp932Name, kFlags);
+            requireValid(*decoder);
+        }
+        decoder->resetState();
+        text += decoder->decode(run);
+        // The decoder holds back a lead byte at the end, waiting for a trail byte that never
+        // comes; it stands for a damaged character, not for nothing.
+        if (endsInLoneLeadByte(run))
+            text += QChar::ReplacementCharacter;
     }
-    return true;
+    return text;
 }
 
-bool isAscii(const QString &text)
+// Nothing when a character has no code page 932 form.
+std::optional<QByteArray> encodeCp932(const QString &text)
 {
-    for (QChar c : text) {
-        if (c.unicode() >= 0x80)
-            return false;
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    std::optional<QStringEncoder> encoder;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (text[i].unicode() < 0x80) {
+            bytes += char(text[i].unicode());
+            ++i;
+            continue;
+        }
+        const qsizetype start = i;
+        while (i < text.size() && text[i].unicode() >= 0x80)
+            ++i;
+        if (!encoder) {
+            encoder.emplace(cp932Name, kFlags);
+            requireValid(*encoder);
+        }
+        encoder->resetState();
+        bytes += encoder->encode(QStringView(text).sliced(start, i - start));
+        if (encoder->hasError())
+            return std::nullopt;
     }
-    return true;
+    return bytes;
 }
 
 } // namespace
@@ -137,18 +185,7 @@ QString decode(TextEncoding encoding, QByteArrayView bytes)
     case TextEncoding::Cp932:
         break;
     }
-    // Code page 932 is ASCII below 0x80. Taking that range directly spares a converter for
-    // every key and value, and keeps 0x1A, 0x1C and 0x7F as they are, which ICU's table swaps.
-    if (isAscii(bytes))
-        return QString::fromLatin1(bytes);
-    QStringDecoder decoder(cp932Name, kFlags);
-    requireValid(decoder);
-    QString text = decoder.decode(bytes);
-    // The decoder holds back a lead byte at the very end, waiting for a trail byte that never
-    // comes; it stands for a damaged character, not for nothing.
-    if (endsInLoneLeadByte(bytes))
-        text += QChar::ReplacementCharacter;
-    return text;
+    return decodeCp932(bytes);
 }
 
 std::optional<QByteArray> encode(TextEncoding encoding, const QString &text)
@@ -166,13 +203,10 @@ std::optional<QByteArray> encode(TextEncoding encoding, const QString &text)
         break;
     }
     case TextEncoding::Cp932: {
-        if (isAscii(text))
-            return text.toLatin1();
-        QStringEncoder encoder(cp932Name, kFlags);
-        requireValid(encoder);
-        bytes = encoder.encode(text);
-        if (encoder.hasError())
+        std::optional<QByteArray> encoded = encodeCp932(text);
+        if (!encoded)
             return std::nullopt;
+        bytes = std::move(*encoded);
         break;
     }
     }

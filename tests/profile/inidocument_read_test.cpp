@@ -131,6 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"cp932 value", "[S]\r\nk=\x81\x9f\r\n", "S", "k", "◆"},
         ReadCase{"cp932 control bytes are themselves", "[S]\r\nk=a\x1a\x1c\x7f\r\n", "S", "k",
                  "a\x1a\x1c\x7f"},
+        ReadCase{"cp932 control bytes beside a double-byte character",
+                 "[S]\r\nk=\x82\xa0\x1a\x1c\x7f\x82\xa2\r\n", "S", "k", "あ\x1a\x1c\x7fい"},
         ReadCase{"cp932 names", "[\x90\x46]\r\n\x96\xbc=\x92\x6c\r\n", "色", "名", "値"},
         ReadCase{"cp932 trail byte 5D is no bracket", "[\x83\x5d]\r\nk=1\r\n", "ゾ", "k", "1"},
         ReadCase{"cp932 trail 5D then more",
