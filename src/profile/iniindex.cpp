@@ -37,7 +37,7 @@ template <int Width> void IniIndex::scan(const QByteArray &bytes, qsizetype offs
             const qsizetype nameEnd = units.trimEnd(nameStart, close);
             if (!m_sections.isEmpty())
                 m_sections.last().end = pos;
-            m_sections.append(Section{pos, next, units.size});
+            m_sections.append(Section{next, units.size});
             const QByteArray name = units.folded(nameStart, qMax(nameStart, nameEnd));
             if (!m_byName.contains(name)) // the first section of a name wins
                 m_byName.insert(name, m_sections.size() - 1);

@@ -14,9 +14,8 @@ public:
     enum class LineEnd { CrLf, Lf, Cr };
 
     struct Section {
-        qsizetype headerStart; // the header line
-        qsizetype bodyStart;   // the line after the header
-        qsizetype end;         // the next header line, or the end of the file
+        qsizetype bodyStart; // the line after the header
+        qsizetype end;       // the next header line, or the end of the file
     };
 
     static IniIndex build(const QByteArray &bytes, TextEncoding encoding);

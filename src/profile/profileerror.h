@@ -10,7 +10,6 @@ public:
     enum class Kind { MissingFile, ReadFailed, WriteFailed, BadText };
     ProfileError(Kind kind, const QString &message) : Failure(message), m_kind(kind) {}
     Kind kind() const { return m_kind; }
-    bool isMissingFile() const { return m_kind == Kind::MissingFile; }
 
 private:
     Kind m_kind;

@@ -1,5 +1,6 @@
 #include "toolkit/qttoolkit.h"
 
+#include "toolkit/bgrcolor.h"
 #include "toolkit/dialogstart.h"
 
 #include <QColor>
@@ -8,21 +9,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-
-namespace
-{
-
-QColor toQColor(quint32 bgr)
-{
-    return QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff));
-}
-
-quint32 fromQColor(const QColor &color)
-{
-    return quint32(color.red()) | quint32(color.green()) << 8 | quint32(color.blue()) << 16;
-}
-
-} // namespace
 
 QString QtToolkit::chooseFile(const FileOpenDialog &settings)
 {

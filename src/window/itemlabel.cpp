@@ -1,5 +1,7 @@
 #include "window/itemlabel.h"
 
+#include "toolkit/bgrcolor.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,11 +12,6 @@ ItemLabel::ItemLabel(QWidget *parent) : QLabel(parent)
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
     setColorRole(QPalette::Window, 0xffffff);
-}
-
-QColor ItemLabel::toColor(quint32 bgr)
-{
-    return QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff));
 }
 
 // A QLabel that can take the keyboard focus lays its text out through a whole text document,
@@ -84,7 +81,7 @@ void ItemLabel::setColorRole(int role, quint32 bgr)
     // Setting a palette resolves it anew against the window's, the largest part of a redraw of
     // all items; a redraw mostly leaves one of the two colours as it was.
     const auto colorRole = QPalette::ColorRole(role);
-    const QColor color = toColor(bgr);
+    const QColor color = toQColor(bgr);
     QPalette p = palette();
     bool unchanged = true;
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})

@@ -18,8 +18,6 @@ public:
     void setForeColor(quint32 bgr);
     void setCaption(const QString &caption); // also the accessible name
 
-    static QColor toColor(quint32 bgr);
-
 Q_SIGNALS:
     void clicked();
     void stepRequested(int delta); // an arrow key: -1 for the item above, +1 for the one below
