@@ -1,3 +1,5 @@
+#include "documenttext.h"
+
 #include "profile/inidocument.h"
 #include "profile/profileerror.h"
 
@@ -6,20 +8,8 @@
 namespace
 {
 
-QString s(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-QByteArray utf16(const char *utf8)
-{
-    QByteArray out("\xFF\xFE");
-    for (QChar c : s(utf8)) {
-        out.append(char(c.unicode() & 0xFF));
-        out.append(char(c.unicode() >> 8));
-    }
-    return out;
-}
+using DocumentText::s;
+using DocumentText::utf16;
 
 struct WriteCase {
     const char *what;
