@@ -211,9 +211,9 @@ QByteArray applyEdits(const QByteArray &bytes, QList<Edit> &edits)
 }
 
 template <int Width>
-QByteArray writeEntries(const QByteArray &bytes, TextEncoding encoding, const IniIndex &index,
-                        const QByteArray &sectionName, const QByteArray &sectionFolded,
-                        QList<PlannedEntry> &entries)
+QByteArray withEntries(const QByteArray &bytes, TextEncoding encoding, const IniIndex &index,
+                       const QByteArray &sectionName, const QByteArray &sectionFolded,
+                       QList<PlannedEntry> &entries)
 {
     const auto units = unitsOf<Width>(bytes, encoding);
     const qsizetype offset = TextEncodingRules::markSize(encoding);
@@ -369,8 +369,8 @@ void IniDocument::write(const QString &section, const QList<IniEntry> &entries)
     const QByteArray folded = *foldedName(m_encoding, sectionName);
     QByteArray bytes =
         TextEncodingRules::unitSize(m_encoding) == 2
-            ? writeEntries<2>(m_bytes, m_encoding, index(), sectionBytes, folded, planned)
-            : writeEntries<1>(m_bytes, m_encoding, index(), sectionBytes, folded, planned);
+            ? withEntries<2>(m_bytes, m_encoding, index(), sectionBytes, folded, planned)
+            : withEntries<1>(m_bytes, m_encoding, index(), sectionBytes, folded, planned);
     m_bytes = std::move(bytes);
     m_index.reset();
 }

@@ -286,7 +286,7 @@ void frmMain::Load()
     fitTextToLabel(Label1);
 }
 
-void frmMain::showLoadedColorFile(const QString &path, const ::ColorTable &table)
+void frmMain::showLoadedColorFile(const QString &path, const ColorTable &table)
 {
     strColFile = path;
     basINI::strIniFile = path;
@@ -295,7 +295,7 @@ void frmMain::showLoadedColorFile(const QString &path, const ::ColorTable &table
                                                        cmdBackColorAll, cmdSetColor, cmdUpdate})
         w->setEnabled(true);
     for (int n = 1; n <= ColorItems::Count; ++n) {
-        ColorTable(n) = table(n);
+        m_colorTable(n) = table(n);
         CurItem = ItemNumber(n);
         ShowItemLabel();
     }
@@ -317,7 +317,7 @@ void frmMain::showTypeList(const QString &path, const QStringList &names)
 
 void frmMain::ShowItemLabel()
 {
-    const ColorRec &r = ColorTable(CurItem); // a range error before anything is drawn
+    const ColorRec &r = m_colorTable(CurItem); // a range error before anything is drawn
     ItemLabel *label = m_itemLabels[CurItem - 1];
     const QString on = QStringLiteral("1");
     label->setBold(r.Hutoji == on);
@@ -330,7 +330,7 @@ void frmMain::ShowItemLabel()
 
 void frmMain::ShowItemSetting()
 {
-    const ColorRec &r = ColorTable(CurItem);
+    const ColorRec &r = m_colorTable(CurItem);
     // Every flag is checked before the panel changes: a panel showing half of one item and half
     // of another would be stored into the wrong record by the next click.
     const bool disp = flagState(r.Disp, CurItem, chkDisp);
@@ -347,7 +347,7 @@ void frmMain::ShowItemSetting()
 void frmMain::cmdSetColor_Click()
 {
     try {
-        ColorRec &r = ColorTable(CurItem);
+        ColorRec &r = m_colorTable(CurItem);
         r.Disp = flagText(chkDisp);
         r.Hutoji = flagText(chkHutoji);
         r.Kasen = flagText(chkKasen);
@@ -416,7 +416,7 @@ void frmMain::unifyColor(QLineEdit *box, QString ColorRec::*field)
     const ItemNumber s = CurItem;
     try {
         for (int n = 1; n <= ColorItems::Count; ++n) {
-            ColorTable(n).*field = box->text();
+            m_colorTable(n).*field = box->text();
             CurItem = ItemNumber(n);
             ShowItemLabel();
         }

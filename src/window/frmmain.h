@@ -30,7 +30,7 @@ public:
     // item 1 as a click on it would (so the panel is stored into item 35 first). Throws the
     // failure of a redraw (a colour text that is not hexadecimal), leaving the items before it
     // drawn; callers hand it only tables that were checked.
-    void showLoadedColorFile(const QString &path, const ::ColorTable &table);
+    void showLoadedColorFile(const QString &path, const ColorTable &table);
 
     // The end of a successful choice of the editor settings file: remembers it, enables the
     // type list and the direct write, lists the 20 type names and selects the first.
@@ -44,7 +44,7 @@ public:
     // for a flag that is not a whole number 0 or 1; either way the panel is left unchanged.
     void ShowItemSetting();
 
-    const ::ColorTable &colorTable() const { return ColorTable; }
+    const ColorTable &colorTable() const { return m_colorTable; }
     ItemNumber curItem() const { return CurItem; }
     const QString &colFile() const { return strColFile; }
     const QString &sakuraIni() const { return strSakuraIni; }
@@ -79,7 +79,7 @@ private:
 
     Toolkit &m_toolkit;
 
-    ::ColorTable ColorTable;
+    ColorTable m_colorTable;
     ItemNumber CurItem = 0;
     QString strColFile;
     QString strSakuraIni;

@@ -34,7 +34,7 @@ void frmMain::cmdOpen_Click()
                     QStringLiteral("C:\\Program Files\\sakura\\color\\*.col")))
         return;
     const QString path = m_toolkit.cdOpen.FileName;
-    ::ColorTable table;
+    ColorTable table;
     try {
         // The whole file is read and checked first: a damaged one changes nothing here.
         table = ColorFile::load(path);
@@ -56,7 +56,7 @@ void frmMain::cmdUpdate_Click()
         MsgResult::No)
         return;
     try {
-        ColorFile::overwrite(strColFile, ColorTable);
+        ColorFile::overwrite(strColFile, m_colorTable);
     } catch (...) {
         showFailure();
         return;
@@ -96,7 +96,7 @@ void frmMain::cmdColorToSakura_Click()
     const int t = cboType->currentIndex();
     try {
         // Unlike the overwrite, the panel is not stored first: only stored edits are written.
-        TypeSettings::writeType(strSakuraIni, t, ColorTable);
+        TypeSettings::writeType(strSakuraIni, t, m_colorTable);
     } catch (...) {
         showFailure();
         return;
