@@ -296,10 +296,11 @@ void frmMain::showLoadedColorFile(const QString &path, const ColorTable &table)
         w->setEnabled(true);
     for (int n = 1; n <= ColorItems::Count; ++n) {
         m_colorTable(n) = table(n);
-        CurItem = ItemNumber(n);
-        ShowItemLabel();
+        drawItemLabel(n);
     }
-    ShowItemSetting();
+    // The panel shows the last item, so the click on item 1 stores it into item 35.
+    CurItem = ItemNumber(ColorItems::Count);
+    showItemSetting(CurItem);
     itemLabel_Click(1);
 }
 
@@ -317,26 +318,36 @@ void frmMain::showTypeList(const QString &path, const QStringList &names)
 
 void frmMain::ShowItemLabel()
 {
-    const ColorRec &r = m_colorTable(CurItem); // a range error before anything is drawn
-    ItemLabel *label = m_itemLabels[CurItem - 1];
+    drawItemLabel(CurItem);
+}
+
+void frmMain::ShowItemSetting()
+{
+    showItemSetting(CurItem);
+}
+
+void frmMain::drawItemLabel(int n)
+{
+    const ColorRec &r = m_colorTable(n); // a range error before anything is drawn
+    ItemLabel *label = m_itemLabels[n - 1];
     const QString on = QStringLiteral("1");
     label->setBold(r.Hutoji == on);
     label->setUnderline(r.Kasen == on);
     label->setBackColor(ColorText::colorValue(r.BackColor));
     label->setForeColor(ColorText::colorValue(r.FontColor));
     label->setCaption((r.Disp == on ? QStringLiteral("◆") : QStringLiteral("◇")) +
-                      ColorItems::name(CurItem));
+                      ColorItems::name(n));
 }
 
-void frmMain::ShowItemSetting()
+void frmMain::showItemSetting(int n)
 {
-    const ColorRec &r = m_colorTable(CurItem);
+    const ColorRec &r = m_colorTable(n);
     // Every flag is checked before the panel changes: a panel showing half of one item and half
     // of another would be stored into the wrong record by the next click.
-    const bool disp = flagState(r.Disp, CurItem, chkDisp);
-    const bool hutoji = flagState(r.Hutoji, CurItem, chkHutoji);
-    const bool kasen = flagState(r.Kasen, CurItem, chkKasen);
-    lblName->setText(ColorItems::name(CurItem));
+    const bool disp = flagState(r.Disp, n, chkDisp);
+    const bool hutoji = flagState(r.Hutoji, n, chkHutoji);
+    const bool kasen = flagState(r.Kasen, n, chkKasen);
+    lblName->setText(ColorItems::name(n));
     chkDisp->setChecked(disp);
     chkHutoji->setChecked(hutoji);
     chkKasen->setChecked(kasen);
@@ -364,14 +375,13 @@ void frmMain::itemLabel_Click(int n)
     if (strColFile.isEmpty())
         return;          // nothing to edit before a colour file is loaded
     cmdSetColor_Click(); // store the item being left; a failure is shown and the click goes on
-    const ItemNumber left = CurItem;
-    CurItem = ItemNumber(n);
     try {
-        ShowItemSetting();
+        showItemSetting(n);
     } catch (...) {
-        CurItem = left; // the panel still shows the item left, so it stays selected
-        showFailure();
+        showFailure(); // the panel still shows the item left, so it stays selected
+        return;
     }
+    CurItem = ItemNumber(n);
 }
 
 void frmMain::cmdFontColor_Click()
@@ -413,17 +423,13 @@ void frmMain::pickColor(QLineEdit *box)
 // Gives every record the panel's colour, item by item; the selection and the panel stay.
 void frmMain::unifyColor(QLineEdit *box, QString ColorRec::*field)
 {
-    const ItemNumber s = CurItem;
     try {
         for (int n = 1; n <= ColorItems::Count; ++n) {
             m_colorTable(n).*field = box->text();
-            CurItem = ItemNumber(n);
-            ShowItemLabel();
+            drawItemLabel(n);
         }
-        CurItem = s;
     } catch (...) {
-        CurItem = s; // the items up to the failing one keep the new colour
-        showFailure();
+        showFailure(); // the items up to the failing one keep the new colour
     }
 }
 

@@ -36,12 +36,9 @@ public:
     // type list and the direct write, lists the 20 type names and selects the first.
     void showTypeList(const QString &path, const QStringList &names);
 
-    // Redraws the label of item CurItem from its record. Throws RangeError for a CurItem
-    // outside 1 to 35 before drawing anything, TypeError at the first colour text that is not
-    // hexadecimal (the properties set before it stay set).
+    // Redraws the label of item CurItem from its record (see drawItemLabel).
     void ShowItemLabel();
-    // Shows item CurItem in the editor panel. Throws RangeError outside 1 to 35, and TypeError
-    // for a flag that is not a whole number 0 or 1; either way the panel is left unchanged.
+    // Shows item CurItem in the editor panel (see showItemSetting).
     void ShowItemSetting();
 
     const ColorTable &colorTable() const { return m_colorTable; }
@@ -70,6 +67,14 @@ private:
     void setUpDialogs();
     void connectHandlers();
     void Load();
+
+    // Redraws the label of item n from its record. Throws RangeError for an n outside 1 to 35
+    // before drawing anything, TypeError at the first colour text that is not hexadecimal (the
+    // properties set before it stay set).
+    void drawItemLabel(int n);
+    // Shows item n in the editor panel. Throws RangeError outside 1 to 35, and TypeError for a
+    // flag that is not a whole number 0 or 1; either way the panel is left unchanged.
+    void showItemSetting(int n);
 
     void pickColor(QLineEdit *box);
     void unifyColor(QLineEdit *box, QString ColorRec::*field);
