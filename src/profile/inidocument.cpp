@@ -35,9 +35,10 @@ QString trimTrailingSpaces(const QString &text)
     return text.left(end);
 }
 
+// A line break would start a line of its own; a NUL ends the text for most readers of the file.
 bool hasLineBreak(const QString &text)
 {
-    return text.contains(u'\r') || text.contains(u'\n');
+    return text.contains(u'\r') || text.contains(u'\n') || text.contains(QChar(u'\0'));
 }
 
 bool hasOuterTabs(const QString &text)
@@ -330,7 +331,7 @@ void IniDocument::write(const QString &section, const QList<IniEntry> &entries)
     // Everything is checked and converted before the bytes change: a refusal changes nothing.
     const QString sectionName = trimSpaces(section);
     if (hasLineBreak(sectionName))
-        refuse(QStringLiteral("セクション名に改行を含めることはできません"));
+        refuse(QStringLiteral("セクション名に改行や NUL 文字を含めることはできません"));
     if (sectionName.contains(u']') || hasOuterTabs(sectionName))
         refuse(QStringLiteral("セクション名「%1」は使えません").arg(sectionName));
     const QByteArray sectionBytes = encodeOrRefuse(
@@ -344,12 +345,13 @@ void IniDocument::write(const QString &section, const QList<IniEntry> &entries)
     for (const auto &[rawKey, value] : entries) {
         const QString key = trimSpaces(rawKey);
         if (hasLineBreak(key))
-            refuse(QStringLiteral("キー名に改行を含めることはできません"));
+            refuse(QStringLiteral("キー名に改行や NUL 文字を含めることはできません"));
         if (key.isEmpty() || key.contains(u'=') || key.startsWith(u';') || key.startsWith(u'[') ||
             hasOuterTabs(key))
             refuse(QStringLiteral("キー名「%1」は使えません").arg(key));
         if (hasLineBreak(value))
-            refuse(QStringLiteral("キー「%1」の値に改行を含めることはできません").arg(key));
+            refuse(QStringLiteral("キー「%1」の値に改行や NUL 文字を含めることはできません")
+                       .arg(key));
         PlannedEntry entry;
         entry.key = encodeOrRefuse(m_encoding, key, QStringLiteral("キー名「%1」").arg(key));
         entry.value = encodeOrRefuse(m_encoding, value, QStringLiteral("キー「%1」の値").arg(key));
