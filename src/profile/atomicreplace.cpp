@@ -18,13 +18,13 @@
 namespace
 {
 
-IniFile::ReplaceFault &replaceFault()
+ReplaceFault &replaceFault()
 {
-    static IniFile::ReplaceFault fault;
+    static ReplaceFault fault;
     return fault;
 }
 
-int injectedFault(IniFile::ReplaceStep step)
+int injectedFault(ReplaceStep step)
 {
     return replaceFault() ? replaceFault()(step) : 0;
 }
@@ -65,14 +65,13 @@ bool rewriteInPlace(const QString &path, const QByteArray &bytes, const QByteArr
 
 } // namespace
 
-void setAtomicReplaceFault(IniFile::ReplaceFault fault)
+void setAtomicReplaceFault(ReplaceFault fault)
 {
     replaceFault() = std::move(fault);
 }
 
 void replaceFile(const QString &path, const QByteArray &bytes, const QByteArray *old)
 {
-    using IniFile::ReplaceStep;
     const QFileInfo info(path);
     errno = 0;
     if (old && !info.isWritable())

@@ -84,9 +84,10 @@ std::optional<QByteArray> foldedName(TextEncoding encoding, const QString &name)
     const auto bytes = TextEncodingRules::encode(encoding, name);
     if (!bytes)
         return std::nullopt;
-    if (TextEncodingRules::unitSize(encoding) == 2)
-        return IniUnits<2>::over(*bytes, 0, false).folded(0, bytes->size() / 2);
-    return IniUnits<1>::over(*bytes, 0, encoding == TextEncoding::Cp932).folded(0, bytes->size());
+    return TextEncodingRules::withUnitWidth(encoding, [&](auto width) {
+        return IniUnits<width>::over(*bytes, 0, encoding == TextEncoding::Cp932)
+            .folded(0, bytes->size() / width);
+    });
 }
 
 template <int Width> IniUnits<Width> unitsOf(const QByteArray &bytes, TextEncoding encoding)
@@ -318,10 +319,9 @@ QString IniDocument::read(const QString &section, const QString &key,
     const auto keyName = foldedName(m_encoding, trimSpaces(key));
     std::optional<QString> value;
     if (sectionName && keyName) {
-        if (TextEncodingRules::unitSize(m_encoding) == 2)
-            value = readValue<2>(m_bytes, m_encoding, index(), *sectionName, *keyName);
-        else
-            value = readValue<1>(m_bytes, m_encoding, index(), *sectionName, *keyName);
+        value = TextEncodingRules::withUnitWidth(m_encoding, [&](auto width) {
+            return readValue<width>(m_bytes, m_encoding, index(), *sectionName, *keyName);
+        });
     }
     return value ? *value : trimTrailingSpaces(defaultValue);
 }
@@ -369,10 +369,9 @@ void IniDocument::write(const QString &section, const QList<IniEntry> &entries)
         return;
 
     const QByteArray folded = *foldedName(m_encoding, sectionName);
-    QByteArray bytes =
-        TextEncodingRules::unitSize(m_encoding) == 2
-            ? withEntries<2>(m_bytes, m_encoding, index(), sectionBytes, folded, planned)
-            : withEntries<1>(m_bytes, m_encoding, index(), sectionBytes, folded, planned);
+    QByteArray bytes = TextEncodingRules::withUnitWidth(m_encoding, [&](auto width) {
+        return withEntries<width>(m_bytes, m_encoding, index(), sectionBytes, folded, planned);
+    });
     m_bytes = std::move(bytes);
     m_index.reset();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "profile/textencoding.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -8,10 +10,6 @@
 #include <utility>
 
 class IniIndex;
-
-// How a profile file's bytes are text: UTF-8 or UTF-16LE when it starts with that byte-order mark,
-// code page 932 otherwise. The mark stays part of the bytes.
-enum class TextEncoding { Cp932, Utf8Bom, Utf16LeBom };
 
 using IniEntry = std::pair<QString, QString>; // key, value
 

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "profile/atomicreplace.h"
 #include "profile/inidocument.h"
 
 #include <QString>
-
-#include <functional>
 
 // Profile files on disk. Each call touches the file once: a read reads it once, a write reads it
 // once and replaces it once, atomically (all or nothing).
@@ -34,10 +33,10 @@ struct WhenMissing {
 void writeEntries(const QString &path, const QString &section, const QList<IniEntry> &entries,
                   const WhenMissing &missing = {});
 
-// The steps of the atomic replace. A test can make any of them fail as the system would: the
-// hook gets each step and returns an error number to fail it with, or 0 to let it run.
-enum class ReplaceStep { CreateTemporary, Write, Flush, Commit };
-using ReplaceFault = std::function<int(ReplaceStep)>;
-void setReplaceFault(ReplaceFault fault); // an empty hook: no failures
+// Makes steps of every write's atomic replace fail as the system would (see ReplaceStep); an
+// empty hook: no failures.
+using ::ReplaceFault;
+using ::ReplaceStep;
+void setReplaceFault(ReplaceFault fault);
 
 } // namespace IniFile

@@ -7,10 +7,9 @@ IniIndex IniIndex::build(const QByteArray &bytes, TextEncoding encoding)
 {
     IniIndex index;
     const qsizetype offset = TextEncodingRules::markSize(encoding);
-    if (TextEncodingRules::unitSize(encoding) == 2)
-        index.scan<2>(bytes, offset, false);
-    else
-        index.scan<1>(bytes, offset, encoding == TextEncoding::Cp932);
+    TextEncodingRules::withUnitWidth(encoding, [&](auto width) {
+        index.scan<width>(bytes, offset, encoding == TextEncoding::Cp932);
+    });
     return index;
 }
 

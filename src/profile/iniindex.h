@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profile/inidocument.h"
+#include "profile/textencoding.h"
 
 #include <QByteArray>
 #include <QHash>
