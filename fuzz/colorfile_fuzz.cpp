@@ -74,7 +74,8 @@ std::optional<ColorTable> loadOrRefuse(const QString &path)
 QStringList typeNames(const QString &path)
 {
     const QStringList names = TypeSettings::typeNames(path);
-    check(names.size() == TypeSettings::Count, "the type listing is not 20 names");
+    check(names.size() >= 1 && names.size() <= TypeSettings::MaxCount,
+          "the type listing is not 1 to 60 names");
     for (const QString &name : names)
         check(name.size() <= 1024, "a type name is longer than the cut", name);
     return names;
@@ -139,9 +140,9 @@ void fuzzOne(const QByteArray &input)
         check(typeNames(path) == names, "the overwrite changed a type name");
     }
 
-    // The direct write into one type leaves every type name as it was.
+    // The direct write into one of the listed types leaves every type name as it was.
     const QByteArray before = load(path);
-    const int type = int(uchar(input.isEmpty() ? 0 : input.back())) % TypeSettings::Count;
+    const int type = int(uchar(input.isEmpty() ? 0 : input.back())) % int(names.size());
     try {
         TypeSettings::writeType(path, type, written);
     } catch (const EditorFileError &e) {

@@ -8,17 +8,64 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace TypeSettings
 {
+namespace
+{
+
+// A count as the editor's 2.x line up to 2.4.2 reads it (_wtoi): blanks, a sign and the digits
+// that follow; 0 when there are none. Far too large is as good as the largest count.
+int leadingNumber(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        negative = text[i++] == u'-';
+    qint64 value = 0;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
+        value = std::min<qint64>(value * 10 + (text[i].unicode() - u'0'), MaxCount + 1);
+    return int(negative ? -value : value);
+}
+
+} // namespace
 
 bool isTypeNumber(int t)
 {
-    return t >= 0 && t < Count;
+    return t >= 0 && t < MaxCount;
 }
 
 QString section(int t)
 {
     return QStringLiteral("Types(%1)").arg(t);
+}
+
+int typeCount(const IniDocument &document)
+{
+    // No value read from a line holds a line break.
+    const QString missing = QStringLiteral("\n");
+    const QString count =
+        document.read(QStringLiteral("Other"), QStringLiteral("nTypesCount"), missing);
+    if (count != missing)
+        return std::clamp(leadingNumber(count), 1, MaxCount);
+    int shown = 0;
+    for (int t = 0; t < MostUncounted; ++t) {
+        if (document.hasSection(section(t)))
+            shown = t + 1;
+    }
+    return std::max(shown, FewestListed);
+}
+
+QStringList typeNames(const IniDocument &document)
+{
+    QStringList names;
+    const int count = typeCount(document);
+    for (int t = 0; t < count; ++t)
+        names << document.read(section(t), QStringLiteral("szTypeName"), QString());
+    return names;
 }
 
 QStringList typeNames(const QString &path)
@@ -30,16 +77,13 @@ QStringList typeNames(const QString &path)
         throw EditorFileError(QStringLiteral("タイプの一覧を取得できませんでした。\n") +
                               e.message());
     }
-    QStringList names;
-    for (int t = 0; t < Count; ++t)
-        names << document.read(section(t), QStringLiteral("szTypeName"), QString());
-    return names;
+    return typeNames(document);
 }
 
 void writeType(const QString &path, int t, const ColorTable &table)
 {
     if (!isTypeNumber(t))
-        throw RangeError(QStringLiteral("タイプ番号 %1 は 0 から 19 の範囲にありません。").arg(t));
+        throw RangeError(QStringLiteral("タイプ番号 %1 は 0 から 59 の範囲にありません。").arg(t));
     const QString notWritten =
         QStringLiteral("サクラエディタの設定ファイルに書き込めませんでした。\n");
     try {

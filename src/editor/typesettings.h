@@ -1,28 +1,42 @@
 #pragma once
 
 #include "model/colortable.h"
+#include "profile/inidocument.h"
 
 #include <QString>
 #include <QStringList>
 
-// The file types of the editor's settings file sakura.ini: sections Types(0) … Types(19).
+// The file types of the editor's settings file sakura.ini: sections Types(0), Types(1), …
 namespace TypeSettings
 {
 
-constexpr int Count = 20;
+// The 1.x line before 1.6.3 has 20 types: a file without a count lists at least these.
+constexpr int FewestListed = 20;
+// A file without [Other] nTypesCount comes from 1.x or from 2.x before 2.1.1, and neither
+// reads more than 30 types.
+constexpr int MostUncounted = 30;
+// The editor takes nTypesCount within 1 to 60.
+constexpr int MaxCount = 60;
 
-bool isTypeNumber(int t);
-QString section(int t); // "Types(" + t + ")"
+bool isTypeNumber(int t); // 0 to MaxCount - 1
+QString section(int t);   // "Types(" + t + ")"
 
-// The szTypeName of each of the 20 types, "" where the file has none; one read of the file.
-// Throws EditorFileError with the reason when the file cannot be read.
+// How many types the editor reads from this file: [Other] nTypesCount when the file has it
+// (its leading whole number, 0 when it has none, kept within 1 to 60, as the editor's 2.x line
+// up to 2.4.2 takes it); otherwise as many as its Types(n) sections show, 20 to 30.
+int typeCount(const IniDocument &document);
+
+// The szTypeName of each type the editor reads (typeCount of them), type n at position n, ""
+// where the file has none; one read of the file. Throws EditorFileError with the reason when the
+// file cannot be read.
 QStringList typeNames(const QString &path);
+QStringList typeNames(const IniDocument &document);
 
 // Writes the 35 item keys into section Types(t) in one batch through basINI (strIniFile :=
 // path); every other key and line keeps its bytes. Refuses (EditorFileError, nothing created)
 // when the file does not exist, since a sakura.ini holding only colours would cost the editor
 // all its other settings. Throws EditorFileError naming the file and the reason when the write
-// fails; the file is then as it was. A type number outside 0 to 19 is a RangeError.
+// fails; the file is then as it was. A type number outside 0 to 59 is a RangeError.
 void writeType(const QString &path, int t, const ColorTable &table);
 
 } // namespace TypeSettings

@@ -326,6 +326,12 @@ QString IniDocument::read(const QString &section, const QString &key,
     return value ? *value : trimTrailingSpaces(defaultValue);
 }
 
+bool IniDocument::hasSection(const QString &section) const
+{
+    const auto name = foldedName(m_encoding, trimSpaces(section));
+    return name && index().find(*name) != nullptr;
+}
+
 void IniDocument::write(const QString &section, const QList<IniEntry> &entries)
 {
     // Everything is checked and converted before the bytes change: a refusal changes nothing.

@@ -29,6 +29,9 @@ public:
     // encoding without splitting a character), or defaultValue when either is missing.
     QString read(const QString &section, const QString &key, const QString &defaultValue) const;
 
+    // Whether the file has a section of that name (found as read finds it), keys or not.
+    bool hasSection(const QString &section) const;
+
     // Sets every key=value of entries in section, in one pass over the file: an existing key's
     // value is replaced in place, a new key goes after the last key line of its section, a new
     // section is appended at the end. Throws ProfileError, leaving the document unchanged, when a

@@ -1,6 +1,5 @@
 #include "window/frmmain.h"
 
-#include "editor/typesettings.h"
 #include "model/coloritems.h"
 #include "model/colortext.h"
 #include "model/failure.h"
@@ -311,8 +310,8 @@ void frmMain::showTypeList(const QString &path, const QStringList &names)
     cboType->setEnabled(true);
     cmdColorToSakura->setEnabled(true);
     cboType->clear();
-    for (int n = 0; n < TypeSettings::Count; ++n)
-        cboType->insertItem(n, names.value(n));
+    for (int n = 0; n < names.size(); ++n)
+        cboType->insertItem(n, names[n]); // position n is type n, an empty name included
     cboType->setCurrentIndex(0);
 }
 

@@ -33,7 +33,8 @@ public:
     void showLoadedColorFile(const QString &path, const ColorTable &table);
 
     // The end of a successful choice of the editor settings file: remembers it, enables the
-    // type list and the direct write, lists the 20 type names and selects the first.
+    // type list and the direct write, lists the names of the types the editor reads from it
+    // (type n at position n) and selects the first.
     void showTypeList(const QString &path, const QStringList &names);
 
     // Redraws the label of item CurItem from its record (see drawItemLabel).

@@ -63,13 +63,12 @@ TEST(RealFiles, TheSettingsFileListsItsJapaneseTypeNames)
     SKIP_WITHOUT_REAL_FIXTURES();
     const QStringList names = TypeSettings::typeNames(
         realFile(QStringLiteral("sakura2x-v2.4.2-sakura-ini-17types-utf8bom-crlf.ini")));
-    ASSERT_EQ(names.size(), TypeSettings::Count);
+    ASSERT_EQ(names.size(), 17); // its nTypesCount: no phantom types after the last
     EXPECT_EQ(names[0], QStringLiteral("基本"));
     EXPECT_EQ(names[1], QStringLiteral("テキスト"));
     EXPECT_EQ(names[7], QStringLiteral("アセンブラ"));
     EXPECT_EQ(names[9], QStringLiteral("MS-DOSバッチファイル"));
     EXPECT_EQ(names[16], QStringLiteral("設定ファイル"));
-    EXPECT_EQ(names.mid(17), QStringList(3));
 }
 
 TEST(RealFiles, ADirectWriteChangesOnlyTheItemLinesOfThatType)

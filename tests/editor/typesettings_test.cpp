@@ -68,7 +68,111 @@ bool isItemKeyLine(const QByteArray &line)
            line.startsWith("C[") && line.at(eq - 1) == ']';
 }
 
+// A sakura.ini in the editor's 2.x form: an [Other] section (with countLine when it is not
+// empty), then the sections Types(0) … Types(sections - 1), each named "型n".
+QByteArray settingsFile(const QByteArray &countLine, int sections)
+{
+    QByteArray bytes = "\xEF\xBB\xBF; sakura.ini \xE3\x83\x86\r\n\r\n[Other]\r\n";
+    if (!countLine.isEmpty())
+        bytes += countLine + "\r\n";
+    bytes += "szVersion=2.4.2.6048\r\n\r\n";
+    for (int t = 0; t < sections; ++t) {
+        const QByteArray n = QByteArray::number(t);
+        bytes += "[Types(" + n + ")]\r\nC[TXT]=1,0,000000,f0fbff,0\r\nid=" + n +
+                 "\r\nszTypeName=\xE5\x9E\x8B" + n + "\r\n\r\n";
+    }
+    return bytes;
+}
+
+QStringList namesUpTo(int count)
+{
+    QStringList names;
+    for (int t = 0; t < count; ++t)
+        names << QStringLiteral("型%1").arg(t);
+    return names;
+}
+
 } // namespace
+
+TEST(TypeSettings, ListsTheTypesTheEditorReadsFromTheCountOrTheSections)
+{
+    const struct {
+        const char *what;
+        QByteArray countLine;
+        int sections;
+        int listed;
+    } cases[] = {
+        {"2.x with its count, no phantom types", "nTypesCount=17", 20, 17},
+        {"2.x at the largest count", "nTypesCount=60", 60, 60},
+        {"a count the file lacks sections for", "nTypesCount=25", 20, 25},
+        {"a count of 0 is 1", "nTypesCount=0", 20, 1},
+        {"a negative count is 1", "nTypesCount=-3", 20, 1},
+        {"a count above 60 is 60", "nTypesCount=61", 60, 60},
+        {"a huge count is 60", "nTypesCount=99999999999999999999", 60, 60},
+        {"a count that is no number is 1", "nTypesCount=many", 20, 1},
+        {"an empty count is 1", "nTypesCount=", 20, 1},
+        {"the digits a count starts with", "nTypesCount=17types", 20, 17},
+        {"blanks around a count", "nTypesCount = 17 ", 20, 17},
+        {"1.6.3 and 2.0 without a count: the sections", "", 30, 30},
+        {"a 1.x file with 20 sections", "", 20, 20},
+        {"a file with few sections still lists 20", "", 5, 20},
+        {"sections between 20 and 30", "", 25, 25},
+        {"no editor reads past 30 without a count", "", 40, 30},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const IniDocument document = IniDocument::fromBytes(settingsFile(c.countLine, c.sections));
+        EXPECT_EQ(TypeSettings::typeCount(document), c.listed);
+        QStringList expected = namesUpTo(std::min(c.listed, c.sections));
+        while (expected.size() < c.listed)
+            expected << QString(); // a type the editor has and the file does not name
+        EXPECT_EQ(TypeSettings::typeNames(document), expected);
+    }
+}
+
+TEST(TypeSettings, ATypeWithoutANameOrSectionStaysAnEmptyEntryInItsPosition)
+{
+    QByteArray bytes = settingsFile("nTypesCount=30", 30);
+    bytes.replace("szTypeName=\xE5\x9E\x8B"
+                  "3\r\n",
+                  "");
+    bytes.replace("[Types(29)]", "[Types(x)]");
+    const IniDocument document = IniDocument::fromBytes(bytes);
+    QStringList expected = namesUpTo(30);
+    expected[3] = QString();
+    expected[29] = QString();
+    EXPECT_EQ(TypeSettings::typeNames(document), expected);
+    // Without a count the last section shown decides, a gap before it included.
+    bytes.replace("nTypesCount=30\r\n", "");
+    EXPECT_EQ(TypeSettings::typeNames(IniDocument::fromBytes(bytes)), expected.mid(0, 29));
+}
+
+TEST(TypeSettings, WritesIntoATypeBeyondTheTwentyOfThe1xLine)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("sakura.ini"));
+    const QByteArray before = settingsFile("", 30);
+    writeBytes(file, before);
+    ASSERT_EQ(TypeSettings::typeNames(file), namesUpTo(30));
+    const ColorTable table = distinctTable();
+    TypeSettings::writeType(file, 25, table);
+    const QByteArray after = readBytes(file);
+    // C[TXT] replaced where it stands, the other item keys after the section's last key.
+    QList<QByteArray> expected{"C[TXT]=" + ColorText::joinValue(table(1)).toLatin1() + "\r\n",
+                               "id=25\r\n",
+                               "szTypeName=\xE5\x9E\x8B"
+                               "25\r\n"};
+    for (int n = 2; n <= ColorItems::Count; ++n)
+        expected << ColorItems::key(n).toLatin1() + '=' +
+                        ColorText::joinValue(table(n)).toLatin1() + "\r\n";
+    expected << "\r\n";
+    EXPECT_EQ(sectionLines(after, "Types(25)"), expected);
+    const auto outside = [](const QByteArray &bytes) {
+        return bytes.left(bytes.indexOf("[Types(25)]")) + bytes.mid(bytes.indexOf("[Types(26)]"));
+    };
+    EXPECT_EQ(outside(after), outside(before));
+    EXPECT_EQ(TypeSettings::typeNames(file), namesUpTo(30));
+}
 
 TEST(TypeSettings, ListsTwentyNamesInTheFilesEncodingEmptyWhereThereIsNone)
 {
@@ -76,7 +180,7 @@ TEST(TypeSettings, ListsTwentyNamesInTheFilesEncodingEmptyWhereThereIsNone)
     QStringList expected{QStringLiteral("基本"), QStringLiteral("テキスト"),
                          QStringLiteral("C/C++"), QStringLiteral("HTML"),
                          QStringLiteral("設定ファイル")};
-    while (expected.size() < TypeSettings::Count)
+    while (expected.size() < TypeSettings::FewestListed)
         expected << QString();
     EXPECT_EQ(names, expected);
 }
@@ -147,12 +251,12 @@ TEST(TypeSettings, NeverMakesANewSettingsFile)
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
-TEST(TypeSettings, TypeNumbersOutsideZeroToNineteenAreRefused)
+TEST(TypeSettings, TypeNumbersOutsideZeroToFiftyNineAreRefused)
 {
     QTemporaryDir dir;
     const QString file = copyInto(dir.path(), dataFile(FiveTypes));
     const QByteArray before = readBytes(file);
-    for (int t : {-1, 20}) {
+    for (int t : {-1, 60}) {
         EXPECT_THROW(TypeSettings::writeType(file, t, distinctTable()), RangeError) << t;
     }
     EXPECT_EQ(readBytes(file), before);

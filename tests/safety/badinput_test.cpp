@@ -129,7 +129,7 @@ TEST_P(BadInput, EndsInAMessageOrAHarmlessResultAndLeavesTheFileAlone)
     try {
         const QStringList names = TypeSettings::typeNames(m_path);
         EXPECT_TRUE(c.listsTypes) << "the type listing accepted it";
-        ASSERT_EQ(names.size(), TypeSettings::Count);
+        ASSERT_EQ(names.size(), TypeSettings::FewestListed);
         EXPECT_EQ(names.first(), s(c.firstTypeName));
         for (const QString &name : names)
             EXPECT_LE(name.size(), 1024);
@@ -211,7 +211,7 @@ TEST(BadInput, ALongTypeNameIsCutTo1024Bytes)
         line += "\x82\xA0";
     ASSERT_TRUE(save(path, "[Types(0)]\r\nszTypeName=" + line));
     const QStringList names = TypeSettings::typeNames(path);
-    ASSERT_EQ(names.size(), TypeSettings::Count);
+    ASSERT_EQ(names.size(), TypeSettings::FewestListed);
     EXPECT_EQ(names.first(), QString(512, QChar(u'あ')));
 }
 

@@ -432,3 +432,35 @@ TEST_F(FileCommandsTest, AFailedDirectWriteIsReportedAndCreatesNothing)
     EXPECT_TRUE(toolkit.messages[1].text.contains(iniFile));
     EXPECT_FALSE(QFile::exists(iniFile));
 }
+
+TEST_F(FileCommandsTest, TheTypeListIsTheEditorsOwnAndATypeBeyondTwentyIsWritten)
+{
+    // 2.x: [Other] nTypesCount=17 ahead of 20 sections (three left by an older program).
+    QByteArray counted = "\xEF\xBB\xBF; sakura.ini\r\n\r\n[Other]\r\nnTypesCount=17\r\n\r\n";
+    QByteArray uncounted = "// sakura.ini\r\n\r\n";
+    for (int t = 0; t < 30; ++t) {
+        const QByteArray section = "[Types(" + QByteArray::number(t) + ")]\r\nszTypeName=T" +
+                                   QByteArray::number(t) + "\r\n\r\n";
+        if (t < 20)
+            counted += section;
+        uncounted += section;
+    }
+    writeBytes(iniFile, counted);
+    openIni(iniFile);
+    ASSERT_EQ(types()->count(), 17);
+    EXPECT_EQ(types()->itemText(16), s("T16"));
+
+    writeBytes(iniFile, uncounted); // 1.6.3 to 2.1.0: no count, 30 sections
+    openIni(iniFile);
+    ASSERT_EQ(types()->count(), 30);
+    EXPECT_EQ(types()->itemText(29), s("T29"));
+    open(colFile);
+    types()->setCurrentIndex(25);
+    click("cmdColorToSakura");
+    EXPECT_EQ(texts().last(), s("上書きしました。"));
+    const QByteArray after = readBytes(iniFile);
+    const qsizetype type25 = after.indexOf("[Types(25)]");
+    EXPECT_EQ(lineOf(after, "C[MRK]", type25), "C[MRK]=1,0,00ff00,f0fbff,0");
+    EXPECT_LT(after.indexOf("C[MRK]", type25), after.indexOf("[Types(26)]"));
+    EXPECT_EQ(after.indexOf("C[MRK]"), after.indexOf("C[MRK]", type25)); // only there
+}

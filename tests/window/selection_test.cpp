@@ -202,7 +202,7 @@ TEST_F(SelectionTest, KeyboardReachesAndClicksTheItems)
     EXPECT_NE(itemLabel(9)->grab().toImage(), focused);
 }
 
-TEST_F(SelectionTest, TypeListHoldsTwentyEntriesAndSelectsTheFirst)
+TEST_F(SelectionTest, TypeListHoldsTheEntriesItIsGivenAndSelectsTheFirst)
 {
     QStringList names{s("基本"), s("テキスト"), s("C/C++"), s("HTML"), s("SQL")};
     window->showTypeList(s("/tmp/y/sakura.ini"), names + QStringList(15, QString()));
@@ -217,7 +217,7 @@ TEST_F(SelectionTest, TypeListHoldsTwentyEntriesAndSelectsTheFirst)
     EXPECT_EQ(basINI::strIniFile, s("/tmp/y/sakura.ini"));
 
     cboType->setCurrentIndex(3);
-    window->showTypeList(s("/tmp/y/sakura.ini"), names);
-    EXPECT_EQ(cboType->count(), 20);
+    window->showTypeList(s("/tmp/y/sakura.ini"), names); // a file whose count is 5
+    EXPECT_EQ(cboType->count(), 5);
     EXPECT_EQ(cboType->currentIndex(), 0);
 }
