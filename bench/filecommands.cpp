@@ -3,7 +3,7 @@
 #include "editor/colorentries.h"
 #include "editor/colorfile.h"
 #include "editor/typesettings.h"
-#include "profile/basINI.h"
+#include "profile/inifile.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -43,9 +43,8 @@ void floor(const QString &path)
 // each a read, an edit and a replace of the whole file.
 void naiveWrite(const QString &path, const ColorTable &table)
 {
-    basINI::strIniFile = path;
     for (const IniEntry &entry : ColorEntries::fromTable(table))
-        basINI::WriteIni(ColorFile::Section, entry.first, entry.second);
+        IniFile::writeEntries(path, ColorFile::Section, {entry});
 }
 
 } // namespace

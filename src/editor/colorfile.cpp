@@ -3,7 +3,6 @@
 #include "editor/colorentries.h"
 #include "editor/editorfileerror.h"
 #include "model/colortext.h"
-#include "profile/basINI.h"
 #include "profile/inifile.h"
 #include "profile/profileerror.h"
 
@@ -128,8 +127,7 @@ void overwrite(const QString &path, const ColorTable &table)
     try {
         // A file gone since it was opened is made again the way the editor writes colour files:
         // a bare [SakuraColor] file would be refused by the editor's import.
-        basINI::strIniFile = path;
-        basINI::WriteIniBatch(Section, entries,
+        IniFile::writeEntries(path, Section, entries,
                               IniFile::WhenMissing::createStartingWith(EditorHeader));
     } catch (const ProfileError &e) {
         throw EditorFileError(QStringLiteral("色設定ファイルを上書きできませんでした。\n") +

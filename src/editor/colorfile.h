@@ -16,9 +16,9 @@ inline const QString Section = QStringLiteral("SakuraColor");
 // not 0 or 1); the message lists the damaged items. The records keep the file's texts.
 ColorTable load(const QString &path);
 
-// Writes the 35 item keys in one batch through basINI (strIniFile := path); every other line
-// keeps its bytes. A file that has vanished is made again the way the editor writes colour
-// files. Throws EditorFileError naming the file and the reason; the file is then as it was.
+// Writes the 35 item keys into the file at path in one batch; every other line keeps its bytes. A
+// file that has vanished is made again the way the editor writes colour files. Throws
+// EditorFileError naming the file and the reason; the file is then as it was.
 void overwrite(const QString &path, const ColorTable &table);
 
 } // namespace ColorFile

@@ -2,7 +2,6 @@
 
 #include "editor/colorentries.h"
 #include "editor/editorfileerror.h"
-#include "profile/basINI.h"
 #include "profile/inifile.h"
 #include "profile/profileerror.h"
 
@@ -87,9 +86,8 @@ void writeType(const QString &path, int t, const ColorTable &table)
     const QString notWritten =
         QStringLiteral("サクラエディタの設定ファイルに書き込めませんでした。\n");
     try {
-        basINI::strIniFile = path;
         // A new sakura.ini would hold nothing but these colours: never make one.
-        basINI::WriteIniBatch(section(t), ColorEntries::fromTable(table),
+        IniFile::writeEntries(path, section(t), ColorEntries::fromTable(table),
                               IniFile::WhenMissing::refuse());
     } catch (const ProfileError &e) {
         if (e.kind() == ProfileError::Kind::MissingFile)

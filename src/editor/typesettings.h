@@ -32,8 +32,8 @@ int typeCount(const IniDocument &document);
 QStringList typeNames(const QString &path);
 QStringList typeNames(const IniDocument &document);
 
-// Writes the 35 item keys into section Types(t) in one batch through basINI (strIniFile :=
-// path); every other key and line keeps its bytes. Refuses (EditorFileError, nothing created)
+// Writes the 35 item keys into section Types(t) of the file at path in one batch; every other
+// key and line keeps its bytes. Refuses (EditorFileError, nothing created)
 // when the file does not exist, since a sakura.ini holding only colours would cost the editor
 // all its other settings. Throws EditorFileError naming the file and the reason when the write
 // fails; the file is then as it was. A type number outside 0 to 59 is a RangeError.

@@ -6,8 +6,9 @@
 #include <QList>
 #include <QString>
 
-// The program's profile access: one key of one section of the file named by strIniFile.
-// Each caller sets strIniFile to its own file right before it reads or writes.
+// The profile access in its classic form: one key of one section of the file named by
+// strIniFile, which a caller sets right before it reads or writes. A thin layer over IniFile,
+// whose calls take the path as an argument; the program's own code calls those.
 namespace basINI
 {
 

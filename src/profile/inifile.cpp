@@ -86,6 +86,20 @@ IniDocument read(const QString &path)
     return IniDocument::fromBytes(*loadBytes(path, Purpose::Read));
 }
 
+QString readValue(const QString &path, const QString &section, const QString &key,
+                  const QString &defaultValue)
+{
+    IniDocument document; // a missing or unreadable file reads as empty: the default comes back
+    try {
+        document = read(path);
+    } catch (const ProfileError &e) {
+        if (e.kind() != ProfileError::Kind::MissingFile &&
+            e.kind() != ProfileError::Kind::ReadFailed)
+            throw;
+    }
+    return document.read(section, key, defaultValue);
+}
+
 void writeEntries(const QString &path, const QString &section, const QList<IniEntry> &entries,
                   const WhenMissing &missing)
 {

@@ -18,6 +18,12 @@ constexpr qint64 MaxFileSize = qint64(64) << 20;
 // included, as ProfileError::Kind::MissingFile).
 IniDocument read(const QString &path);
 
+// The value of key in section of the file at path, as IniDocument::read gives it, or
+// defaultValue (trimmed at its end, as the platform's service does) when the file is missing or
+// cannot be read: the profile service's read, which never fails for want of a file.
+QString readValue(const QString &path, const QString &section, const QString &key,
+                  const QString &defaultValue);
+
 // What a write does when the file is not there: make it, starting with the given bytes (by
 // default an empty file), or refuse with ProfileError::Kind::MissingFile. Decided on the write's
 // own read, so a file that vanishes just before it is treated the same way.

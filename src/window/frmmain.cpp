@@ -3,7 +3,6 @@
 #include "model/coloritems.h"
 #include "model/colortext.h"
 #include "model/failure.h"
-#include "profile/basINI.h"
 #include "toolkit/toolkit.h"
 #include "window/itemlabel.h"
 
@@ -277,7 +276,6 @@ void frmMain::connectHandlers()
 void frmMain::Load()
 {
     strColFile = QString();
-    basINI::strIniFile = QString();
     // Read as the pixmap it is: an icon made from a file name first looks the file up in the
     // MIME database, which costs more than reading it.
     setWindowIcon(QIcon(QPixmap(QStringLiteral(":/BIKE"), "XPM")));
@@ -288,7 +286,6 @@ void frmMain::Load()
 void frmMain::showLoadedColorFile(const QString &path, const ColorTable &table)
 {
     strColFile = path;
-    basINI::strIniFile = path;
     for (QWidget *w : std::initializer_list<QWidget *>{chkDisp, chkHutoji, chkKasen, cmdFontColor,
                                                        cmdBackColor, cmdFontColorAll,
                                                        cmdBackColorAll, cmdSetColor, cmdUpdate})
@@ -306,7 +303,6 @@ void frmMain::showLoadedColorFile(const QString &path, const ColorTable &table)
 void frmMain::showTypeList(const QString &path, const QStringList &names)
 {
     strSakuraIni = path;
-    basINI::strIniFile = path;
     cboType->setEnabled(true);
     cmdColorToSakura->setEnabled(true);
     cboType->clear();

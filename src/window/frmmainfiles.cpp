@@ -43,7 +43,7 @@ void frmMain::cmdOpen_Click()
         return;
     }
     try {
-        showLoadedColorFile(path, table); // sets strColFile and strIniFile
+        showLoadedColorFile(path, table); // sets strColFile
     } catch (...) {
         showFailure();
     }
@@ -77,7 +77,7 @@ void frmMain::cmdOpenIni_Click()
         showFailure(); // the file and list chosen before stay
         return;
     }
-    showTypeList(path, names); // sets strSakuraIni and strIniFile
+    showTypeList(path, names); // sets strSakuraIni
 }
 
 void frmMain::cmdColorToSakura_Click()

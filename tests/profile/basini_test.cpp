@@ -39,6 +39,14 @@ protected:
     QTemporaryDir m_dir;
 };
 
+// Empty until a caller sets it (each fixture test sets it and clears it again).
+TEST(BasIniStart, NamesNoFileUntilACallerSetsIt)
+{
+    EXPECT_EQ(strIniFile, QString());
+    EXPECT_EQ(ReadIni(s("S"), s("k"), s("d")), s("d"));
+    EXPECT_THROW(WriteIni(s("S"), s("k"), s("v")), ProfileError);
+}
+
 TEST_F(BasIniTest, ReadsShiftJisAndCutsLongValues)
 {
     ASSERT_TRUE(

@@ -6,7 +6,6 @@
 #include "editor/editorfileerror.h"
 #include "editor/typesettings.h"
 #include "model/coloritems.h"
-#include "profile/basINI.h"
 #include "profile/inifile.h"
 #include "profile/profileerror.h"
 
@@ -138,8 +137,7 @@ TEST_P(BadInput, EndsInAMessageOrAHarmlessResultAndLeavesTheFileAlone)
         EXPECT_TRUE(e.message().contains(s(c.reason))) << e.what();
     }
 
-    basINI::strIniFile = m_path;
-    const QString value = basINI::ReadIni(s("SakuraColor"), s("C[TXT]"), QString());
+    const QString value = IniFile::readValue(m_path, s("SakuraColor"), s("C[TXT]"), QString());
     EXPECT_LE(value.size(), 1024);
     EXPECT_EQ(load(m_path), before) << "reading changed the file";
 }
@@ -244,9 +242,9 @@ TEST(BadInput, AHugeFileIsRefusedByEveryCommandNamingTheLimit)
                   "サクラエディタの設定ファイルに書き込めませんでした。");
     expectRefusal([&] { IniFile::read(path); }, "");
 
-    basINI::strIniFile = path;
-    EXPECT_EQ(basINI::ReadIni(s("SakuraColor"), s("C[TXT]"), QString()), QString());
-    EXPECT_THROW(basINI::WriteIni(s("SakuraColor"), s("C[TXT]"), s("1,0,0,0,0")), ProfileError);
+    EXPECT_EQ(IniFile::readValue(path, s("SakuraColor"), s("C[TXT]"), QString()), QString());
+    EXPECT_THROW(IniFile::writeEntries(path, s("SakuraColor"), {{s("C[TXT]"), s("1,0,0,0,0")}}),
+                 ProfileError);
 
     EXPECT_EQ(QFileInfo(path).size(), qint64(100) << 20);
     EXPECT_EQ(load(path).left(colourFile().size()), colourFile());
@@ -270,8 +268,7 @@ TEST(BadInput, ADeviceOrANamedPipeIsRefusedWithoutWaiting)
             EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(path))) << e.what();
             EXPECT_TRUE(e.message().contains(s("通常のファイルではありません"))) << e.what();
         }
-        basINI::strIniFile = path;
-        EXPECT_EQ(basINI::ReadIni(s("Types(0)"), s("szTypeName"), QString()), QString());
+        EXPECT_EQ(IniFile::readValue(path, s("Types(0)"), s("szTypeName"), QString()), QString());
         EXPECT_THROW(TypeSettings::typeNames(path), EditorFileError);
     }
 }

@@ -4,7 +4,6 @@
 
 #include "model/colortext.h"
 #include "model/failure.h"
-#include "profile/basINI.h"
 #include "unprivileged.h"
 
 #include <QCheckBox>
@@ -85,7 +84,6 @@ protected:
         QStringList all{QString::number(window->curItem()),
                         window->colFile(),
                         window->sakuraIni(),
-                        basINI::strIniFile,
                         control<QLabel>("lblName")->text(),
                         control<QLineEdit>("txtFontColor")->text(),
                         control<QLineEdit>("txtBackColor")->text()};
@@ -151,7 +149,6 @@ TEST_F(FileCommandsTest, OpeningShowsEveryItemSelectsTheFirstAndAgainGivesTheSam
     open(colFile);
     EXPECT_TRUE(toolkit.messages.isEmpty());
     EXPECT_EQ(window->colFile(), colFile);
-    EXPECT_EQ(basINI::strIniFile, colFile);
     EXPECT_EQ(window->curItem(), 1);
     EXPECT_EQ(control<QLabel>("lblName")->text(), s("テキスト"));
     EXPECT_EQ(control<QLineEdit>("txtFontColor")->text(), s("0000FF"));
@@ -353,7 +350,6 @@ TEST_F(FileCommandsTest, ChoosingTheSettingsFileListsTwentyTypesAndKeepsTheOldLi
     EXPECT_EQ(types()->itemText(5), QString());
     EXPECT_EQ(types()->currentIndex(), 0);
     EXPECT_EQ(window->sakuraIni(), iniFile);
-    EXPECT_EQ(basINI::strIniFile, iniFile);
     EXPECT_TRUE(types()->isEnabled());
     EXPECT_TRUE(control("cmdColorToSakura")->isEnabled());
     EXPECT_EQ(window->curItem(), 0); // item labels still do nothing
@@ -410,7 +406,6 @@ TEST_F(FileCommandsTest, TheDirectWriteGoesIntoTheChosenTypeWithoutStoringThePan
     box("chkHutoji")->setChecked(true); // not stored: not written
     click("cmdColorToSakura");
     EXPECT_EQ(texts().last(), s("上書きしました。"));
-    EXPECT_EQ(basINI::strIniFile, iniFile);
     const QByteArray after = readBytes(iniFile);
     const qsizetype types3 = after.indexOf("[Types(3)]");
     EXPECT_EQ(lineOf(after, "C[TXT]", types3), "C[TXT]=1,0,0000FF,FFFBF0,0");

@@ -1,7 +1,6 @@
 #include "windowtest.h"
 
 #include "model/coloritems.h"
-#include "profile/basINI.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -181,10 +180,8 @@ TEST_F(WindowTest, IconIsOurBicycle)
 
 TEST_F(WindowTest, StartClearsThePathsAndSetsUpTheFileDialogs)
 {
-    basINI::strIniFile = s("/somewhere/else.ini");
     ScriptedToolkit fresh;
     frmMain started(fresh);
-    EXPECT_EQ(basINI::strIniFile, QString());
     EXPECT_EQ(started.colFile(), QString());
     EXPECT_EQ(started.sakuraIni(), QString());
     EXPECT_EQ(started.curItem(), 0);

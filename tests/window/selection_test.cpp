@@ -1,7 +1,5 @@
 #include "windowtest.h"
 
-#include "profile/basINI.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -53,7 +51,6 @@ TEST_F(SelectionTest, LoadEnablesThePanelAndSelectsTheFirstItem)
     load(table, "/data/a.col");
 
     EXPECT_EQ(window->colFile(), s("/data/a.col"));
-    EXPECT_EQ(basINI::strIniFile, s("/data/a.col"));
     for (const char *name : {"chkDisp", "chkHutoji", "chkKasen", "cmdFontColor", "cmdBackColor",
                              "cmdFontColorAll", "cmdBackColorAll", "cmdSetColor", "cmdUpdate"})
         EXPECT_TRUE(control(name)->isEnabled()) << name;
@@ -214,7 +211,6 @@ TEST_F(SelectionTest, TypeListHoldsTheEntriesItIsGivenAndSelectsTheFirst)
     EXPECT_EQ(cboType->itemText(19), QString());
     EXPECT_EQ(cboType->currentIndex(), 0);
     EXPECT_EQ(window->sakuraIni(), s("/tmp/y/sakura.ini"));
-    EXPECT_EQ(basINI::strIniFile, s("/tmp/y/sakura.ini"));
 
     cboType->setCurrentIndex(3);
     window->showTypeList(s("/tmp/y/sakura.ini"), names); // a file whose count is 5
