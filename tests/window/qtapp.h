@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QApplication>
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -10,16 +9,20 @@
 // offscreen platform unless another one was asked for.
 QApplication &testApp();
 
+// Watches for the next modal dialog accepted by isDialog and runs act on it once, then keeps
+// watching until that dialog has closed. At the deadline, or when the test ends first, it closes
+// every modal dialog still open and fails the test saying what it saw, so no test can hang in a
+// dialog. Use whenModal below.
+void watchModal(const char *dialogType, std::function<bool(QWidget *)> isDialog,
+                std::function<void(QWidget *)> act, int deadlineMs);
+
 // Runs act on the next modal dialog of type Dialog once it is open (the caller then starts the
-// code that opens it). Gives up after about five seconds, so a dialog that never opens fails the
-// test instead of hanging it.
-template <class Dialog> void whenModal(std::function<void(Dialog *)> act, int triesLeft = 500)
+// code that opens it); the dialog must be closed by act, or by what act sets going, within the
+// deadline.
+template <class Dialog> void whenModal(std::function<void(Dialog *)> act, int deadlineMs = 10000)
 {
-    QTimer::singleShot(10, [act, triesLeft] {
-        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-        if (dialog && dialog->isVisible())
-            act(dialog);
-        else if (triesLeft > 0)
-            whenModal<Dialog>(act, triesLeft - 1);
-    });
+    watchModal(
+        Dialog::staticMetaObject.className(),
+        [](QWidget *widget) { return qobject_cast<Dialog *>(widget) != nullptr; },
+        [act](QWidget *widget) { act(static_cast<Dialog *>(widget)); }, deadlineMs);
 }

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -20,6 +22,36 @@ namespace
 QString s(const char *text)
 {
     return QString::fromUtf8(text);
+}
+
+// Whether the dialog's file list shows the name; Qt lists the folder in the background.
+bool lists(QFileDialog *dialog, const QString &name)
+{
+    const auto *list = dialog->findChild<QListView *>(s("listView"));
+    if (!list || !list->model())
+        return false;
+    const QAbstractItemModel *model = list->model();
+    for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+        if (model->index(row, 0, list->rootIndex()).data().toString() == name)
+            return true;
+    }
+    return false;
+}
+
+// Chooses a file as a user does: once the folder is listed, enters the name in the dialog's name
+// field and presses Return. (Qt's own dialog ignores a selection set from outside while its name
+// field has the focus, and whether it has depends on when the dialog's window was activated. The
+// name is put in whole rather than typed key by key: typing opens the field's completer list,
+// whose entry under the pointer can replace the text.)
+void chooseAsAUser(QFileDialog *dialog, const QString &name)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lists(dialog, name); }, 5000))
+        << "the file dialog never listed " << name.toStdString();
+    auto *edit = dialog->findChild<QLineEdit *>(s("fileNameEdit"));
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    edit->setText(name);
+    QTest::keyClick(edit, Qt::Key_Return);
 }
 
 } // namespace
@@ -110,8 +142,7 @@ TEST(QtToolkit, FileDialogOpensInTheFolderAndYieldsTheChosenPath)
         title = dialog->windowTitle();
         folder = dialog->directory().absolutePath();
         filter = dialog->selectedNameFilter();
-        dialog->selectFile(chosen);
-        static_cast<QDialog *>(dialog)->accept();
+        chooseAsAUser(dialog, s("配色.col"));
     });
     toolkit.ShowOpen(toolkit.cdOpen);
     EXPECT_EQ(toolkit.cdOpen.FileName, QDir::toNativeSeparators(chosen));
