@@ -21,8 +21,10 @@ struct ColorDialog {
     quint32 Color = 0;
 };
 
-enum class MsgButtons { Ok, YesNo };
-enum class MsgIcon { None, Information, Critical };
+// YesNo has Yes as the default button; YesNoDefaultNo, for a question whose Yes may cost the
+// user something, has No.
+enum class MsgButtons { Ok, YesNo, YesNoDefaultNo };
+enum class MsgIcon { None, Information, Critical, Warning };
 enum class MsgResult { Ok, Yes, No };
 
 // What the window needs of dialogs and message boxes, behind one small interface.
@@ -40,7 +42,7 @@ public:
     void ShowOpen(FileOpenDialog &dialog);
     // Afterwards dialog.Color is the chosen colour, or the starting colour on a cancel.
     void ShowColor(ColorDialog &dialog);
-    // A message box titled "Pigmara"; with Yes/No buttons Yes is the default.
+    // A message box titled "Pigmara"; the default button is the one buttons names.
     MsgResult MsgBox(const QString &text, MsgButtons buttons = MsgButtons::Ok,
                      MsgIcon icon = MsgIcon::None);
 

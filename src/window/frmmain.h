@@ -1,11 +1,14 @@
 #pragma once
 
+#include "editor/runningeditor.h"
 #include "model/colortable.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+#include <functional>
 
 class ItemLabel;
 class QCheckBox;
@@ -42,6 +45,13 @@ public:
     // Shows item CurItem in the editor panel (see showItemSetting).
     void ShowItemSetting();
 
+    // How a direct write learns whether the editor is running; findRunningEditor unless a test
+    // says otherwise.
+    void setEditorPresenceCheck(std::function<EditorPresence()> check)
+    {
+        m_editorPresence = std::move(check);
+    }
+
     const ColorTable &colorTable() const { return m_colorTable; }
     ItemNumber curItem() const { return CurItem; }
     const QString &colFile() const { return strColFile; }
@@ -77,6 +87,11 @@ private:
     // flag that is not a whole number 0 or 1; either way the panel is left unchanged.
     void showItemSetting(int n);
 
+    // Before a write into sakura.ini: when the editor is running, warns that it will overwrite
+    // the file at its exit and asks whether to go on (No the default). True to go on: also
+    // when it is not running or that cannot be told.
+    bool confirmNoRunningEditor();
+
     void pickColor(QLineEdit *box);
     void unifyColor(QLineEdit *box, QString ColorRec::*field);
     void focusItemLabel(int n);
@@ -84,6 +99,7 @@ private:
     void showFailure();
 
     Toolkit &m_toolkit;
+    std::function<EditorPresence()> m_editorPresence = findRunningEditor;
 
     ColorTable m_colorTable;
     ItemNumber CurItem = 0;

@@ -91,6 +91,8 @@ void frmMain::cmdColorToSakura_Click()
         "直接設定します。よろしいですか？\r\n"
         "※サクラエディタを常駐させている場合はサクラエディタを終了してください。\r\n"
         "\u3000常駐したままだと直接設定が反映されません。");
+    if (!confirmNoRunningEditor())
+        return;
     if (m_toolkit.MsgBox(question, MsgButtons::YesNo) == MsgResult::No)
         return;
     const int t = cboType->currentIndex();
@@ -102,4 +104,19 @@ void frmMain::cmdColorToSakura_Click()
         return;
     }
     m_toolkit.MsgBox(Overwritten);
+}
+
+bool frmMain::confirmNoRunningEditor()
+{
+    if (m_editorPresence() != EditorPresence::Running)
+        return true; // not running, or no way to tell: the question that follows says the rest
+    const QString warning =
+        QStringLiteral("サクラエディタが起動しています。\r\n"
+                       "このまま直接設定しても、サクラエディタは終了するときに sakura.ini を"
+                       "書き戻すため、直接設定した内容は失われます。\r\n"
+                       "先にサクラエディタを常駐も含めてすべて終了してください。\r\n"
+                       "\r\n"
+                       "それでも直接設定しますか？");
+    return m_toolkit.MsgBox(warning, MsgButtons::YesNoDefaultNo, MsgIcon::Warning) ==
+           MsgResult::Yes;
 }

@@ -63,6 +63,7 @@ protected:
         iniFile = dir.filePath(QStringLiteral("sakura.ini"));
         writeBytes(colFile, fixture("keys-any-order-sjis.col"));
         writeBytes(iniFile, fixture("five-types-sjis.ini"));
+        window->setEditorPresenceCheck([this] { return editor; });
     }
 
     void open(const QString &path)
@@ -112,6 +113,7 @@ protected:
     QTemporaryDir dir;
     QString colFile;
     QString iniFile;
+    EditorPresence editor = EditorPresence::NotRunning;
 };
 
 } // namespace
@@ -458,4 +460,45 @@ TEST_F(FileCommandsTest, TheTypeListIsTheEditorsOwnAndATypeBeyondTwentyIsWritten
     EXPECT_EQ(lineOf(after, "C[MRK]", type25), "C[MRK]=1,0,00ff00,f0fbff,0");
     EXPECT_LT(after.indexOf("C[MRK]", type25), after.indexOf("[Types(26)]"));
     EXPECT_EQ(after.indexOf("C[MRK]"), after.indexOf("C[MRK]", type25)); // only there
+}
+
+TEST_F(FileCommandsTest, ARunningEditorIsWarnedOfBeforeTheDirectWriteAndNoIsTheDefault)
+{
+    const QString warning =
+        s("サクラエディタが起動しています。\r\n"
+          "このまま直接設定しても、サクラエディタは終了するときに sakura.ini を書き戻すため、"
+          "直接設定した内容は失われます。\r\n"
+          "先にサクラエディタを常駐も含めてすべて終了してください。\r\n"
+          "\r\n"
+          "それでも直接設定しますか？");
+    open(colFile);
+    openIni(iniFile);
+    const QByteArray original = readBytes(iniFile);
+
+    editor = EditorPresence::Running;
+    click("cmdColorToSakura"); // answered with the default button
+    ASSERT_EQ(toolkit.messages.size(), 1);
+    EXPECT_EQ(toolkit.messages[0].text, warning);
+    EXPECT_EQ(toolkit.messages[0].buttons, MsgButtons::YesNoDefaultNo);
+    EXPECT_EQ(toolkit.messages[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(toolkit.messages[0].title, s("Pigmara"));
+    EXPECT_EQ(readBytes(iniFile), original);
+
+    toolkit.messages.clear();
+    toolkit.messageAnswers = {MsgResult::Yes}; // then the question of old, then the report
+    click("cmdColorToSakura");
+    ASSERT_EQ(toolkit.messages.size(), 3);
+    EXPECT_EQ(toolkit.messages[0].text, warning);
+    EXPECT_TRUE(toolkit.messages[1].text.startsWith(s("直接設定します。よろしいですか？")));
+    EXPECT_EQ(toolkit.messages[2].text, s("上書きしました。"));
+    EXPECT_NE(readBytes(iniFile), original);
+
+    for (EditorPresence quiet : {EditorPresence::NotRunning, EditorPresence::Unknown}) {
+        editor = quiet;
+        toolkit.messages.clear();
+        toolkit.messageAnswers = {MsgResult::No};
+        click("cmdColorToSakura");
+        ASSERT_EQ(toolkit.messages.size(), 1);
+        EXPECT_TRUE(toolkit.messages[0].text.startsWith(s("直接設定します。よろしいですか？")));
+    }
 }

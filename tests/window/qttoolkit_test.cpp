@@ -83,6 +83,22 @@ TEST(QtToolkit, YesNoQuestionDefaultsToYesAndReportsTheAnswer)
     }
 }
 
+TEST(QtToolkit, AWarningWhoseYesMayCostSomethingDefaultsToNo)
+{
+    QtToolkit toolkit;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool noIsDefault = false;
+    whenModal<QMessageBox>([&](QMessageBox *box) {
+        icon = box->icon();
+        noIsDefault = box->defaultButton() == box->button(QMessageBox::No);
+        QTest::keyClick(box, Qt::Key_Return); // the default button
+    });
+    EXPECT_EQ(toolkit.MsgBox(s("続けますか？"), MsgButtons::YesNoDefaultNo, MsgIcon::Warning),
+              MsgResult::No);
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_TRUE(noIsDefault);
+}
+
 TEST(QtToolkit, CriticalMessageHasOnlyOk)
 {
     QtToolkit toolkit;

@@ -24,5 +24,13 @@ MsgResult ScriptedToolkit::showMessage(const QString &title, const QString &text
     messages.append(Message{title, text, buttons, icon});
     if (!messageAnswers.isEmpty())
         return messageAnswers.takeFirst();
-    return buttons == MsgButtons::YesNo ? MsgResult::Yes : MsgResult::Ok;
+    switch (buttons) {
+    case MsgButtons::Ok:
+        return MsgResult::Ok;
+    case MsgButtons::YesNo:
+        return MsgResult::Yes;
+    case MsgButtons::YesNoDefaultNo:
+        return MsgResult::No;
+    }
+    return MsgResult::Ok;
 }

@@ -9,7 +9,7 @@
 
 // A toolkit for tests: it answers every dialog from a script, as a user would, and records what
 // it was asked. A dialog with no answer left is cancelled; a message box with no answer left is
-// answered with its default button (Yes, or OK).
+// answered with its default button (OK, or Yes or No as its buttons say).
 class ScriptedToolkit : public Toolkit
 {
 public:
