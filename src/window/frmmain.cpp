@@ -131,6 +131,7 @@ frmMain::frmMain(Toolkit &toolkit, QWidget *parent) : QWidget(parent), m_toolkit
     createControls();
     setUpDialogs();
     connectHandlers();
+    createCommandMenu();
     Load();
 }
 

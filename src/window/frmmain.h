@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class CommandMenu;
 class ItemLabel;
 class QCheckBox;
 class QComboBox;
@@ -77,6 +78,7 @@ private:
     void createControls();
     void setUpDialogs();
     void connectHandlers();
+    void createCommandMenu(); // the context menu and the shortcuts
     void Load();
 
     // Redraws the label of item n from its record. Throws RangeError for an n outside 1 to 35
@@ -106,6 +108,7 @@ private:
     QString strColFile;
     QString strSakuraIni;
 
+    CommandMenu *m_commandMenu = nullptr;
     QList<ItemLabel *> m_itemLabels; // item n at n - 1
     QPushButton *cmdOpen = nullptr;
     QGroupBox *Frame1 = nullptr;

@@ -1,0 +1,95 @@
+#include "window/commandmenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QWidget>
+
+#include <utility>
+
+CommandMenu::CommandMenu(QWidget *window) : QObject(window), m_window(window)
+{
+    // Right clicks are taken before any control sees them: a disabled button or check box would
+    // swallow its own, and none of the window's controls has a context menu of its own. Keys
+    // that open a context menu are taken when no control used them and they reach the window.
+    window->installEventFilter(this);
+    for (QWidget *control : window->findChildren<QWidget *>())
+        control->installEventFilter(this);
+}
+
+QAction *CommandMenu::addCommand(const char *name, const QString &text,
+                                 const QList<QKeySequence> &keys, QWidget *follows,
+                                 std::function<void()> run)
+{
+    auto *action = new QAction(text, m_window);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
+    m_window->addAction(action); // the shortcut works in the whole window
+    m_commands.append({action, follows});
+    if (follows) {
+        action->setEnabled(follows->isEnabled());
+        follows->installEventFilter(this); // once, however many commands follow it
+    }
+    return action;
+}
+
+void CommandMenu::addSeparator()
+{
+    auto *separator = new QAction(this);
+    separator->setSeparator(true);
+    m_commands.append({separator, nullptr});
+}
+
+void CommandMenu::popup(const QPoint &globalPos)
+{
+    if (!m_menu) {
+        m_menu = new QMenu(m_window);
+        m_menu->setObjectName(QStringLiteral("mnuCommands"));
+        for (const Command &c : std::as_const(m_commands))
+            m_menu->addAction(c.action);
+    }
+    m_menu->popup(globalPos);
+}
+
+// Where a menu opened from the keyboard goes: at the lower left corner of the control that has
+// the focus, so it does not hide it.
+QPoint CommandMenu::besideFocus() const
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || focus->window() != m_window)
+        return m_window->mapToGlobal(QPoint(0, 0));
+    return focus->mapToGlobal(QPoint(0, focus->height()));
+}
+
+bool CommandMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ContextMenu: {
+        const auto *e = static_cast<QContextMenuEvent *>(event);
+        popup(e->reason() == QContextMenuEvent::Mouse ? e->globalPos() : besideFocus());
+        return true;
+    }
+    case QEvent::KeyPress: {
+        // The platform turns the Menu key into a context menu event on some systems and not on
+        // others; where it does, the menu is open by the time the key comes and takes it.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool menuKey = key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier;
+        const bool shiftF10 = key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
+        if (watched != m_window || !(menuKey || shiftF10))
+            return false;
+        popup(besideFocus());
+        return true;
+    }
+    case QEvent::EnabledChange:
+        for (const Command &c : std::as_const(m_commands)) {
+            if (c.follows == watched)
+                c.action->setEnabled(c.follows->isEnabled());
+        }
+        return false;
+    default:
+        return false;
+    }
+}
