@@ -299,6 +299,7 @@ void frmMain::showLoadedColorFile(const QString &path, const ColorTable &table)
     CurItem = ItemNumber(ColorItems::Count);
     showItemSetting(CurItem);
     itemLabel_Click(1);
+    markWritten();
 }
 
 void frmMain::showTypeList(const QString &path, const QStringList &names)

@@ -13,6 +13,7 @@
 class CommandMenu;
 class ItemLabel;
 class QCheckBox;
+class QCloseEvent;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -58,6 +59,9 @@ public:
     const QString &colFile() const { return strColFile; }
     const QString &sakuraIni() const { return strSakuraIni; }
 
+protected:
+    void closeEvent(QCloseEvent *event) override; // asks first while edits are unwritten
+
 private Q_SLOTS:
     // The file commands.
     void cmdOpen_Click();
@@ -100,10 +104,19 @@ private:
     // Inside a catch block: the critical message box with the caught failure's description.
     void showFailure();
 
+    // Nothing lost by a slip. The colours as last loaded or written are remembered; an edit is
+    // unwritten while the items, or the panel, differ from them.
+    void markWritten();
+    bool hasUnwrittenEdits() const;
+    // Asks whether to discard the unwritten edits and then do what then says ("終了します");
+    // true at once when there are none. False: the command ends and nothing changes.
+    bool confirmDiscardUnwritten(const QString &then);
+
     Toolkit &m_toolkit;
     std::function<EditorPresence()> m_editorPresence = findRunningEditor;
 
     ColorTable m_colorTable;
+    ColorTable m_writtenColors; // as last loaded or written
     ItemNumber CurItem = 0;
     QString strColFile;
     QString strSakuraIni;

@@ -7,6 +7,7 @@
 #include "toolkit/toolkit.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 
 namespace
 {
@@ -42,6 +43,9 @@ void frmMain::cmdOpen_Click()
         showFailure();
         return;
     }
+    if (!confirmDiscardUnwritten(
+            QStringLiteral("「%1」を開きます").arg(QFileInfo(path).fileName())))
+        return;
     try {
         showLoadedColorFile(path, table); // sets strColFile
     } catch (...) {
@@ -61,6 +65,7 @@ void frmMain::cmdUpdate_Click()
         showFailure();
         return;
     }
+    markWritten();
     m_toolkit.MsgBox(Overwritten);
 }
 
@@ -103,6 +108,7 @@ void frmMain::cmdColorToSakura_Click()
         showFailure();
         return;
     }
+    markWritten(); // the type holds them now, and loading its colours gives them back
     m_toolkit.MsgBox(Overwritten);
 }
 
