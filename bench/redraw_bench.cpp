@@ -96,7 +96,7 @@ int main(int argc, char *argv[])
         const int n = i % ColorItems::Count + 1 == window.curItem()
                           ? (i + 1) % ColorItems::Count + 1
                           : i % ColorItems::Count + 1;
-        QWidget *label = window.findChild<QLabel *>(ColorItems::labelName(n));
+        QWidget *label = window.findChild<QWidget *>(ColorItems::labelName(n));
         const int before = counter.paints;
         clicks.push_back(timeOf([&] {
             click(label);

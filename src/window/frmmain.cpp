@@ -5,6 +5,7 @@
 #include "model/failure.h"
 #include "toolkit/toolkit.h"
 #include "window/itemlabel.h"
+#include "window/itemlabelgroup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -166,7 +167,7 @@ void frmMain::createControls()
     face.setPointSize(9);
     setFont(face);
 
-    // The item labels come first, so Tab walks the list before the commands.
+    // The item labels come first, so Tab reaches the list before the commands.
     for (int n = 1; n <= ColorItems::Count; ++n) {
         auto *label = new ItemLabel(this);
         label->setObjectName(ColorItems::labelName(n));
@@ -174,6 +175,7 @@ void frmMain::createControls()
         label->setCaption(ColorItems::name(n));
         m_itemLabels.append(label);
     }
+    m_itemGroup = new ItemLabelGroup(m_itemLabels, this);
 
     cmdOpen = place<QPushButton>(this, "cmdOpen", 4320, 120, 3015, 375);
     cmdOpen->setText(QStringLiteral("色設定ファイルを開く(&O)"));
@@ -259,8 +261,6 @@ void frmMain::connectHandlers()
     for (int n = 1; n <= ColorItems::Count; ++n) {
         ItemLabel *label = m_itemLabels[n - 1];
         connect(label, &ItemLabel::clicked, this, [this, n] { itemLabel_Click(n); });
-        connect(label, &ItemLabel::stepRequested, this,
-                [this, n](int delta) { focusItemLabel(n + delta); });
     }
     connect(cmdOpen, &QPushButton::clicked, this, &frmMain::cmdOpen_Click);
     connect(cmdUpdate, &QPushButton::clicked, this, &frmMain::cmdUpdate_Click);
@@ -334,6 +334,7 @@ void frmMain::drawItemLabel(int n)
     label->setForeColor(ColorText::colorValue(r.FontColor));
     label->setCaption((r.Disp == on ? QStringLiteral("◆") : QStringLiteral("◇")) +
                       ColorItems::name(n));
+    label->setOn(r.Disp == on);
 }
 
 void frmMain::showItemSetting(int n)
@@ -350,6 +351,7 @@ void frmMain::showItemSetting(int n)
     chkKasen->setChecked(kasen);
     txtFontColor->setText(r.FontColor);
     txtBackColor->setText(r.BackColor);
+    m_itemGroup->select(n); // the item in the panel is the one framed in the list
 }
 
 void frmMain::cmdSetColor_Click()
@@ -428,12 +430,6 @@ void frmMain::unifyColor(QLineEdit *box, QString ColorRec::*field)
     } catch (...) {
         showFailure(); // the items up to the failing one keep the new colour
     }
-}
-
-void frmMain::focusItemLabel(int n)
-{
-    if (ColorItems::isItemNumber(n))
-        m_itemLabels[n - 1]->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMain::showFailure()

@@ -12,6 +12,7 @@
 
 class CommandMenu;
 class ItemLabel;
+class ItemLabelGroup;
 class QCheckBox;
 class QCloseEvent;
 class QComboBox;
@@ -89,8 +90,9 @@ private:
     // before drawing anything, TypeError at the first colour text that is not hexadecimal (the
     // properties set before it stay set).
     void drawItemLabel(int n);
-    // Shows item n in the editor panel. Throws RangeError outside 1 to 35, and TypeError for a
-    // flag that is not a whole number 0 or 1; either way the panel is left unchanged.
+    // Shows item n in the editor panel and frames its label in the list. Throws RangeError
+    // outside 1 to 35, and TypeError for a flag that is not a whole number 0 or 1; either way
+    // the panel and the frame are left unchanged.
     void showItemSetting(int n);
 
     // Before a write into sakura.ini: when the editor is running, warns that it will overwrite
@@ -100,7 +102,6 @@ private:
 
     void pickColor(QLineEdit *box);
     void unifyColor(QLineEdit *box, QString ColorRec::*field);
-    void focusItemLabel(int n);
     // Inside a catch block: the critical message box with the caught failure's description.
     void showFailure();
 
@@ -123,6 +124,7 @@ private:
 
     CommandMenu *m_commandMenu = nullptr;
     QList<ItemLabel *> m_itemLabels; // item n at n - 1
+    ItemLabelGroup *m_itemGroup = nullptr;
     QPushButton *cmdOpen = nullptr;
     QGroupBox *Frame1 = nullptr;
     QLabel *lblName = nullptr;

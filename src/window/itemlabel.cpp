@@ -2,61 +2,120 @@
 
 #include "toolkit/bgrcolor.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
-ItemLabel::ItemLabel(QWidget *parent) : QLabel(parent)
+namespace
 {
-    setTextFormat(Qt::PlainText);
+
+// What assistive tools learn of a label besides its name: a list entry that can be selected
+// and whose colouring is on or off, and that is clicked by its press action.
+class ItemLabelAccessible : public QAccessibleWidget
+{
+public:
+    explicit ItemLabelAccessible(ItemLabel *label)
+        : QAccessibleWidget(label, QAccessible::ListItem)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.selectable = true;
+        state.selected = label()->isSelected();
+        if (const std::optional<bool> on = label()->isOn()) {
+            state.checkable = true;
+            state.checked = *on;
+        }
+        return state;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Description)
+            return QAccessibleWidget::text(t);
+        QStringList parts;
+        if (const std::optional<bool> on = label()->isOn())
+            parts << (*on ? QStringLiteral("色分け/表示 on") : QStringLiteral("色分け/表示 off"));
+        if (label()->isSelected())
+            parts << QStringLiteral("選択中");
+        return parts.join(QStringLiteral("、"));
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            label()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    ItemLabel *label() const { return static_cast<ItemLabel *>(widget()); }
+};
+
+QAccessibleInterface *itemLabelAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("ItemLabel") && object && object->isWidgetType())
+        return new ItemLabelAccessible(static_cast<ItemLabel *>(object));
+    return nullptr;
+}
+
+// Black on light grounds, white on dark ones: a mark that shows on every item's colours.
+QColor markColor(const QColor &back)
+{
+    return qGray(back.rgb()) >= 128 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+} // namespace
+
+ItemLabel::ItemLabel(QWidget *parent) : QAbstractButton(parent)
+{
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(itemLabelAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
+    // Drawn as a label is: the window's colour roles, the background filled before the paint.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
     setColorRole(QPalette::Window, 0xffffff);
 }
 
-// A QLabel that can take the keyboard focus lays its text out through a whole text document,
-// on every change of text or font and at every paint, which made the start-up and a unify over
-// all items several times slower. A caption needs none of that: text and font are changed
-// while the label is not focusable, so it stays on the plain text path.
-template <class Change> void ItemLabel::changePlainly(Change change)
-{
-    const Qt::FocusPolicy policy = focusPolicy();
-    setFocusPolicy(Qt::NoFocus);
-    change();
-    setFocusPolicy(policy);
-}
-
 bool ItemLabel::event(QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::Polish:
-    case QEvent::FontChange:
-    case QEvent::ApplicationFontChange:
-    case QEvent::StyleChange:
-    case QEvent::ContentsRectChange:
-    case QEvent::LayoutDirectionChange: {
-        // Each of these lays the text out again.
-        bool handled = false;
-        changePlainly([&] { handled = QLabel::event(event); });
-        return handled;
-    }
-    default:
-        return QLabel::event(event);
-    }
+    const bool handled = QAbstractButton::event(event);
+    // The style marks buttons for hover repaints; nothing here looks different under the mouse.
+    if (event->type() == QEvent::Polish)
+        setAttribute(Qt::WA_Hover, false);
+    return handled;
 }
 
 void ItemLabel::setBold(bool bold)
 {
+    if (font().bold() == bold)
+        return;
     QFont f = font();
     f.setBold(bold);
-    changePlainly([&] { setFont(f); });
+    setFont(f);
 }
 
 void ItemLabel::setUnderline(bool underline)
 {
+    if (font().underline() == underline)
+        return;
     QFont f = font();
     f.setUnderline(underline);
-    changePlainly([&] { setFont(f); });
+    setFont(f);
 }
 
 void ItemLabel::setBackColor(quint32 bgr)
@@ -71,9 +130,37 @@ void ItemLabel::setForeColor(quint32 bgr)
 
 void ItemLabel::setCaption(const QString &caption)
 {
-    changePlainly([&] { setText(caption); });
+    setText(caption);
+    if (!shortcut().isEmpty())
+        setShortcut(QKeySequence()); // a caption is shown as it is: an "&" makes no access key
     if (accessibleName() != caption) // each change is announced to assistive tools
         setAccessibleName(caption);
+}
+
+void ItemLabel::setOn(bool on)
+{
+    if (m_on == on)
+        return;
+    m_on = on;
+    announceState(true, false);
+}
+
+void ItemLabel::setSelected(bool selected)
+{
+    if (m_selected == selected)
+        return;
+    m_selected = selected;
+    update();
+    announceState(false, true);
+}
+
+void ItemLabel::announceState(bool on, bool selected)
+{
+    QAccessible::State changed;
+    changed.checked = on;
+    changed.selected = selected;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void ItemLabel::setColorRole(int role, quint32 bgr)
@@ -93,54 +180,62 @@ void ItemLabel::setColorRole(int role, quint32 bgr)
     setPalette(p);
 }
 
-void ItemLabel::mousePressEvent(QMouseEvent *event)
+void ItemLabel::focusInEvent(QFocusEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_pressed = true;
-    QLabel::mousePressEvent(event);
-}
-
-void ItemLabel::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool click = m_pressed && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton)
-        m_pressed = false;
-    if (click)
-        Q_EMIT clicked();
-    else
-        QLabel::mouseReleaseEvent(event);
+    QAbstractButton::focusInEvent(event);
+    Q_EMIT focusEntered();
 }
 
 void ItemLabel::keyPressEvent(QKeyEvent *event)
 {
+    const auto move = [&](Move m) {
+        Q_EMIT moveRequested(m);
+        event->accept();
+    };
     switch (event->key()) {
-    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
         if (!event->isAutoRepeat())
-            Q_EMIT clicked();
+            click();
         return;
     case Qt::Key_Up:
     case Qt::Key_Left:
-        Q_EMIT stepRequested(-1);
-        return;
+        return move(Move::Previous);
     case Qt::Key_Down:
     case Qt::Key_Right:
-        Q_EMIT stepRequested(+1);
-        return;
+        return move(Move::Next);
+    case Qt::Key_PageUp:
+        return move(Move::PageUp);
+    case Qt::Key_PageDown:
+        return move(Move::PageDown);
+    case Qt::Key_Home:
+        return move(Move::First);
+    case Qt::Key_End:
+        return move(Move::Last);
     default:
-        QLabel::keyPressEvent(event);
+        QAbstractButton::keyPressEvent(event); // Space presses and clicks as on any button
     }
 }
 
-void ItemLabel::paintEvent(QPaintEvent *event)
+void ItemLabel::paintEvent(QPaintEvent *)
 {
-    QLabel::paintEvent(event);
-    if (!hasFocus())
-        return;
-    // A dotted frame in the inverse of the background, so it shows on every item's colours.
-    const QColor back = palette().color(QPalette::Window);
+    // The caption as a plain label draws it: left, centred in the height, in the text colour.
     QPainter painter(this);
-    painter.setPen(
-        QPen(QColor(255 - back.red(), 255 - back.green(), 255 - back.blue()), 1, Qt::DotLine));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QRect r = rect();
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs, text());
+
+    const QColor mark = markColor(palette().color(QPalette::Window));
+    // The labels of the list overlap by one row of pixels, the next one on top: the selection
+    // frame ends above that row so that it shows whole.
+    const QRect frame = r.adjusted(0, 0, -1, -2);
+    if (m_selected) {
+        painter.setPen(QPen(mark, 1));
+        painter.drawRect(frame);
+    }
+    if (hasFocus()) {
+        // Dotted; inside the selection frame when there is one.
+        painter.setPen(QPen(mark, 1, Qt::DotLine));
+        painter.drawRect(m_selected ? frame.adjusted(1, 1, -1, -1) : r.adjusted(0, 0, -1, -1));
+    }
 }

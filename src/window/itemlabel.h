@@ -1,14 +1,22 @@
 #pragma once
 
-#include <QLabel>
+#include <QAbstractButton>
 #include <QtGlobal>
 
-// The list label of one colour item: a preview drawn in the item's own colours, bold and
-// underline. It is clicked with the mouse, or with Space once reached by Tab or the arrow keys.
-class ItemLabel : public QLabel
+#include <optional>
+
+// The list label of one colour item: a preview of its caption drawn in the item's own colours,
+// bold and underline, and a button that is clicked with the mouse, Space or Enter. It paints
+// its caption itself, as a plain label would, and marks with a frame whether it is the
+// selected item; the frame leaves the caption's colours and font as they are.
+class ItemLabel : public QAbstractButton
 {
     Q_OBJECT
 public:
+    // The moves inside the list asked for with the keyboard.
+    enum class Move { Previous, Next, PageUp, PageDown, First, Last };
+    Q_ENUM(Move)
+
     explicit ItemLabel(QWidget *parent = nullptr);
 
     // Each of these changes only this label.
@@ -17,21 +25,27 @@ public:
     void setBackColor(quint32 bgr); // 0x00BBGGRR
     void setForeColor(quint32 bgr);
     void setCaption(const QString &caption); // also the accessible name
+    // Whether the item's colouring is on (its caption's filled diamond); unknown before the
+    // item has been drawn from a record.
+    void setOn(bool on);
+    std::optional<bool> isOn() const { return m_on; }
+    void setSelected(bool selected);
+    bool isSelected() const { return m_selected; }
 
 Q_SIGNALS:
-    void clicked();
-    void stepRequested(int delta); // an arrow key: -1 for the item above, +1 for the one below
+    void moveRequested(ItemLabel::Move move);
+    void focusEntered();
 
 protected:
     bool event(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void setColorRole(int role, quint32 bgr);
-    template <class Change> void changePlainly(Change change);
+    void announceState(bool on, bool selected);
 
-    bool m_pressed = false;
+    std::optional<bool> m_on;
+    bool m_selected = false;
 };

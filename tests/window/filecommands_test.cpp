@@ -89,7 +89,7 @@ protected:
                         control<QLineEdit>("txtFontColor")->text(),
                         control<QLineEdit>("txtBackColor")->text()};
         for (int n = 1; n <= ColorItems::Count; ++n) {
-            auto *label = control<QLabel>(ColorItems::labelName(n));
+            auto *label = control<ItemLabel>(ColorItems::labelName(n));
             all << ColorText::joinValue(window->colorTable()(n)) + u'|' + label->text() + u'|' +
                        QString::number(label->font().bold());
         }
@@ -154,9 +154,9 @@ TEST_F(FileCommandsTest, OpeningShowsEveryItemSelectsTheFirstAndAgainGivesTheSam
     EXPECT_EQ(window->curItem(), 1);
     EXPECT_EQ(control<QLabel>("lblName")->text(), s("テキスト"));
     EXPECT_EQ(control<QLineEdit>("txtFontColor")->text(), s("0000FF"));
-    EXPECT_EQ(control<QLabel>("lblTXT")->text(), s("◆テキスト"));
-    EXPECT_EQ(control<QLabel>("lblRUL")->text(), s("◆ルーラー"));
-    EXPECT_EQ(control<QLabel>("lblMOD")->text(), s("◇行番号(変更行)"));
+    EXPECT_EQ(control<ItemLabel>("lblTXT")->text(), s("◆テキスト"));
+    EXPECT_EQ(control<ItemLabel>("lblRUL")->text(), s("◆ルーラー"));
+    EXPECT_EQ(control<ItemLabel>("lblMOD")->text(), s("◇行番号(変更行)"));
     EXPECT_EQ(window->colorTable()(20), rec("1", " 01 ", "1", "ff0000", ""));
     EXPECT_EQ(window->colorTable()(35), rec("1", "0", "0", "00ff00", "f0fbff")); // stored in load
     EXPECT_TRUE(control("cmdUpdate")->isEnabled());

@@ -25,7 +25,7 @@ TEST_F(WindowTest, LabelIsDrawnFromItsRecord)
     table(5) = rec("1", "1", "0", "ff0000", "ffffff"); // bold, blue on white
     load(table);
 
-    auto *label = qobject_cast<QLabel *>(itemLabel(5));
+    auto *label = qobject_cast<ItemLabel *>(itemLabel(5));
     EXPECT_TRUE(label->font().bold());
     EXPECT_FALSE(label->font().underline());
     EXPECT_EQ(textColour(label), QColor(0, 0, 255));
@@ -70,7 +70,7 @@ TEST_F(WindowTest, DiamondAndFlagsCompareTheWholeTextWithOne)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.flag);
         QWidget *label = itemLabel(n);
-        EXPECT_EQ(qobject_cast<QLabel *>(label)->text(),
+        EXPECT_EQ(qobject_cast<ItemLabel *>(label)->text(),
                   s(c.on ? "◆" : "◇") + ColorItems::name(n));
         EXPECT_EQ(label->font().bold(), c.on);
         EXPECT_EQ(label->font().underline(), c.on);
@@ -95,7 +95,7 @@ TEST_F(WindowTest, NoItemSelectedDrawsNothing)
     EXPECT_THROW(window->ShowItemLabel(), RangeError);
     EXPECT_THROW(window->ShowItemSetting(), RangeError);
     for (int n = 1; n <= ColorItems::Count; ++n) {
-        EXPECT_EQ(qobject_cast<QLabel *>(itemLabel(n))->text(), ColorItems::name(n));
+        EXPECT_EQ(qobject_cast<ItemLabel *>(itemLabel(n))->text(), ColorItems::name(n));
         EXPECT_EQ(backColour(itemLabel(n)), QColor(Qt::white));
     }
     EXPECT_EQ(control<QLabel>("lblName")->text(), QString());
@@ -111,7 +111,7 @@ TEST_F(WindowTest, ColourThatIsNotHexStopsTheDrawingAtThatStep)
     EXPECT_TRUE(label->font().bold()); // set before the background
     EXPECT_TRUE(label->font().underline());
     EXPECT_EQ(backColour(label), QColor(Qt::white));
-    EXPECT_EQ(qobject_cast<QLabel *>(label)->text(), ColorItems::name(3));
-    EXPECT_EQ(qobject_cast<QLabel *>(itemLabel(2))->text(), s("◆") + ColorItems::name(2));
-    EXPECT_EQ(qobject_cast<QLabel *>(itemLabel(4))->text(), ColorItems::name(4));
+    EXPECT_EQ(qobject_cast<ItemLabel *>(label)->text(), ColorItems::name(3));
+    EXPECT_EQ(qobject_cast<ItemLabel *>(itemLabel(2))->text(), s("◆") + ColorItems::name(2));
+    EXPECT_EQ(qobject_cast<ItemLabel *>(itemLabel(4))->text(), ColorItems::name(4));
 }

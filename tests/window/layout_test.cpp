@@ -152,7 +152,7 @@ TEST_F(WindowTest, ItemLabelsShowBareNamesInAColumn)
     QSet<QString> seen;
     for (int n = 1; n <= ColorItems::Count; ++n) {
         SCOPED_TRACE(n);
-        auto *label = qobject_cast<QLabel *>(itemLabel(n));
+        auto *label = qobject_cast<ItemLabel *>(itemLabel(n));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->parentWidget(), window.get());
         EXPECT_EQ(label->geometry(), twips(120, 120 + 240 * (n - 1), 4095, 255));
@@ -160,7 +160,8 @@ TEST_F(WindowTest, ItemLabelsShowBareNamesInAColumn)
         EXPECT_EQ(label->accessibleName(), ColorItems::name(n));
         EXPECT_EQ(label->palette().color(QPalette::Window), QColor(Qt::white));
         EXPECT_TRUE(label->isEnabled());
-        EXPECT_EQ(label->focusPolicy(), Qt::StrongFocus);
+        // One stop of the Tab order, the first item's; a click focuses any of them.
+        EXPECT_EQ(label->focusPolicy(), n == 1 ? Qt::StrongFocus : Qt::ClickFocus);
         seen.insert(label->objectName());
     }
     EXPECT_EQ(itemLabel(30)->objectName(), s("lblRKA"));

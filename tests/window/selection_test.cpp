@@ -23,7 +23,7 @@ protected:
     QLabel *lblName() const { return control<QLabel>("lblName"); }
     QCheckBox *chk(const char *name) const { return control<QCheckBox>(name); }
     QLineEdit *txt(const char *name) const { return control<QLineEdit>(name); }
-    QString caption(int n) const { return qobject_cast<QLabel *>(itemLabel(n))->text(); }
+    QString caption(int n) const { return qobject_cast<ItemLabel *>(itemLabel(n))->text(); }
 };
 
 TEST_F(SelectionTest, ClicksBeforeALoadDoNothing)
@@ -191,11 +191,11 @@ TEST_F(SelectionTest, KeyboardReachesAndClicksTheItems)
     QTest::keyClick(itemLabel(35), Qt::Key_Down); // the last item stays
     EXPECT_TRUE(itemLabel(35)->hasFocus());
 
-    // Tab walks the list in order, and the focused label shows it.
+    // Tab leaves the list for the first command, and the focused label shows it.
     itemLabel(9)->setFocus();
     const QImage focused = itemLabel(9)->grab().toImage();
     QTest::keyClick(itemLabel(9), Qt::Key_Tab);
-    EXPECT_TRUE(itemLabel(10)->hasFocus());
+    EXPECT_TRUE(control("cmdOpen")->hasFocus());
     EXPECT_NE(itemLabel(9)->grab().toImage(), focused);
 }
 

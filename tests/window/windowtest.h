@@ -3,6 +3,7 @@
 #include "model/colortable.h"
 #include "scriptedtoolkit.h"
 #include "window/frmmain.h"
+#include "window/itemlabel.h"
 
 #include <QWidget>
 
@@ -49,7 +50,7 @@ protected:
     {
         return control<Widget>(QString::fromLatin1(name));
     }
-    QWidget *itemLabel(int n) const { return control(ColorItems::labelName(n)); }
+    ItemLabel *itemLabel(int n) const { return control<ItemLabel>(ColorItems::labelName(n)); }
 
     void load(const ColorTable &table = plainTable(), const char *path = "/tmp/x/a.col")
     {
