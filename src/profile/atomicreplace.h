@@ -5,16 +5,39 @@
 
 #include <functional>
 
-// The steps of the atomic replace. A test can make any of them fail as the system would: the
-// hook gets each step and returns an error number to fail it with, or 0 to let it run.
-enum class ReplaceStep { CreateTemporary, Write, Flush, Commit };
+// The steps of a write. A test can make any of them fail as the system would: the hook gets each
+// step and returns an error number to fail it with, or 0 to let it run. Commit comes just before
+// the check that the file is unchanged (a hook may change the file there, as another program
+// would); a failed KeepMetadata, or CreateTemporary failed with EACCES, sends the write in place,
+// where KeepCopy keeps the copy of the old bytes and WriteInPlace writes the new ones.
+enum class ReplaceStep {
+    CreateTemporary,
+    Write,
+    Flush,
+    KeepMetadata,
+    Commit,
+    KeepCopy,
+    WriteInPlace
+};
 using ReplaceFault = std::function<int(ReplaceStep)>;
 
-// Replaces the file at path with bytes, all or nothing: a temporary file in the same folder is
-// written, flushed and renamed over it (permissions kept, a symbolic link written through).
-// When the folder forbids the temporary file but the existing file is writable, the file is
-// rewritten in place instead, and put back as it was (old) if that fails. Throws ProfileError
-// naming the file and the system's reason.
-void replaceFile(const QString &path, const QByteArray &bytes, const QByteArray *old);
+// Makes the file's new bytes from its old ones (nullptr: there is no file yet). May throw
+// ProfileError; is called again with the file's new content when another program changed it
+// while it was being written.
+using ReplaceEdit = std::function<QByteArray(const QByteArray *old)>;
+
+// Replaces the file at path with what edit makes of it, all or nothing, keeping its metadata:
+// - our own writers are serialised by a lock on the file's folder (no file of its own), and the
+//   file is read, edited and confirmed unchanged under it before it is replaced; when it changed,
+//   the edit is made again on the new content, a few times;
+// - a temporary file of a short name of our own in the same folder is written, synced, given the
+//   file's mode, owner, group and extended attributes, and renamed over it (a symbolic link is
+//   written through to its target); a leftover one from a killed write is removed first;
+// - where that cannot keep the file as it is (folder forbids new files, other hard links, a
+//   mount of its own, an owner we may not give), the bytes are written in place behind a kept
+//   copy (see InPlaceWrite).
+// Throws ProfileError naming the file and the reason; the file is then as it was.
+void replaceFile(const QString &path, const ReplaceEdit &edit);
 
 void setAtomicReplaceFault(ReplaceFault fault);
+int injectedReplaceFault(ReplaceStep step); // 0: let the step run

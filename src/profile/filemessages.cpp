@@ -1,5 +1,6 @@
 #include "profile/filemessages.h"
 
+#include "profile/inifile.h"
 #include "profile/systemreason.h"
 
 #include <QDir>
@@ -17,6 +18,12 @@ QString cannotWrite(const QString &path, const QString &reason)
 {
     return QStringLiteral("%1 に書き込めませんでした。(%2)")
         .arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString tooLarge()
+{
+    return QStringLiteral("ファイルが %1 MB を超えています。これほど大きなファイルは扱えません")
+        .arg(IniFile::MaxFileSize >> 20);
 }
 
 void throwWriteFailure(const QString &path, int errorNumber, const QString &qtText)

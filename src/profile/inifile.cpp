@@ -15,15 +15,11 @@
 namespace
 {
 
-enum class Purpose { Read, Write };
-
-// The file's bytes, or nothing when it does not exist (a write then creates it).
-std::optional<QByteArray> loadBytes(const QString &path, Purpose purpose)
+// The file's bytes, checked as every read of it checks them.
+QByteArray loadBytes(const QString &path)
 {
     auto fail = [&](ProfileError::Kind kind, const QString &reason) {
-        throw ProfileError(purpose == Purpose::Read ? kind : ProfileError::Kind::WriteFailed,
-                           purpose == Purpose::Read ? FileMessages::cannotRead(path, reason)
-                                                    : FileMessages::cannotWrite(path, reason));
+        throw ProfileError(kind, FileMessages::cannotRead(path, reason));
     };
     if (path.isEmpty())
         fail(ProfileError::Kind::MissingFile, QStringLiteral("ファイルが指定されていません"));
@@ -39,20 +35,14 @@ std::optional<QByteArray> loadBytes(const QString &path, Purpose purpose)
         const int errorNumber = errno;
         // Only a file that is not there counts as missing; a folder we may not look into
         // is a failure like any other.
-        if (!info.exists() && (errorNumber == ENOENT || errorNumber == 0)) {
-            if (purpose == Purpose::Write)
-                return std::nullopt;
+        if (!info.exists() && (errorNumber == ENOENT || errorNumber == 0))
             fail(ProfileError::Kind::MissingFile,
                  info.absoluteDir().exists() ? QStringLiteral("ファイルが見つかりません")
                                              : QStringLiteral("フォルダーが見つかりません"));
-        }
         fail(ProfileError::Kind::ReadFailed, systemReason(errorNumber, file.errorString()));
     }
-    const QString tooLarge =
-        QStringLiteral("ファイルが %1 MB を超えています。これほど大きなファイルは扱えません")
-            .arg(IniFile::MaxFileSize >> 20);
     if (file.size() > IniFile::MaxFileSize)
-        fail(ProfileError::Kind::ReadFailed, tooLarge);
+        fail(ProfileError::Kind::ReadFailed, FileMessages::tooLarge());
     errno = 0;
     QByteArray bytes;
     if (file.size() > 0) {
@@ -70,10 +60,26 @@ std::optional<QByteArray> loadBytes(const QString &path, Purpose purpose)
     if (file.error() != QFileDevice::NoError)
         fail(ProfileError::Kind::ReadFailed, systemReason(errno, file.errorString()));
     if (bytes.size() > IniFile::MaxFileSize)
-        fail(ProfileError::Kind::ReadFailed, tooLarge);
+        fail(ProfileError::Kind::ReadFailed, FileMessages::tooLarge());
     if (const std::optional<QString> why = TextEncodingRules::unsupportedEncoding(bytes))
         fail(ProfileError::Kind::ReadFailed, *why);
     return bytes;
+}
+
+// What a write refuses before it opens anything.
+void checkWritablePath(const QString &path)
+{
+    auto fail = [&](const QString &reason) {
+        throw ProfileError(ProfileError::Kind::WriteFailed,
+                           FileMessages::cannotWrite(path, reason));
+    };
+    if (path.isEmpty())
+        fail(QStringLiteral("ファイルが指定されていません"));
+    const QFileInfo info(path);
+    if (info.isDir())
+        fail(systemReason(EISDIR, QString()));
+    if (info.exists() && !info.isFile())
+        fail(QStringLiteral("通常のファイルではありません"));
 }
 
 } // namespace
@@ -83,7 +89,7 @@ namespace IniFile
 
 IniDocument read(const QString &path)
 {
-    return IniDocument::fromBytes(*loadBytes(path, Purpose::Read));
+    return IniDocument::fromBytes(loadBytes(path));
 }
 
 QString readValue(const QString &path, const QString &section, const QString &key,
@@ -103,20 +109,29 @@ QString readValue(const QString &path, const QString &section, const QString &ke
 void writeEntries(const QString &path, const QString &section, const QList<IniEntry> &entries,
                   const WhenMissing &missing)
 {
-    const std::optional<QByteArray> old = loadBytes(path, Purpose::Write);
-    if (!old && !missing.create)
-        throw ProfileError(
-            ProfileError::Kind::MissingFile,
-            FileMessages::cannotWrite(path, QStringLiteral("ファイルが見つかりません")));
-    IniDocument document = IniDocument::fromBytes(old ? *old : missing.start);
-    try {
-        document.write(section, entries);
-    } catch (const ProfileError &e) {
-        throw ProfileError(e.kind(), FileMessages::cannotWrite(path, e.message()));
-    }
+    checkWritablePath(path);
+    // Made again on the file's new content when another program changed it meanwhile.
+    auto edit = [&](const QByteArray *old) {
+        if (!old && !missing.create)
+            throw ProfileError(
+                ProfileError::Kind::MissingFile,
+                FileMessages::cannotWrite(path, QStringLiteral("ファイルが見つかりません")));
+        if (old) {
+            if (const std::optional<QString> why = TextEncodingRules::unsupportedEncoding(*old))
+                throw ProfileError(ProfileError::Kind::WriteFailed,
+                                   FileMessages::cannotWrite(path, *why));
+        }
+        IniDocument document = IniDocument::fromBytes(old ? *old : missing.start);
+        try {
+            document.write(section, entries);
+        } catch (const ProfileError &e) {
+            throw ProfileError(e.kind(), FileMessages::cannotWrite(path, e.message()));
+        }
+        return document.bytes();
+    };
     // Replaced even when the bytes come out the same: a file we may not write is reported now,
     // not found out at the first real edit.
-    replaceFile(path, document.bytes(), old ? &*old : nullptr);
+    replaceFile(path, edit);
 }
 
 void setReplaceFault(ReplaceFault fault)

@@ -326,12 +326,20 @@ TEST_F(IniFileTest, ReadOnlyFileOrFolderAsAnUnprivilegedUser)
     EXPECT_EQ(result.error, path + s(" に書き込めませんでした。(アクセスが拒否されました)"));
     EXPECT_EQ(load(path), original);
 
-    // A writable file in a read-only folder: written in place.
+    // A writable file in a read-only folder: written in place, behind a copy of the old bytes
+    // kept in the user's own folder while it is written.
     ASSERT_TRUE(QFile::setPermissions(path, all));
     ASSERT_TRUE(QFile::setPermissions(folder, readOnly));
+    const QString state = m_dir.filePath(s("state"));
+    ASSERT_TRUE(QDir().mkdir(state));
+    ASSERT_TRUE(QFile::setPermissions(state, all));
+    const QByteArray oldState = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state));
     result = runUnprivileged(write);
+    qputenv("XDG_STATE_HOME", oldState);
     EXPECT_EQ(result.error, QString());
     EXPECT_EQ(load(path), changed);
+    EXPECT_EQ(entries(state + s("/pigmara")), QStringList());
 
     // A new file in a read-only folder: refused.
     ASSERT_TRUE(QFile::setPermissions(folder, all));

@@ -1,16 +1,24 @@
-// A writer killed at any moment leaves the file whole: the old content or the new one.
+// A writer killed at any moment leaves the file whole: the old content or the new one. A write
+// in place cannot be whole at every moment; killed half-way, it is put back by the next write
+// (from the copy it kept), so that is what is checked there.
 
 #include "crashcontent.h"
+
+#include "profile/inplacewrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <random>
+
+#include <unistd.h>
 
 namespace
 {
@@ -21,10 +29,23 @@ QByteArray load(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
-} // namespace
+struct CrashPath {
+    const char *name;
+    bool inPlace; // the file has another hard link: it is written where it is
+};
 
-TEST(CrashConsistency, AWriterKilledAtRandomLeavesTheOldOrTheNewFile)
+void PrintTo(const CrashPath &c, std::ostream *os)
 {
+    *os << c.name;
+}
+
+class CrashConsistency : public testing::TestWithParam<CrashPath>
+{
+};
+
+TEST_P(CrashConsistency, AWriterKilledAtRandomLeavesTheOldOrTheNewFile)
+{
+    const CrashPath &crashPath = GetParam();
     const QByteArray first = CrashContent::bytes(false);
     const QByteArray second = CrashContent::bytes(true);
     ASSERT_GT(first.size(), 2 << 20); // a few MB: a write takes a while
@@ -32,43 +53,89 @@ TEST(CrashConsistency, AWriterKilledAtRandomLeavesTheOldOrTheNewFile)
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("sakura.ini"));
+    const QString folder = dir.filePath(QStringLiteral("files"));
+    const QString state = dir.filePath(QStringLiteral("state"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_TRUE(QDir().mkdir(state));
+    const QString path = folder + QStringLiteral("/sakura.ini");
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(first), first.size());
     }
+    QStringList ours = {QStringLiteral("sakura.ini")};
+    if (crashPath.inPlace) {
+        ASSERT_EQ(::link(QFile::encodeName(path).constData(),
+                         QFile::encodeName(folder + QStringLiteral("/link.ini")).constData()),
+                  0);
+        ours.append(QStringLiteral("link.ini"));
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), state);
+    const QByteArray oldState = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state)); // for the put-back here
 
     std::mt19937 random(5);
-    int sawFirst = 0;
-    int sawSecond = 0;
+    int kills = 0;
+    int halfWritten = 0; // found between the old and the new bytes before the next write
+    int torn = 0;        // neither content once the next write has put things right
+    int mostLeftovers = 0;
     qsizetype writes = 0; // whole writes before the kills: the writer was in its steady loop
-    for (int kill = 0; kill < 20; ++kill) {
+    for (; kills < 20; ++kills) {
         QProcess writer;
+        writer.setProcessEnvironment(environment);
         writer.start(QStringLiteral(PIGMARA_CRASH_WRITER), {path});
         ASSERT_TRUE(writer.waitForStarted()) << writer.errorString().toStdString();
         // Wait for one whole write, so that the kill falls somewhere in the steady loop.
         ASSERT_TRUE(writer.waitForReadyRead(20000)) << "the writer wrote nothing";
-        QThread::usleep(random() % 40000);
+        QThread::usleep(random() % 120000);
         writer.kill(); // SIGKILL
         ASSERT_TRUE(writer.waitForFinished());
         ASSERT_EQ(writer.exitStatus(), QProcess::CrashExit) << "the writer stopped by itself";
-
         writes += writer.readAllStandardOutput().count('\n');
 
-        const QByteArray now = load(path);
-        ASSERT_TRUE(now == first || now == second)
-            << "after kill " << kill << " the file is neither content (" << now.size()
-            << " bytes)";
-        (now == first ? sawFirst : sawSecond)++;
+        QByteArray now = load(path);
+        if (now != first && now != second)
+            ++halfWritten;
+        InPlaceWrite::recover(path); // what the next write does first
+        now = load(path);
+        if (now != first && now != second)
+            ++torn;
+        // Whatever a kill left behind is one temporary file of ours beside it.
+        int leftovers = 0;
+        for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+            if (ours.contains(name))
+                continue;
+            ++leftovers;
+            EXPECT_TRUE(name.startsWith(QStringLiteral(".pigmara-"))) << name.toStdString();
+        }
+        mostLeftovers = std::max(mostLeftovers, leftovers);
     }
-    // Whatever a kill left behind is a temporary file beside it (with the system's unnamed
-    // temporary files, nothing at all), never another file's name.
-    for (const QString &name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
-        EXPECT_TRUE(name == QStringLiteral("sakura.ini") ||
-                    name.startsWith(QStringLiteral("sakura.ini.")))
-            << name.toStdString();
-    RecordProperty("killsLeavingFirst", sawFirst);
-    RecordProperty("killsLeavingSecond", sawSecond);
+    qputenv("XDG_STATE_HOME", oldState);
+    if (crashPath.inPlace) { // still one file with its other link
+        EXPECT_EQ(load(folder + QStringLiteral("/link.ini")), load(path));
+    }
+    EXPECT_EQ(torn, 0);
+    EXPECT_LE(mostLeftovers, 1);
+    if (!crashPath.inPlace) {
+        EXPECT_EQ(halfWritten, 0);
+    }
+    EXPECT_EQ(QDir(state + QStringLiteral("/pigmara")).entryList(QDir::Files), QStringList());
+    std::cout << crashPath.name << ": " << kills << " kills, " << writes << " whole writes, "
+              << halfWritten << " half-written (put back), " << torn << " torn, at most "
+              << mostLeftovers << " leftover temporary file\n";
+    RecordProperty("kills", kills);
+    RecordProperty("halfWrittenPutBack", halfWritten);
+    RecordProperty("torn", torn);
+    RecordProperty("mostLeftovers", mostLeftovers);
     RecordProperty("wholeWrites", int(writes));
 }
+
+INSTANTIATE_TEST_SUITE_P(WritePaths, CrashConsistency,
+                         testing::Values(CrashPath{"renamed", false}, CrashPath{"in place", true}),
+                         [](const testing::TestParamInfo<CrashPath> &info) {
+                             return info.param.inPlace ? std::string("InPlace")
+                                                       : std::string("Renamed");
+                         });
+
+} // namespace

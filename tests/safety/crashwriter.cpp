@@ -5,6 +5,7 @@
 #include "crashcontent.h"
 
 #include "profile/inifile.h"
+#include "profile/profileerror.h"
 
 #include <cstdio>
 
@@ -14,7 +15,14 @@ int main(int argc, char **argv)
         return 2;
     const QString path = QString::fromLocal8Bit(argv[1]);
     for (bool second = true;; second = !second) {
-        IniFile::writeEntries(path, QStringLiteral("SakuraColor"), CrashContent::entries(second));
+        try {
+            IniFile::writeEntries(path, QStringLiteral("SakuraColor"),
+                                  CrashContent::entries(second));
+        } catch (const ProfileError &) {
+            // A write in place killed before was put back first: the next one goes on.
+            std::fputs("r\n", stdout);
+            continue;
+        }
         std::fputs("w\n", stdout);
         std::fflush(stdout);
     }

@@ -1,0 +1,215 @@
+#include "profile/inplacewrite.h"
+
+#include "profile/atomicreplace.h"
+#include "profile/filemessages.h"
+#include "profile/inifile.h"
+#include "profile/posixfile.h"
+#include "profile/profileerror.h"
+#include "profile/systemreason.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace
+{
+
+const QByteArray journalMark = "PIGMARA UNFINISHED IN-PLACE WRITE 1\n";
+
+// One kept copy per file, named after its path.
+QString journalPath(const QString &path, const char *suffix)
+{
+    const QByteArray hash =
+        QCryptographicHash::hash(PosixFile::encodeName(path), QCryptographicHash::Sha256);
+    return InPlaceWrite::unfinishedWritesFolder() + QStringLiteral("/") +
+           QString::fromLatin1(hash.toHex().left(16)) + QString::fromLatin1(suffix);
+}
+
+struct Journal {
+    QByteArray old;
+    QByteArray bytes;
+};
+
+QByteArray journalText(const QString &path, const QByteArray &old, const QByteArray &bytes)
+{
+    return journalMark + path.toUtf8() + '\n' + QByteArray::number(old.size()) + ' ' +
+           QByteArray::number(bytes.size()) + '\n' + old + bytes;
+}
+
+std::optional<Journal> parseJournal(const QString &path, const QByteArray &text)
+{
+    if (!text.startsWith(journalMark))
+        return std::nullopt;
+    const qsizetype pathEnd = text.indexOf('\n', journalMark.size());
+    const qsizetype sizesEnd = pathEnd < 0 ? -1 : text.indexOf('\n', pathEnd + 1);
+    if (sizesEnd < 0 ||
+        text.mid(journalMark.size(), pathEnd - journalMark.size()) != path.toUtf8())
+        return std::nullopt;
+    const QList<QByteArray> sizes = text.mid(pathEnd + 1, sizesEnd - pathEnd - 1).split(' ');
+    bool oldOk = false;
+    bool newOk = false;
+    const qint64 oldSize = sizes.value(0).toLongLong(&oldOk);
+    const qint64 newSize = sizes.value(1).toLongLong(&newOk);
+    if (sizes.size() != 2 || !oldOk || !newOk || oldSize < 0 || newSize < 0 ||
+        text.size() - sizesEnd - 1 != oldSize + newSize)
+        return std::nullopt;
+    return Journal{text.mid(sizesEnd + 1, oldSize), text.mid(sizesEnd + 1 + oldSize)};
+}
+
+// What a write of bytes over old leaves when it stops part of the way, and so does the write of
+// old back over that: every byte is the old one or the new one at its place.
+bool isHalfWritten(const QByteArray &now, const QByteArray &old, const QByteArray &bytes)
+{
+    if (now.size() < std::min(old.size(), bytes.size()) ||
+        now.size() > std::max(old.size(), bytes.size()))
+        return false;
+    for (qsizetype at = 0; at < now.size(); ++at) {
+        const char c = now.at(at);
+        if (!(at < old.size() && old.at(at) == c) && !(at < bytes.size() && bytes.at(at) == c))
+            return false;
+    }
+    return true;
+}
+
+bool overwrite(int fd, const QByteArray &bytes)
+{
+    return PosixFile::writeAll(fd, bytes) && ::ftruncate(fd, bytes.size()) == 0 &&
+           PosixFile::sync(fd);
+}
+
+bool removeJournal(const QString &path)
+{
+    return ::unlink(PosixFile::encodeName(path).constData()) == 0 || errno == ENOENT;
+}
+
+// Keeps the copy where the next write finds it: written whole under a name of its own first.
+void keepJournal(const QString &path, const QByteArray &old, const QByteArray &bytes)
+{
+    const QString folder = InPlaceWrite::unfinishedWritesFolder();
+    auto refuse = [&](int errorNumber) {
+        throw ProfileError(
+            ProfileError::Kind::WriteFailed,
+            FileMessages::cannotWrite(
+                path,
+                QStringLiteral("ファイルを置き換えられないため、その場で書き換える必要があります"
+                               "が、途中で止まったときに元に戻すための控えを %1 に作れません"
+                               "でした（%2）。控えなしに書き換えるとファイルが壊れるおそれが"
+                               "あるため、書き込みませんでした。そのフォルダーに書き込めるよう"
+                               "にするか、ファイルのあるフォルダーに書き込めるようにしてください")
+                    .arg(QDir::toNativeSeparators(folder), systemReason(errorNumber, {}))));
+    };
+    if (const int fault = injectedReplaceFault(ReplaceStep::KeepCopy))
+        refuse(fault);
+    if (!QDir().mkpath(folder))
+        refuse(errno ? errno : EACCES);
+    ::chmod(PosixFile::encodeName(folder).constData(), 0700);
+    const QString temporary = journalPath(path, ".new");
+    const QString journal = journalPath(path, ".copy");
+    {
+        const PosixFile::Descriptor fd =
+            PosixFile::open(temporary, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (!fd.isOpen())
+            refuse(errno);
+        if (!PosixFile::writeAll(fd.get(), journalText(path, old, bytes)) ||
+            !PosixFile::sync(fd.get())) {
+            const int errorNumber = errno;
+            ::unlink(PosixFile::encodeName(temporary).constData());
+            refuse(errorNumber);
+        }
+    }
+    if (::rename(PosixFile::encodeName(temporary).constData(),
+                 PosixFile::encodeName(journal).constData()) != 0) {
+        const int errorNumber = errno;
+        ::unlink(PosixFile::encodeName(temporary).constData());
+        refuse(errorNumber);
+    }
+    PosixFile::syncFolder(folder);
+}
+
+} // namespace
+
+namespace InPlaceWrite
+{
+
+QString unfinishedWritesFolder()
+{
+    const QString state = QFile::decodeName(qgetenv("XDG_STATE_HOME"));
+    if (QDir::isAbsolutePath(state))
+        return QDir::cleanPath(state + QStringLiteral("/pigmara"));
+    return QDir::cleanPath(QFile::decodeName(qgetenv("HOME")) +
+                           QStringLiteral("/.local/state/pigmara"));
+}
+
+void write(const QString &path, int fd, const QByteArray &old, const QByteArray &bytes)
+{
+    keepJournal(path, old, bytes);
+    const QString journal = journalPath(path, ".copy");
+    int errorNumber = injectedReplaceFault(ReplaceStep::WriteInPlace);
+    if (errorNumber == 0) {
+        errno = 0;
+        if (overwrite(fd, bytes)) {
+            removeJournal(journal);
+            return;
+        }
+        errorNumber = errno;
+    }
+    if (overwrite(fd, old)) {
+        removeJournal(journal);
+        FileMessages::throwWriteFailure(path, errorNumber, {});
+    }
+    // The copy stays, and the next write puts the old bytes back from it.
+    throw ProfileError(
+        ProfileError::Kind::WriteFailed,
+        FileMessages::cannotWrite(
+            path, systemReason(errorNumber, {}) +
+                      QStringLiteral("。元の内容にも戻せませんでした。元の内容の控えは %1 にあり、"
+                                     "次の書き込みのときに元に戻します")
+                          .arg(QDir::toNativeSeparators(journal))));
+}
+
+bool recover(const QString &path)
+{
+    // A copy that was still being written: the file was not touched yet.
+    ::unlink(PosixFile::encodeName(journalPath(path, ".new")).constData());
+    const QString journal = journalPath(path, ".copy");
+    const PosixFile::Descriptor copy = PosixFile::open(journal, O_RDONLY);
+    if (!copy.isOpen())
+        return false;
+    const std::optional<QByteArray> text =
+        PosixFile::readAll(copy.get(), 3 * IniFile::MaxFileSize);
+    const std::optional<Journal> kept = text ? parseJournal(path, *text) : std::nullopt;
+    if (!kept)
+        return false; // not ours for this file (or unreadable): left alone
+    auto fail = [&](const QString &why) {
+        throw ProfileError(
+            ProfileError::Kind::WriteFailed,
+            FileMessages::cannotWrite(
+                path, why + QStringLiteral("。元の内容の控えは %1 にあります。ファイルを確かめて"
+                                           "から控えを削除すると、また書き込めます")
+                                .arg(QDir::toNativeSeparators(journal))));
+    };
+    const PosixFile::Descriptor fd = PosixFile::open(path, O_RDWR | O_NONBLOCK);
+    const std::optional<QByteArray> now =
+        fd.isOpen() ? PosixFile::readAll(fd.get(), IniFile::MaxFileSize) : std::nullopt;
+    if (!now)
+        fail(QStringLiteral("前回の書き込みが途中で止まっていましたが、元に戻せません（%1）")
+                 .arg(systemReason(errno, {})));
+    if (*now == kept->old || *now == kept->bytes) {
+        removeJournal(journal);
+        return false; // stopped before or after the bytes changed: nothing half-written
+    }
+    if (!isHalfWritten(*now, kept->old, kept->bytes))
+        fail(QStringLiteral("前回の書き込みが途中で止まった後に、ファイルが変更されています"));
+    if (!overwrite(fd.get(), kept->old))
+        fail(QStringLiteral("前回の書き込みが途中で止まっていましたが、元に戻せません（%1）")
+                 .arg(systemReason(errno, {})));
+    removeJournal(journal);
+    return true;
+}
+
+} // namespace InPlaceWrite

@@ -1,0 +1,104 @@
+#include "profile/posixfile.h"
+
+#include <QFile>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace PosixFile
+{
+
+Descriptor &Descriptor::operator=(Descriptor &&other) noexcept
+{
+    if (this != &other) {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = other.release();
+    }
+    return *this;
+}
+
+Descriptor::~Descriptor()
+{
+    if (m_fd >= 0) {
+        const int saved = errno; // a close must not hide the error being reported
+        ::close(m_fd);
+        errno = saved;
+    }
+}
+
+int Descriptor::release()
+{
+    const int fd = m_fd;
+    m_fd = -1;
+    return fd;
+}
+
+QByteArray encodeName(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+Descriptor open(const QString &path, int flags, mode_t mode)
+{
+    int fd;
+    do
+        fd = ::open(encodeName(path).constData(), flags | O_CLOEXEC, mode);
+    while (fd < 0 && errno == EINTR);
+    return Descriptor(fd);
+}
+
+std::optional<QByteArray> readAll(int fd, qint64 maxSize)
+{
+    QByteArray bytes;
+    char buffer[1 << 16];
+    qint64 offset = 0;
+    while (bytes.size() <= maxSize) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, offset);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        bytes.append(buffer, n);
+        offset += n;
+    }
+    return bytes;
+}
+
+bool writeAll(int fd, const QByteArray &bytes, qint64 offset)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n =
+            ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), offset + done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+bool sync(int fd)
+{
+    return ::fsync(fd) == 0;
+}
+
+void syncFolder(const QString &folder)
+{
+    const int saved = errno;
+    const Descriptor fd = open(folder, O_RDONLY | O_DIRECTORY);
+    if (fd.isOpen())
+        ::fsync(fd.get());
+    errno = saved;
+}
+
+} // namespace PosixFile

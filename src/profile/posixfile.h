@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+#include <sys/stat.h>
+
+// Thin, error-number-keeping wrappers over the system's file calls, for the write protocol.
+// Each returns false (or nothing) with errno set when the call fails.
+namespace PosixFile
+{
+
+// An open file descriptor, closed when it goes.
+class Descriptor
+{
+public:
+    Descriptor() = default;
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    Descriptor(Descriptor &&other) noexcept : m_fd(other.release()) {}
+    Descriptor &operator=(Descriptor &&other) noexcept;
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    ~Descriptor();
+
+    int get() const { return m_fd; }
+    bool isOpen() const { return m_fd >= 0; }
+    int release();
+
+private:
+    int m_fd = -1;
+};
+
+QByteArray encodeName(const QString &path);
+Descriptor open(const QString &path, int flags, mode_t mode = 0);
+
+// The whole file from its start, never more than maxSize + 1 bytes.
+std::optional<QByteArray> readAll(int fd, qint64 maxSize);
+bool writeAll(int fd, const QByteArray &bytes, qint64 offset = 0);
+bool sync(int fd);
+// Best effort: a folder that cannot be opened or synced still has the rename.
+void syncFolder(const QString &folder);
+
+} // namespace PosixFile

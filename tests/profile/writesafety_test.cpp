@@ -1,0 +1,473 @@
+// What every write keeps: the file's metadata and links, other writers' changes, short names of
+// its own for temporary files, and a safe path where the file cannot be replaced by a rename.
+
+#include "filetesthelpers.h"
+
+#include "profile/inifile.h"
+#include "profile/profileerror.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
+
+#include <grp.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+using namespace FileTest;
+
+namespace
+{
+
+QString s(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+QByteArray name(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+const QByteArray original = "; comment\r\n[SakuraColor]\r\nC[TXT]=1,0,000000,ffffff,0\r\n";
+const QList<IniEntry> change = {{s("C[TXT]"), s("1,1,123456,abcdef,0")}};
+const QByteArray changed = "; comment\r\n[SakuraColor]\r\nC[TXT]=1,1,123456,abcdef,0\r\n";
+
+struct stat statusOf(const QString &path)
+{
+    struct stat status = {};
+    ::stat(name(path).constData(), &status);
+    return status;
+}
+
+// Runs work in a child process, as uid (with groups) when given; the child's exit code, or -1.
+// The child ends with 0 when work returned, 1 when it threw a ProfileError (its message on
+// message), 3 when it could not become the user.
+int inChild(const std::function<void()> &work, QString *message = nullptr, uid_t uid = 0,
+            std::vector<gid_t> groups = {})
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child < 0)
+        return -1;
+    if (child == 0) {
+        ::close(channel[0]);
+        if (uid != 0 && (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(65534) != 0 ||
+                         ::setuid(uid) != 0))
+            ::_exit(3);
+        int status = 0;
+        try {
+            work();
+        } catch (const ProfileError &e) {
+            const QByteArray text = e.message().toUtf8();
+            if (::write(channel[1], text.constData(), text.size()) < 0)
+                ::_exit(2);
+            status = 1;
+        } catch (...) {
+            status = 2;
+        }
+        ::_exit(status);
+    }
+    ::close(channel[1]);
+    QByteArray text;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, n);
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (message)
+        *message = QString::fromUtf8(text);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class WriteSafety : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        ::chmod(name(m_dir.path()).constData(), 0777);
+        m_path = m_dir.filePath(s("x.col"));
+        m_state = m_dir.filePath(s("state"));
+        ASSERT_TRUE(QDir().mkdir(m_state));
+        ::chmod(name(m_state).constData(), 0777);
+        m_hadState = qEnvironmentVariableIsSet("XDG_STATE_HOME");
+        m_oldState = qgetenv("XDG_STATE_HOME");
+        qputenv("XDG_STATE_HOME", name(m_state));
+    }
+    void TearDown() override
+    {
+        IniFile::setReplaceFault({});
+        if (m_hadState)
+            qputenv("XDG_STATE_HOME", m_oldState);
+        else
+            qunsetenv("XDG_STATE_HOME");
+    }
+    // The copies of old bytes kept for writes in place: none once a write is over.
+    QStringList keptCopies() const { return entries(m_state + s("/pigmara")); }
+    QString write()
+    {
+        try {
+            IniFile::writeEntries(m_path, s("SakuraColor"), change);
+        } catch (const ProfileError &e) {
+            return e.message();
+        }
+        return QString();
+    }
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    QString m_state;
+    bool m_hadState = false;
+    QByteArray m_oldState;
+};
+
+// Names up to the system's limit of 255 bytes can be written, and the temporary file is not seen
+// once the write is over.
+TEST_F(WriteSafety, TheLongestNamesCanBeWritten)
+{
+    for (const QString &fileName : {QString(85, u'あ'), QString(251, u'x') + s(".col")}) {
+        ASSERT_EQ(name(fileName).size(), 255);
+        m_path = m_dir.filePath(fileName);
+        ASSERT_TRUE(save(m_path, original));
+        EXPECT_EQ(write(), QString());
+        EXPECT_EQ(load(m_path), changed);
+        EXPECT_TRUE(QFile::remove(m_path));
+    }
+    EXPECT_EQ(entries(m_dir.path()), QStringList{s("state")});
+}
+
+// A write killed before its rename leaves one temporary file of ours; the next write to that
+// file removes it, and nobody else's file.
+TEST_F(WriteSafety, ALeftoverOfAKilledWriteIsRemovedByTheNextWrite)
+{
+    ASSERT_TRUE(save(m_path, original));
+    const QStringList others = {s(".pigmara-0123456789abcdef.tmp"), s("x.col.ZeDbIU"), s("y.col")};
+    for (const QString &other : others)
+        ASSERT_TRUE(save(m_dir.filePath(other), "theirs"));
+    for (int kill = 0; kill < 3; ++kill) {
+        const int code = inChild([&] {
+            IniFile::setReplaceFault([](ReplaceStep step) {
+                if (step == ReplaceStep::Commit)
+                    ::_exit(9); // killed with the temporary file written
+                return 0;
+            });
+            write();
+        });
+        ASSERT_EQ(code, 9);
+    }
+    QStringList left = entries(m_dir.path());
+    left.removeOne(s("state"));
+    EXPECT_EQ(left.size(), others.size() + 2) << left.join(u' ').toStdString();
+    EXPECT_EQ(load(m_path), original);
+
+    EXPECT_EQ(write(), QString());
+    EXPECT_EQ(load(m_path), changed);
+    QStringList expected = others + QStringList{s("state"), s("x.col")};
+    expected.sort();
+    EXPECT_EQ(entries(m_dir.path()), expected);
+    for (const QString &other : others)
+        EXPECT_EQ(load(m_dir.filePath(other)), QByteArray("theirs"));
+}
+
+// Another program changing the file while we write it: the edit is made again on its content,
+// so its change and ours are both in the file; when it keeps changing, the write fails saying so.
+TEST_F(WriteSafety, AChangeMadeDuringTheWriteIsKept)
+{
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "in place" : "renamed");
+        ASSERT_TRUE(save(m_path, original));
+        const QString link = m_dir.filePath(s("link.col"));
+        QFile::remove(link);
+        if (inPlace) {
+            ASSERT_EQ(::link(name(m_path).constData(), name(link).constData()), 0);
+        }
+        int changes = 2;
+        IniFile::setReplaceFault([&](ReplaceStep step) {
+            if (step == ReplaceStep::Commit && changes-- > 0) {
+                QFile file(m_path);
+                EXPECT_TRUE(file.open(QIODevice::Append));
+                file.write("added=" + QByteArray::number(changes) + "\r\n");
+            }
+            return 0;
+        });
+        EXPECT_EQ(write(), QString());
+        EXPECT_EQ(load(m_path), changed + "added=1\r\nadded=0\r\n");
+
+        ASSERT_TRUE(save(m_path, original));
+        changes = 1000;
+        const QString message = write();
+        EXPECT_TRUE(message.startsWith(m_path + s(" に書き込めませんでした。")))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(s("ほかのプログラムがファイルを何度も変更しました")))
+            << message.toStdString();
+        EXPECT_TRUE(load(m_path).startsWith(original));
+        EXPECT_FALSE(load(m_path).contains("abcdef"));
+        IniFile::setReplaceFault({});
+        QStringList left = entries(m_dir.path());
+        EXPECT_EQ(left, inPlace ? (QStringList{s("link.col"), s("state"), s("x.col")})
+                                : (QStringList{s("state"), s("x.col")}));
+        EXPECT_EQ(keptCopies(), QStringList());
+    }
+}
+
+// Two processes of ours each adding their own keys to one file: every key is there at the end.
+TEST_F(WriteSafety, WritersOfOursAreSerialised)
+{
+    ASSERT_TRUE(save(m_path, original));
+    constexpr int Keys = 150;
+    auto addKeys = [&](char who) {
+        return [&, who] {
+            for (int k = 0; k < Keys; ++k)
+                IniFile::writeEntries(m_path, s("Keys"),
+                                      {{QString(QLatin1Char(who)) + QString::number(k), s("1")}});
+        };
+    };
+    QString firstError;
+    QString secondError;
+    const pid_t first = ::fork();
+    if (first == 0)
+        ::_exit(inChild(addKeys('a'), &firstError));
+    const int second = inChild(addKeys('b'), &secondError);
+    int status = 0;
+    ::waitpid(first, &status, 0);
+    EXPECT_EQ(second, 0) << secondError.toStdString();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const IniDocument document = IniFile::read(m_path);
+    int missing = 0;
+    for (const char who : {'a', 'b'})
+        for (int k = 0; k < Keys; ++k)
+            missing += document.read(s("Keys"), QString(QLatin1Char(who)) + QString::number(k),
+                                     QString()) != s("1");
+    EXPECT_EQ(missing, 0);
+}
+
+// Exact mode bits, owner and group, as root writes them.
+TEST_F(WriteSafety, ModeOwnerAndGroupAreKept)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file another owner needs root";
+    for (const mode_t mode : {0400, 0444, 0600, 0640, 0664, 0755}) {
+        SCOPED_TRACE(mode);
+        ASSERT_TRUE(save(m_path, original));
+        ASSERT_EQ(::chown(name(m_path).constData(), 1234, 1235), 0);
+        ASSERT_EQ(::chmod(name(m_path).constData(), mode), 0);
+        EXPECT_EQ(write(), QString());
+        EXPECT_EQ(load(m_path), changed);
+        const struct stat status = statusOf(m_path);
+        EXPECT_EQ(status.st_mode & 07777, mode);
+        EXPECT_EQ(status.st_uid, 1234u);
+        EXPECT_EQ(status.st_gid, 1235u);
+        EXPECT_EQ(entries(m_dir.path()), (QStringList{s("state"), s("x.col")}));
+    }
+}
+
+// A POSIX ACL as the system stores it: the owner, user 1234, the group, the mask, others.
+QByteArray accessList()
+{
+    QByteArray out;
+    auto add32 = [&](quint32 v) { out.append(reinterpret_cast<const char *>(&v), 4); };
+    auto entry = [&](quint16 tag, quint16 permissions, quint32 id) {
+        out.append(reinterpret_cast<const char *>(&tag), 2);
+        out.append(reinterpret_cast<const char *>(&permissions), 2);
+        add32(id);
+    };
+    add32(2);
+    entry(0x01, 6, quint32(-1));
+    entry(0x02, 6, 1234);
+    entry(0x04, 4, quint32(-1));
+    entry(0x10, 6, quint32(-1));
+    entry(0x20, 4, quint32(-1));
+    return out;
+}
+
+QByteArray attribute(const QString &path, const char *key)
+{
+    QByteArray value(4096, '\0');
+    const ssize_t n = ::getxattr(name(path).constData(), key, value.data(), value.size());
+    return n < 0 ? QByteArray("<none>") : value.left(n);
+}
+
+TEST_F(WriteSafety, ExtendedAttributesAndTheAclAreKept)
+{
+    ASSERT_TRUE(save(m_path, original));
+    const QByteArray acl = accessList();
+    if (::setxattr(name(m_path).constData(), "user.origin", "editor", 6, 0) != 0)
+        GTEST_SKIP() << "no extended attributes on this file system: " << std::strerror(errno);
+    const bool withAcl = ::setxattr(name(m_path).constData(), "system.posix_acl_access",
+                                    acl.constData(), acl.size(), 0) == 0;
+    const mode_t mode = statusOf(m_path).st_mode & 07777;
+    EXPECT_EQ(write(), QString());
+    EXPECT_EQ(load(m_path), changed);
+    EXPECT_EQ(attribute(m_path, "user.origin"), QByteArray("editor"));
+    if (!withAcl)
+        GTEST_SKIP() << "no POSIX ACLs on this file system";
+    EXPECT_EQ(attribute(m_path, "system.posix_acl_access"), acl);
+    EXPECT_EQ(statusOf(m_path).st_mode & 07777, mode);
+}
+
+// A file with other hard links stays one file with them: written in place.
+TEST_F(WriteSafety, HardLinksStayOneFile)
+{
+    ASSERT_TRUE(save(m_path, original));
+    const QString other = m_dir.filePath(s("other.col"));
+    ASSERT_EQ(::link(name(m_path).constData(), name(other).constData()), 0);
+    const ino_t inode = statusOf(m_path).st_ino;
+    EXPECT_EQ(write(), QString());
+    EXPECT_EQ(load(other), changed);
+    EXPECT_EQ(statusOf(m_path).st_ino, inode);
+    EXPECT_EQ(statusOf(m_path).st_nlink, 2u);
+    EXPECT_EQ(keptCopies(), QStringList());
+}
+
+// Not permitted to give the replacement the file's owner and group (a member of the file's group
+// writing it): written in place, so owner, group and mode stay.
+TEST_F(WriteSafety, AGroupMembersWriteKeepsOwnerAndGroup)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to write as another user";
+    ASSERT_TRUE(save(m_path, original));
+    ASSERT_EQ(::chown(name(m_path).constData(), 1234, 2345), 0);
+    ASSERT_EQ(::chmod(name(m_path).constData(), 0664), 0);
+    QString message;
+    ASSERT_EQ(inChild([&] { IniFile::writeEntries(m_path, s("SakuraColor"), change); }, &message,
+                      65534, {2345}),
+              0)
+        << message.toStdString();
+    EXPECT_EQ(load(m_path), changed);
+    const struct stat status = statusOf(m_path);
+    EXPECT_EQ(status.st_uid, 1234u);
+    EXPECT_EQ(status.st_gid, 2345u);
+    EXPECT_EQ(status.st_mode & 07777, 0664u);
+    EXPECT_EQ(entries(m_dir.path()), (QStringList{s("state"), s("x.col")}));
+}
+
+// Writable files that cannot be replaced by a rename are written, not refused: another user's
+// world-writable file in a sticky folder, and a file mounted over another.
+TEST_F(WriteSafety, WritableFilesThatCannotBeRenamedOverAreWritten)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to write as another user and to mount";
+    const QString sticky = m_dir.filePath(s("shared"));
+    ASSERT_TRUE(QDir().mkdir(sticky));
+    ASSERT_EQ(::chmod(name(sticky).constData(), 01777), 0);
+    m_path = sticky + s("/x.col");
+    ASSERT_TRUE(save(m_path, original));
+    ASSERT_EQ(::chown(name(m_path).constData(), 1234, 1234), 0);
+    ASSERT_EQ(::chmod(name(m_path).constData(), 0666), 0);
+    QString message;
+    EXPECT_EQ(
+        inChild([&] { IniFile::writeEntries(m_path, s("SakuraColor"), change); }, &message, 65534),
+        0)
+        << message.toStdString();
+    EXPECT_EQ(load(m_path), changed);
+    EXPECT_EQ(statusOf(m_path).st_uid, 1234u);
+    EXPECT_EQ(entries(sticky), QStringList{s("x.col")});
+
+    const QString source = m_dir.filePath(s("source.col"));
+    m_path = m_dir.filePath(s("mounted.col"));
+    ASSERT_TRUE(save(source, original));
+    ASSERT_TRUE(save(m_path, "under the mount"));
+    if (::mount(name(source).constData(), name(m_path).constData(), nullptr, MS_BIND, nullptr))
+        GTEST_SKIP() << "cannot bind-mount a file here: " << std::strerror(errno);
+    message = write();
+    const QByteArray seen = load(m_path);
+    ::umount2(name(m_path).constData(), 0);
+    EXPECT_EQ(message, QString());
+    EXPECT_EQ(seen, changed);
+    EXPECT_EQ(load(source), changed);
+}
+
+// Where even the copy for a write in place cannot be kept, the write is refused and says why
+// and what to do.
+TEST_F(WriteSafety, AWriteInPlaceWithoutItsCopyIsRefused)
+{
+    ASSERT_TRUE(save(m_path, original));
+    const QString other = m_dir.filePath(s("other.col"));
+    ASSERT_EQ(::link(name(m_path).constData(), name(other).constData()), 0);
+    ASSERT_TRUE(save(m_state + s("/pigmara"), "not a folder"));
+    const QString message = write();
+    EXPECT_TRUE(message.startsWith(m_path + s(" に書き込めませんでした。")))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(s("控え"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(m_state + s("/pigmara"))))
+        << message.toStdString();
+    EXPECT_EQ(load(m_path), original);
+}
+
+// A write in place that fails part of the way puts the old bytes back and says so; one killed
+// part of the way is put back by the next write, which tells the user.
+TEST_F(WriteSafety, AWriteInPlaceStoppedHalfWayIsPutBack)
+{
+    ASSERT_TRUE(save(m_path, original));
+    const QString other = m_dir.filePath(s("other.col"));
+    ASSERT_EQ(::link(name(m_path).constData(), name(other).constData()), 0);
+    IniFile::setReplaceFault(
+        [](ReplaceStep step) { return step == ReplaceStep::WriteInPlace ? ENOSPC : 0; });
+    EXPECT_EQ(write(), m_path + s(" に書き込めませんでした。(ディスクの空き容量が足りません)"));
+    EXPECT_EQ(load(m_path), original);
+    EXPECT_EQ(keptCopies(), QStringList());
+    IniFile::setReplaceFault({});
+
+    qsizetype first = 0; // where the new bytes start to differ
+    while (changed.at(first) == original.at(first))
+        ++first;
+    for (const qsizetype cut : {first + 1, first + 4, first + 9}) {
+        SCOPED_TRACE(cut);
+        ASSERT_TRUE(save(m_path, original));
+        const int code = inChild([&] {
+            IniFile::setReplaceFault([&](ReplaceStep step) {
+                if (step == ReplaceStep::WriteInPlace) {
+                    QFile file(m_path);
+                    if (file.open(QIODevice::ReadWrite))
+                        file.write(changed.left(cut));
+                    file.close();
+                    ::_exit(9); // killed part of the way
+                }
+                return 0;
+            });
+            write();
+        });
+        ASSERT_EQ(code, 9);
+        EXPECT_NE(load(m_path), original);
+        EXPECT_EQ(keptCopies().size(), 1);
+        EXPECT_EQ(write(),
+                  m_path + s(" に書き込めませんでした。(前回の書き込みが途中で止まっていた"
+                             "ため、ファイルを元の内容に戻しました。もう一度書き込んで"
+                             "ください)"));
+        EXPECT_EQ(load(m_path), original);
+        EXPECT_EQ(keptCopies(), QStringList());
+        EXPECT_EQ(write(), QString());
+        EXPECT_EQ(load(other), changed);
+    }
+
+    // Changed by someone after the kill: the kept copy is not put over that, and the user learns
+    // where it is.
+    ASSERT_TRUE(save(m_path, original));
+    inChild([&] {
+        IniFile::setReplaceFault([&](ReplaceStep step) {
+            if (step == ReplaceStep::WriteInPlace)
+                ::_exit(9);
+            return 0;
+        });
+        write();
+    });
+    ASSERT_TRUE(save(m_path, "[Edited]\r\nby=hand\r\n"));
+    const QString message = write();
+    EXPECT_TRUE(message.contains(s("変更されています"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(s("控え"))) << message.toStdString();
+    EXPECT_EQ(load(m_path), QByteArray("[Edited]\r\nby=hand\r\n"));
+    EXPECT_EQ(keptCopies().size(), 1);
+}
+
+} // namespace
