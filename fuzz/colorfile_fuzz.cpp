@@ -1,11 +1,12 @@
-// Arbitrary bytes as a colour file and as sakura.ini: the load either gives 35 sound records or
-// refuses with the program's message, the type listing gives 20 names (or refuses UTF-16 without
-// its little-endian mark), and what was
-// loaded survives the overwrite and the direct write unchanged.
+// Arbitrary bytes as a colour file and as sakura.ini: the load either gives sound records for the
+// items the file has (the rest absent) or refuses with the program's message, the type listing
+// gives 1 to 60 names (or refuses UTF-16 without its little-endian mark), and what was loaded
+// survives the overwrite and the direct write unchanged.
 
 #include "fuzzcheck.h"
 
 #include "editor/colorfile.h"
+#include "editor/colorsection.h"
 #include "editor/editorfileerror.h"
 #include "editor/typesettings.h"
 #include "model/colortext.h"
@@ -53,7 +54,7 @@ bool isFlag(const QString &text)
 bool sameTables(const ColorTable &a, const ColorTable &b)
 {
     for (int n = 1; n <= ColorItems::Count; ++n) {
-        if (!(a(n) == b(n)))
+        if (!(a(n) == b(n)) || a.isPresent(n) != b.isPresent(n))
             return false;
     }
     return true;
@@ -119,9 +120,13 @@ void fuzzOne(const QByteArray &input)
         const IniDocument document = IniFile::read(path);
         for (int n = 1; n <= ColorItems::Count; ++n) {
             const ColorRec &rec = (*table)(n);
-            // The records keep the file's own texts.
-            check(ColorText::splitValue(
-                      document.read(ColorFile::Section, ColorItems::key(n), QString())) == rec,
+            // The records keep the file's own texts, as the editor reads them; an item the file
+            // lacks is absent.
+            const QString missing = QStringLiteral("\n");
+            const QString value = document.read(ColorFile::Section, ColorItems::key(n), missing);
+            check(table->isPresent(n) == (value != missing), "an item's presence is wrong",
+                  ColorItems::key(n));
+            check(!table->isPresent(n) || ColorSection::editorPieces(value) == rec,
                   "a loaded record is not the file's value", ColorItems::key(n));
             check(isFlag(rec.Disp) && isFlag(rec.Hutoji) && isFlag(rec.Kasen),
                   "a loaded item has a bad flag", ColorItems::key(n));
@@ -152,8 +157,9 @@ void fuzzOne(const QByteArray &input)
     check(typeNames(path) == names, "the direct write changed a type name");
     const IniDocument document = IniFile::read(path);
     for (int n = 1; n <= ColorItems::Count; ++n)
-        check(document.read(TypeSettings::section(type), ColorItems::key(n), QString()) ==
-                  ColorText::joinValue(written(n)),
+        check(!written.isPresent(n) ||
+                  document.read(TypeSettings::section(type), ColorItems::key(n), QString()) ==
+                      ColorText::joinValue(written(n)),
               "the direct write did not store an item", ColorItems::key(n));
 }
 

@@ -5,7 +5,8 @@
 
 #include <QList>
 
-// The 35 item keys with their value strings, item 1 first: what both files hold per item.
+// The item keys with their value strings, item 1 first: what both files hold per item. Only the
+// items present in the table: an item its file lacks stays out of every file it is written to.
 namespace ColorEntries
 {
 

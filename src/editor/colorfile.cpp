@@ -1,8 +1,8 @@
 #include "editor/colorfile.h"
 
 #include "editor/colorentries.h"
+#include "editor/colorsection.h"
 #include "editor/editorfileerror.h"
-#include "model/colortext.h"
 #include "profile/inifile.h"
 #include "profile/profileerror.h"
 
@@ -14,61 +14,6 @@ namespace ColorFile
 namespace
 {
 
-// How many damaged items the message names before it only counts the rest.
-constexpr int ListedItems = 10;
-
-// A key the file does not have reads as this; no value read from a line can hold a line break.
-const QString Missing = QStringLiteral("\n");
-
-// A damaged text as the message quotes it: a long one only by its start, so that the message
-// box stays readable (a value can be up to 1024 characters long).
-QString quoted(const QString &text)
-{
-    constexpr qsizetype QuotedLength = 24;
-    return text.size() <= QuotedLength ? text : text.left(QuotedLength) + QStringLiteral("…");
-}
-
-QString flagProblem(const QString &what, const QString &flag)
-{
-    const std::optional<int> number = ColorText::flagNumber(flag);
-    if (number && (*number == 0 || *number == 1))
-        return {};
-    return QStringLiteral("%1「%2」が0か1ではありません").arg(what, quoted(flag));
-}
-
-QString colorProblem(const QString &what, const QString &text)
-{
-    try {
-        ColorText::colorValue(text);
-        return {};
-    } catch (const TypeError &) {
-        return QStringLiteral("%1「%2」が6桁までの16進数ではありません").arg(what, quoted(text));
-    }
-}
-
-// What is wrong with one item's value, one phrase per fault; empty when the item is fine.
-QStringList problemsOf(const QString &value)
-{
-    if (value == Missing)
-        return {QStringLiteral("キーがありません")};
-    if (value.isEmpty())
-        return {QStringLiteral("値が空です")};
-    const std::optional<ColorRec> rec = ColorText::splitValue(value);
-    if (!rec) {
-        const auto pieces = value.split(u',').size();
-        return {QStringLiteral("値が%1つしかありません(カンマ区切りで5つ必要です)").arg(pieces)};
-    }
-    QStringList problems{
-        flagProblem(QStringLiteral("色分け/表示"), rec->Disp),
-        flagProblem(QStringLiteral("太字"), rec->Hutoji),
-        colorProblem(QStringLiteral("文字色"), rec->FontColor),
-        colorProblem(QStringLiteral("背景色"), rec->BackColor),
-        flagProblem(QStringLiteral("下線"), rec->Kasen),
-    };
-    problems.removeAll(QString());
-    return problems;
-}
-
 const QString NotOpened = QStringLiteral("色設定ファイルを開けませんでした。");
 
 QString notOpened(const QString &path)
@@ -78,13 +23,7 @@ QString notOpened(const QString &path)
 
 QString damagedMessage(const QString &path, const QStringList &lines)
 {
-    QString message = notOpened(path) + QStringLiteral("\n\n次の項目が壊れています。");
-    for (const QString &line : lines.mid(0, ListedItems))
-        message += u'\n' + line;
-    if (lines.size() > ListedItems)
-        message +=
-            QStringLiteral("\nほかに%1項目が壊れています。").arg(lines.size() - ListedItems);
-    return message;
+    return notOpened(path) + QStringLiteral("\n\n") + ColorSection::damagedList(lines);
 }
 
 // The header the editor writes first, "// テキストエディタ色設定 Ver3", in code page 932,
@@ -103,22 +42,13 @@ ColorTable load(const QString &path)
     } catch (const ProfileError &e) {
         throw EditorFileError(NotOpened + u'\n' + e.message()); // it names the file
     }
-    ColorTable table;
-    QStringList damaged;
-    for (int n = 1; n <= ColorItems::Count; ++n) {
-        const QString value = document.read(Section, ColorItems::key(n), Missing);
-        const QStringList problems = problemsOf(value);
-        if (!problems.isEmpty()) {
-            damaged << QStringLiteral("・%1 %2: %3。")
-                           .arg(ColorItems::name(n), ColorItems::key(n),
-                                problems.join(QStringLiteral("、")));
-        } else {
-            table(n) = *ColorText::splitValue(value);
-        }
-    }
-    if (!damaged.isEmpty())
-        throw EditorFileError(damagedMessage(path, damaged));
-    return table;
+    ColorSection::Read read = ColorSection::read(document, Section);
+    if (!read.damaged.isEmpty())
+        throw EditorFileError(damagedMessage(path, read.damaged));
+    // A file with none of the items is not one of the editor's colour files.
+    if (read.table.absentCount() == ColorItems::Count)
+        throw EditorFileError(damagedMessage(path, read.missing));
+    return read.table;
 }
 
 void overwrite(const QString &path, const ColorTable &table)

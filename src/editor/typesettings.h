@@ -32,11 +32,12 @@ int typeCount(const IniDocument &document);
 QStringList typeNames(const QString &path);
 QStringList typeNames(const IniDocument &document);
 
-// Writes the 35 item keys into section Types(t) of the file at path in one batch; every other
-// key and line keeps its bytes. Refuses (EditorFileError, nothing created)
-// when the file does not exist, since a sakura.ini holding only colours would cost the editor
-// all its other settings. Throws EditorFileError naming the file and the reason when the write
-// fails; the file is then as it was. A type number outside 0 to 59 is a RangeError.
+// Writes the keys of the present items into section Types(t) of the file at path in one batch;
+// every other key and line keeps its bytes (so the type keeps its own colours of the items the
+// table lacks, as when the editor imports such a colour file). Refuses (EditorFileError, nothing
+// created) when the file does not exist, since a sakura.ini holding only colours would cost the
+// editor all its other settings. Throws EditorFileError naming the file and the reason when the
+// write fails; the file is then as it was. A type number outside 0 to 59 is a RangeError.
 void writeType(const QString &path, int t, const ColorTable &table);
 
 } // namespace TypeSettings

@@ -293,6 +293,7 @@ void frmMain::showLoadedColorFile(const QString &path, const ColorTable &table)
         w->setEnabled(true);
     for (int n = 1; n <= ColorItems::Count; ++n) {
         m_colorTable(n) = table(n);
+        m_colorTable.setPresent(n, table.isPresent(n));
         drawItemLabel(n);
     }
     // The panel shows the last item, so the click on item 1 stores it into item 35.
@@ -327,6 +328,7 @@ void frmMain::drawItemLabel(int n)
 {
     const ColorRec &r = m_colorTable(n); // a range error before anything is drawn
     ItemLabel *label = m_itemLabels[n - 1];
+    label->setAbsent(!m_colorTable.isPresent(n));
     const QString on = QStringLiteral("1");
     label->setBold(r.Hutoji == on);
     label->setUnderline(r.Kasen == on);
@@ -356,13 +358,22 @@ void frmMain::showItemSetting(int n)
 
 void frmMain::cmdSetColor_Click()
 {
+    storePanel(PanelStore::AddsAbsentItem);
+}
+
+void frmMain::storePanel(PanelStore how)
+{
     try {
         ColorRec &r = m_colorTable(CurItem);
+        const ColorRec before = r;
         r.Disp = flagText(chkDisp);
         r.Hutoji = flagText(chkHutoji);
         r.Kasen = flagText(chkKasen);
         r.FontColor = txtFontColor->text();
         r.BackColor = txtBackColor->text();
+        // An item the file lacks shows the editor's default: it joins the file once edited.
+        if (how == PanelStore::AddsAbsentItem || r != before)
+            m_colorTable.setPresent(CurItem, true);
         ShowItemLabel();
     } catch (...) {
         showFailure(); // the fields stored so far keep their new values
@@ -372,8 +383,9 @@ void frmMain::cmdSetColor_Click()
 void frmMain::itemLabel_Click(int n)
 {
     if (strColFile.isEmpty())
-        return;          // nothing to edit before a colour file is loaded
-    cmdSetColor_Click(); // store the item being left; a failure is shown and the click goes on
+        return;                                  // nothing to edit before a colour file is loaded
+    storePanel(PanelStore::KeepsUneditedAbsent); // the item being left; a failure is shown
+                                                 // and the click goes on
     try {
         showItemSetting(n);
     } catch (...) {
@@ -424,6 +436,8 @@ void frmMain::unifyColor(QLineEdit *box, QString ColorRec::*field)
 {
     try {
         for (int n = 1; n <= ColorItems::Count; ++n) {
+            if (!m_colorTable.isPresent(n))
+                continue; // an item the file lacks stays as the editor would have it
             m_colorTable(n).*field = box->text();
             drawItemLabel(n);
         }

@@ -100,6 +100,13 @@ private:
     // when it is not running or that cannot be told.
     bool confirmNoRunningEditor();
 
+    // Stores the panel into the selected item and redraws its label. An item its file lacks
+    // becomes present when the store changes it; the "設定内容反映" button adds it as shown.
+    enum class PanelStore { AddsAbsentItem, KeepsUneditedAbsent };
+    void storePanel(PanelStore how);
+    // The information box after a load that says how many items the file lacks.
+    void tellAbsentItems(int absent);
+
     void pickColor(QLineEdit *box);
     void unifyColor(QLineEdit *box, QString ColorRec::*field);
     // Inside a catch block: the critical message box with the caught failure's description.

@@ -4,6 +4,7 @@
 
 #include "editor/colorfile.h"
 #include "editor/typesettings.h"
+#include "model/coloritems.h"
 #include "toolkit/toolkit.h"
 
 #include <QComboBox>
@@ -50,12 +51,31 @@ void frmMain::cmdOpen_Click()
         showLoadedColorFile(path, table); // sets strColFile
     } catch (...) {
         showFailure();
+        return;
     }
+    tellAbsentItems(table.absentCount());
+}
+
+// Once per load of a colour file that holds only some of the items.
+void frmMain::tellAbsentItems(int absent)
+{
+    if (absent == 0)
+        return;
+    const QString text =
+        QStringLiteral("この色設定ファイルには、%1項目のうち%2項目がありません。\r\n"
+                       "ない項目は斜線を引いて、サクラエディタの既定の色で表示しています。\r\n"
+                       "上書きや直接設定では、ファイルにある項目だけを書き込みます。"
+                       "ない項目は、設定内容を変えて反映するとファイルに加わります。")
+            .arg(ColorItems::Count)
+            .arg(absent);
+    m_toolkit.MsgBox(text, MsgButtons::Ok, MsgIcon::Information);
 }
 
 void frmMain::cmdUpdate_Click()
 {
-    cmdSetColor_Click(); // store the panel; its failure is shown and the command goes on
+    // Store the panel; its failure is shown and the command goes on. An unedited item the file
+    // lacks stays out of it.
+    storePanel(PanelStore::KeepsUneditedAbsent);
     if (m_toolkit.MsgBox(QStringLiteral("上書きします。よろしいですか？"), MsgButtons::YesNo) ==
         MsgResult::No)
         return;

@@ -55,8 +55,9 @@ bool frmMain::hasUnwrittenEdits() const
     if (!ColorItems::isItemNumber(CurItem))
         return false; // no colours loaded, nothing edited
     for (int n = 1; n <= ColorItems::Count; ++n) {
-        if (!sameSettings(m_colorTable(n), m_writtenColors(n)))
-            return true;
+        if (m_colorTable.isPresent(n) != m_writtenColors.isPresent(n) ||
+            !sameSettings(m_colorTable(n), m_writtenColors(n)))
+            return true; // an item added to a file that lacked it is an edit too
     }
     // The panel's edits not yet stored into the selected item.
     const ColorRec panel{flagOf(chkDisp), flagOf(chkHutoji), flagOf(chkKasen),

@@ -41,6 +41,8 @@ public:
             parts << (*on ? QStringLiteral("色分け/表示 on") : QStringLiteral("色分け/表示 off"));
         if (label()->isSelected())
             parts << QStringLiteral("選択中");
+        if (label()->isAbsent())
+            parts << QStringLiteral("この色設定ファイルにない項目");
         return parts.join(QStringLiteral("、"));
     }
 
@@ -133,8 +135,23 @@ void ItemLabel::setCaption(const QString &caption)
     setText(caption);
     if (!shortcut().isEmpty())
         setShortcut(QKeySequence()); // a caption is shown as it is: an "&" makes no access key
-    if (accessibleName() != caption) // each change is announced to assistive tools
-        setAccessibleName(caption);
+    updateAccessibleName();
+}
+
+void ItemLabel::setAbsent(bool absent)
+{
+    if (m_absent == absent)
+        return;
+    m_absent = absent;
+    updateAccessibleName();
+    update();
+}
+
+void ItemLabel::updateAccessibleName()
+{
+    const QString name = m_absent ? text() + QStringLiteral("（ファイルにない項目）") : text();
+    if (accessibleName() != name) // each change is announced to assistive tools
+        setAccessibleName(name);
 }
 
 void ItemLabel::setOn(bool on)
@@ -222,10 +239,16 @@ void ItemLabel::paintEvent(QPaintEvent *)
     // The caption as a plain label draws it: left, centred in the height, in the text colour.
     QPainter painter(this);
     const QRect r = rect();
+    const QColor mark = markColor(palette().color(QPalette::Window));
+    if (m_absent) {
+        // Hatched under the caption: the item is not in the file, shown in the editor's default.
+        QColor hatch = mark;
+        hatch.setAlpha(150);
+        painter.fillRect(r, QBrush(hatch, Qt::BDiagPattern));
+    }
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs, text());
 
-    const QColor mark = markColor(palette().color(QPalette::Window));
     // The labels of the list overlap by one row of pixels, the next one on top: the selection
     // frame ends above that row so that it shows whole.
     const QRect frame = r.adjusted(0, 0, -1, -2);

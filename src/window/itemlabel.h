@@ -31,6 +31,9 @@ public:
     std::optional<bool> isOn() const { return m_on; }
     void setSelected(bool selected);
     bool isSelected() const { return m_selected; }
+    // An item its file lacks: hatched across its colours, and its accessible name says so.
+    void setAbsent(bool absent);
+    bool isAbsent() const { return m_absent; }
 
 Q_SIGNALS:
     void moveRequested(ItemLabel::Move move);
@@ -45,7 +48,9 @@ protected:
 private:
     void setColorRole(int role, quint32 bgr);
     void announceState(bool on, bool selected);
+    void updateAccessibleName();
 
     std::optional<bool> m_on;
     bool m_selected = false;
+    bool m_absent = false;
 };

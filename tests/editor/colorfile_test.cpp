@@ -89,14 +89,13 @@ TEST_F(ColorFileTest, RefusesEachKindOfDamageNamingTheItemAndLeavesTheFileAlone)
         const char16_t *what;
     };
     const Case cases[] = {
-        {"", u"キーがありません"},
         {"C[CMT]=", u"値が空です"},
         {"C[CMT]=1,0,008000,f0fbff", u"値が4つしかありません"},
         {"C[CMT]=1", u"値が1つしかありません"},
         {"C[CMT]=1,0,00800g,f0fbff,0", u"文字色「00800g」が6桁までの16進数ではありません"},
         {"C[CMT]=1,0,0080000,f0fbff,0", u"文字色「0080000」"},
         {"C[CMT]=1,0,008000,#fbff,0", u"背景色「#fbff」"},
-        {"C[CMT]=1,0, 08000,f0fbff,0", u"文字色「 08000」"},
+        {"C[CMT]=1,0,08000 ,f0fbff,0", u"文字色「08000 」"}, // the editor stops at the blank
         {"C[CMT]=2,0,008000,f0fbff,0", u"色分け/表示「2」が0か1ではありません"},
         {"C[CMT]=1,yes,008000,f0fbff,0", u"太字「yes」"},
         {"C[CMT]=1,0,008000,f0fbff,-1", u"下線「-1」"},
@@ -127,10 +126,80 @@ TEST_F(ColorFileTest, AcceptsFlagsWithLeadingZerosOrSpacesAndAnEmptyColour)
     }
 }
 
+// The editor reads each number after skipping white space, so blanks after a comma are fine;
+// a colour is kept without them, and written in the editor's form once the panel is stored.
+TEST_F(ColorFileTest, ReadsBlanksAfterACommaAsTheEditorDoes)
+{
+    const struct {
+        const char *line;
+        ColorRec loaded;
+    } cases[] = {
+        {"C[CMT]=1, 0, 000000, ffffff, 0", rec("1", " 0", " 0", "000000", "ffffff")},
+        {"C[CMT]=0,1,\t0080FF,  f0fbff,1", rec("0", "1", "1", "0080FF", "f0fbff")},
+        {"C[CMT]= 1,0,008000, ,0", rec("1", "0", "0", "008000", "")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
+        const QString file = withLine("C[CMT]", QByteArray(c.line));
+        EXPECT_EQ(ColorFile::load(file)(17), c.loaded);
+    }
+}
+
+// The editor's own colour files may hold only some items; it imports them over what the type
+// has. They open, the items they lack absent with the editor's defaults, and stay as they were.
+TEST_F(ColorFileTest, AFileLackingItemsOpensAndItsOverwriteWritesOnlyThePresentOnes)
+{
+    const QString file = withLine("C[CMT]", QByteArray());
+    const QByteArray before = readBytes(file);
+    ColorTable table = ColorFile::load(file);
+    EXPECT_EQ(table.absentCount(), 1);
+    EXPECT_FALSE(table.isPresent(17));
+    EXPECT_EQ(table(17), rec("1", "0", "0", "008000", "f0fbff")); // the editor's comment colour
+    EXPECT_TRUE(table.isPresent(16));
+
+    table(17) = rec("0", "1", "0", "123456", "654321"); // changed, but still absent
+    ColorFile::overwrite(file, table);
+    EXPECT_EQ(readBytes(file), before);
+
+    table.setPresent(17, true);
+    ColorFile::overwrite(file, table);
+    QByteArray expected = before;
+    const QByteArray last = "C[RK1]=0,0,14283c,ebe6dc,0\r\n"; // the section's last key
+    expected.insert(expected.indexOf(last) + last.size(), "C[CMT]=0,1,123456,654321,0\r\n");
+    EXPECT_EQ(readBytes(file), expected) << "added after the section's last key";
+    EXPECT_EQ(ColorFile::load(file).absentCount(), 0);
+}
+
+TEST_F(ColorFileTest, AFileWithNoneOfTheItemsIsRefusedListingThemAsMissing)
+{
+    const QString file = path("none.col");
+    writeBytes(file, "// \x83\x65 Ver3\r\n\r\n[SakuraColor]\r\nC[CAR]=1,0,000000,ffffff,0\r\n");
+    const QString message = loadFailure(file);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("色設定ファイルを開けませんでした。\n") + file))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("・テキスト C[TXT]: キーがありません。")));
+    EXPECT_TRUE(message.endsWith(QStringLiteral("ほかに25項目が壊れています。")));
+}
+
+TEST_F(ColorFileTest, ADamagedItemRefusesAFileLackingOthersNamingOnlyTheDamage)
+{
+    QByteArray bytes =
+        "[SakuraColor]\r\nC[CMT]=1,0,xyz,f0fbff,0\r\nC[SQT]=1,0,808040,f0fbff,0\r\n";
+    const QString file = path("partial.col");
+    writeBytes(file, bytes);
+    const QString message = loadFailure(file);
+    EXPECT_TRUE(message.contains(QStringLiteral("・コメント C[CMT]: 文字色「xyz」")))
+        << message.toStdString();
+    EXPECT_EQ(message.count(u'・'), 1) << message.toStdString();
+    EXPECT_EQ(readBytes(file), bytes);
+}
+
 TEST_F(ColorFileTest, ListsAllFaultsOfOneItemAndTheFirstTenItemsThenCountsTheRest)
 {
     QByteArray bytes = "[SakuraColor]\r\nC[RUL]=9,0,xx,ffffff,0\r\n";
-    // Items 1 and 3 to 12 are missing: twelve damaged items, item 2 with two faults.
+    // Items 1 and 3 to 12 are empty: twelve damaged items, item 2 with two faults.
+    for (int n : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})
+        bytes += ColorItems::key(n).toLatin1() + "=\r\n";
     for (int n = 13; n <= ColorItems::Count; ++n)
         bytes += ColorItems::key(n).toLatin1() + "=1,0,000000,ffffff,0\r\n";
     const QString file = path("twelve.col");
@@ -141,7 +210,7 @@ TEST_F(ColorFileTest, ListsAllFaultsOfOneItemAndTheFirstTenItemsThenCountsTheRes
         message.contains(QStringLiteral("・ルーラー C[RUL]: 色分け/表示「9」が0か1ではありま"
                                         "せん、文字色「xx」が6桁までの16進数ではありません。")))
         << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("・テキスト C[TXT]: キーがありません。")));
+    EXPECT_TRUE(message.contains(QStringLiteral("・テキスト C[TXT]: 値が空です。")));
     EXPECT_TRUE(message.contains(QStringLiteral("・改行記号 C[EOL]"))); // item 10
     EXPECT_FALSE(message.contains(QStringLiteral("C[RAP]")));           // item 11: counted only
     EXPECT_EQ(message.count(u'・'), 10);

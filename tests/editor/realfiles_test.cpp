@@ -38,24 +38,36 @@ TEST(RealFiles, EachFullColourFileLoadsAndAnUneditedOverwriteKeepsItsBytes)
     }
 }
 
-TEST(RealFiles, ThePartialColourFileIsRefusedWithItsMissingItems)
+// The editor's bundled PERL.COL holds 7 of the 35 items; the editor imports it over what the
+// type has. It opens with the rest absent, and stays the overlay it was.
+TEST(RealFiles, ThePartialColourFileOpensAndStaysPartial)
 {
     SKIP_WITHOUT_REAL_FIXTURES();
-    const QString file = realFile(QStringLiteral("sakura1x-perl-2002-partial-sjis-crlf.col"));
-    QString message;
-    try {
-        ColorFile::load(file);
-    } catch (const EditorFileError &e) {
-        message = e.message();
-    }
-    // It holds only CMT, SQT, WQT and RK1 to RK4: 28 items are missing.
-    for (int n = 1; n <= 10; ++n)
-        EXPECT_TRUE(message.contains(QStringLiteral("・%1 %2: キーがありません。")
-                                         .arg(ColorItems::name(n), ColorItems::key(n))))
-            << n << message.toStdString();
-    EXPECT_FALSE(message.contains(QStringLiteral("C[CMT]")));
-    EXPECT_TRUE(message.endsWith(QStringLiteral("ほかに18項目が壊れています。")))
-        << message.toStdString();
+    QTemporaryDir dir;
+    const QString file =
+        copyInto(dir.path(), realFile(QStringLiteral("sakura1x-perl-2002-partial-sjis-crlf.col")));
+    const QByteArray before = readBytes(file);
+    ColorTable table = ColorFile::load(file);
+    const QStringList present{QStringLiteral("CMT"), QStringLiteral("SQT"), QStringLiteral("WQT"),
+                              QStringLiteral("RK1"), QStringLiteral("RK2"), QStringLiteral("RK3"),
+                              QStringLiteral("RK4")};
+    for (int n = 1; n <= ColorItems::Count; ++n)
+        EXPECT_EQ(table.isPresent(n), present.contains(ColorItems::code(n))) << n;
+    EXPECT_EQ(table.absentCount(), 28);
+    EXPECT_EQ(ColorText::joinValue(table(17)), QStringLiteral("0,0,008000,f0fbff,0"));
+    EXPECT_EQ(ColorText::joinValue(table(1)), QStringLiteral("1,0,000000,f0fbff,0")); // default
+
+    ColorFile::overwrite(file, table);
+    EXPECT_EQ(readBytes(file), before);
+
+    table(1) = {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0"),
+                QStringLiteral("102030"), QStringLiteral("fffbf0")};
+    table.setPresent(1, true);
+    ColorFile::overwrite(file, table);
+    QList<QByteArray> expected = lines(before);
+    expected.insert(expected.indexOf("C[RK4]=1,0,800000,f0fbff,0\r\n") + 1,
+                    "C[TXT]=1,1,102030,fffbf0,0\r\n");
+    EXPECT_EQ(lines(readBytes(file)), expected);
 }
 
 TEST(RealFiles, TheSettingsFileListsItsJapaneseTypeNames)

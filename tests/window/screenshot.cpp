@@ -32,6 +32,7 @@ int main(int argc, char *argv[])
             r.Kasen = QString::number(n % 5 == 0 ? 1 : 0);
             r.FontColor = QString::fromLatin1(fonts[n % 6]);
             r.BackColor = QString::fromLatin1(backs[(n / 6) % 6]);
+            table.setPresent(n, n % 7 != 2); // a few items the file lacks
         }
         window.showLoadedColorFile(QStringLiteral("/tmp/sample.col"), table);
         window.showTypeList(QStringLiteral("/tmp/sakura.ini"),
