@@ -16,24 +16,33 @@ namespace FileCommands
 namespace
 {
 
-const std::array<std::pair<Command, const char *>, 6> Names{{
+const std::array<std::pair<Command, const char *>, 7> Names{{
     {Command::Open, "open"},
     {Command::TypeListing, "type-listing"},
     {Command::Overwrite, "overwrite"},
     {Command::DirectWrite, "direct-write"},
     {Command::NaiveWrite, "naive"},
-    {Command::Floor, "floor"},
+    {Command::ReadFloor, "read-floor"},
+    {Command::WriteFloor, "write-floor"},
 }};
 
-// What any command that changes the file has to do at least: read it once and replace it once,
-// atomically, with the same bytes.
-void floor(const QString &path)
+// What any command has to do at least: read the file once, into a buffer of its size.
+QByteArray readFloor(const QString &path)
 {
     QFile in(path);
-    if (!in.open(QIODevice::ReadOnly))
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         qFatal("floor: cannot read %s", qPrintable(path));
-    const QByteArray bytes = in.readAll();
-    in.close();
+    QByteArray bytes(in.size(), Qt::Uninitialized);
+    if (in.read(bytes.data(), bytes.size()) != bytes.size())
+        qFatal("floor: cannot read %s", qPrintable(path));
+    return bytes;
+}
+
+// What any command that changes the file has to do at least: read it once and replace it once,
+// atomically and flushed to the disk, with the same bytes.
+void writeFloor(const QString &path)
+{
+    const QByteArray bytes = readFloor(path);
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
         qFatal("floor: cannot replace %s", qPrintable(path));
@@ -67,8 +76,11 @@ void run(Command command, const QString &path, const ColorTable &table)
     case Command::NaiveWrite:
         naiveWrite(path, table);
         break;
-    case Command::Floor:
-        floor(path);
+    case Command::ReadFloor:
+        readFloor(path);
+        break;
+    case Command::WriteFloor:
+        writeFloor(path);
         break;
     }
 }

@@ -4,15 +4,24 @@
 
 #include <QString>
 
-// The file commands exactly as the window's handlers call them, and the floor they are
-// measured against.
+// The file commands exactly as the window's handlers call them, and the floors they are
+// measured against: one plain read of the file for the commands that only read, one read and
+// one flushed atomic replace for those that write.
 namespace FileCommands
 {
 
-enum class Command { Open, TypeListing, Overwrite, DirectWrite, NaiveWrite, Floor };
+enum class Command {
+    Open,
+    TypeListing,
+    Overwrite,
+    DirectWrite,
+    NaiveWrite,
+    ReadFloor,
+    WriteFloor
+};
 
-// The type the direct write goes into: one deep in the file.
-constexpr int DirectWriteType = 19;
+// The type the direct write goes into: one every sample file has (the smallest holds 13).
+constexpr int DirectWriteType = 10;
 
 // Runs command once on path; the writes write table.
 void run(Command command, const QString &path, const ColorTable &table);

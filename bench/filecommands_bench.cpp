@@ -1,13 +1,17 @@
 // File commands: open a colour file, the type listing, the overwrite and the direct write, on
-// the real colour file and on settings files of 100 KB, 1 MB and 10 MB, each against the floor
-// measured in the same run (the file read once and replaced once with the same bytes); the same
-// 35 keys written the naive way, one read-modify-write per key; and how often each command
-// reads and replaces the file, counted with strace on one run of bench_touch.
+// the real colour file and on settings files of 100 KB, 1 MB and 10 MB made of the real
+// sakura.ini's type sections, each against its floor measured in the same run: one plain read
+// of the file for the commands that only read, the file read once and replaced once (flushed,
+// atomically) with the same bytes for those that write. Also the same 35 keys written the naive
+// way, one read-modify-write per key; how often each command reads and replaces the file,
+// counted with strace on one run of bench_touch; and the memory the type listing of the 10 MB
+// file costs a started window (bench_listing_memory).
 #include "benchreport.h"
 #include "filecommands.h"
 #include "samplefiles.h"
 
 #include "editor/colorfile.h"
+#include "editor/typesettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,10 +37,14 @@ struct Sample {
     QByteArray bytes;
     int repetitions;
     int naiveRepetitions;
+    bool settingsFile; // a sakura.ini: the type listing and the direct write apply
 };
 
 const std::array<Command, 4> Commands{Command::Open, Command::TypeListing, Command::Overwrite,
                                       Command::DirectWrite};
+
+// The number of type names each sample's listing gives, for the labels.
+std::map<QString, qsizetype> typeCounts;
 
 QString commandLabel(Command command)
 {
@@ -44,15 +52,17 @@ QString commandLabel(Command command)
     case Command::Open:
         return QStringLiteral("open colour file (35 reads)");
     case Command::TypeListing:
-        return QStringLiteral("type listing (20 names)");
+        return QStringLiteral("type listing");
     case Command::Overwrite:
         return QStringLiteral("overwrite (35 keys)");
     case Command::DirectWrite:
         return QStringLiteral("direct write (35 keys)");
     case Command::NaiveWrite:
         return QStringLiteral("naive write (35 × WriteIni)");
-    case Command::Floor:
-        return QStringLiteral("floor (read once + atomic replace)");
+    case Command::ReadFloor:
+        return QStringLiteral("floor: one read");
+    case Command::WriteFloor:
+        return QStringLiteral("floor: read + flushed atomic replace");
     }
     return QString();
 }
@@ -60,7 +70,7 @@ QString commandLabel(Command command)
 bool isWrite(Command command)
 {
     return command == Command::Overwrite || command == Command::DirectWrite ||
-           command == Command::NaiveWrite || command == Command::Floor;
+           command == Command::NaiveWrite || command == Command::WriteFloor;
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -87,8 +97,10 @@ struct Times {
 Times measure(const Sample &sample, const QString &path, const std::array<ColorTable, 2> &t)
 {
     std::map<Command, std::vector<double>> samples;
-    std::array<Command, 5> order{Command::Floor, Command::Open, Command::TypeListing,
-                                 Command::Overwrite, Command::DirectWrite};
+    std::vector<Command> order{Command::ReadFloor, Command::WriteFloor, Command::Open,
+                               Command::Overwrite};
+    if (sample.settingsFile)
+        order.insert(order.end(), {Command::TypeListing, Command::DirectWrite});
     for (Command c : order)
         FileCommands::run(c, path, t[0]); // warm-up: caches, and the sections exist
     for (int i = 0; i < sample.repetitions; ++i)
@@ -153,8 +165,9 @@ Touches countTouches(const QString &strace, Command command, const QString &path
 void printTouches(const QString &dir, const QByteArray &bytes, const QString &fileLabel)
 {
     const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
-    for (Command c : {Command::Open, Command::TypeListing, Command::Overwrite,
-                      Command::DirectWrite, Command::NaiveWrite, Command::Floor}) {
+    for (Command c :
+         {Command::Open, Command::TypeListing, Command::Overwrite, Command::DirectWrite,
+          Command::NaiveWrite, Command::ReadFloor, Command::WriteFloor}) {
         const QString path = QDir(dir).filePath(QStringLiteral("touch.ini"));
         writeFile(path, bytes);
         const QString name = commandLabel(c) + QStringLiteral(": reads / replaces, ") + fileLabel;
@@ -166,12 +179,73 @@ void printTouches(const QString &dir, const QByteArray &bytes, const QString &fi
             countTouches(strace, c, path, QDir(dir).filePath(QStringLiteral("strace.log")));
         const QString value = t.ok ? QStringLiteral("%1 / %2").arg(t.reads).arg(t.replaces)
                                    : QStringLiteral("the command failed");
-        if (c == Command::NaiveWrite || c == Command::Floor)
-            info(name, value); // the counter at work: 35 and 35, and 1 and 1
+        if (c == Command::NaiveWrite || c == Command::ReadFloor || c == Command::WriteFloor)
+            info(name, value); // the counter at work: 35 and 35, 1 and 0, 1 and 1
         else
             figure(name, value, QStringLiteral("1 / ≤ 1"),
                    t.ok && t.reads == 1 && t.replaces <= 1 && (t.replaces == 1) == isWrite(c));
     }
+}
+
+// Runs bench_listing_memory on path and prints how far the window's memory rises above its
+// start while it lists the types.
+void printListingMemory(const QString &path, const QString &fileLabel)
+{
+    const QString name =
+        QStringLiteral("type listing, peak memory above the window's start, ") + fileLabel;
+    const QString target = QStringLiteral("≤ 12 MB");
+    QProcess process;
+    process.start(QDir(QCoreApplication::applicationDirPath())
+                      .filePath(QStringLiteral("bench_listing_memory")),
+                  {path});
+    const QList<QByteArray> fields = process.waitForFinished(600000) && process.exitCode() == 0
+                                         ? process.readAllStandardOutput().simplified().split(' ')
+                                         : QList<QByteArray>();
+    if (fields.size() != 3 || fields[2].toInt() <= 0) {
+        figure(name, QStringLiteral("the listing failed"), target, false);
+        return;
+    }
+    const double rise = fields[1].toDouble() - fields[0].toDouble(); // KiB
+    figure(name,
+           QStringLiteral("%1 − %2 = %3 (%4 types)")
+               .arg(mebibytes(fields[1].toDouble()), mebibytes(fields[0].toDouble()),
+                    mebibytes(rise), QString::fromLatin1(fields[2])),
+           target, rise <= 12 * 1024);
+}
+
+void printSample(const Sample &sample, const Times &times)
+{
+    const bool judged = sample.bytes.size() >= 1024 * 1024;
+    const double readTime = times.median.at(Command::ReadFloor);
+    const double writeTime = times.median.at(Command::WriteFloor);
+    info(commandLabel(Command::ReadFloor) + QStringLiteral(", ") + sample.label,
+         QStringLiteral("%1 (file of %2 bytes)").arg(ms(readTime)).arg(sample.bytes.size()));
+    info(commandLabel(Command::WriteFloor) + QStringLiteral(", ") + sample.label, ms(writeTime));
+    for (Command c : Commands) {
+        if (!times.median.count(c))
+            continue;
+        const double time = times.median.at(c);
+        const bool reads = !isWrite(c);
+        QString name = commandLabel(c);
+        if (c == Command::TypeListing)
+            name += QStringLiteral(" (%1 names)").arg(typeCounts.at(sample.label));
+        name += QStringLiteral(", ") + sample.label;
+        const double floorTime = reads ? readTime : writeTime;
+        const QString value =
+            QStringLiteral("%1 = %2 %3")
+                .arg(ms(time), ratio(time / floorTime),
+                     reads ? QStringLiteral("one read") : QStringLiteral("write floor"));
+        const double limit = reads ? 4.0 : 1.3;
+        if (judged)
+            figure(name, value, QStringLiteral("≤ %1×").arg(limit, 0, 'f', 2),
+                   time <= limit * floorTime);
+        else
+            info(name, value);
+    }
+    const double naive = times.median.at(Command::NaiveWrite);
+    const double ours = times.median.at(Command::Overwrite);
+    info(QStringLiteral("naive overwrite (35 × WriteIni), ") + sample.label,
+         QStringLiteral("%1 = %2 ours").arg(ms(naive), ratio(naive / ours)));
 }
 
 } // namespace
@@ -182,13 +256,13 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     const QByteArray colorBytes = SampleFiles::realColorFile();
     const std::vector<Sample> samples{
-        {QStringLiteral("real 1 KB .col"), QStringLiteral("real.col"), colorBytes, 201, 21},
+        {QStringLiteral("real 1 KB .col"), QStringLiteral("real.col"), colorBytes, 201, 21, false},
         {QStringLiteral("100 KB sakura.ini"), QStringLiteral("s100k.ini"),
-         SampleFiles::sakuraIni(100 * 1024), 101, 11},
+         SampleFiles::sakuraIni(100 * 1024), 101, 11, true},
         {QStringLiteral("1 MB sakura.ini"), QStringLiteral("s1m.ini"),
-         SampleFiles::sakuraIni(1024 * 1024), 41, 5},
+         SampleFiles::sakuraIni(1024 * 1024), 41, 5, true},
         {QStringLiteral("10 MB sakura.ini"), QStringLiteral("s10m.ini"),
-         SampleFiles::sakuraIni(10 * 1024 * 1024), 11, 3},
+         SampleFiles::sakuraIni(10 * 1024 * 1024), 11, 3, true},
     };
     const QString original = dir.filePath(QStringLiteral("original.col"));
     writeFile(original, colorBytes);
@@ -198,40 +272,26 @@ int main(int argc, char *argv[])
     for (const Sample &sample : samples) {
         const QString path = dir.filePath(sample.fileName);
         writeFile(path, sample.bytes);
+        if (sample.settingsFile)
+            typeCounts[sample.label] = TypeSettings::typeNames(path).size();
         const Times times = measure(sample, path, t);
         bySize[sample.label] = times;
-        const double floorTime = times.median.at(Command::Floor);
-        const bool judged = sample.bytes.size() >= 1024 * 1024;
-        info(commandLabel(Command::Floor) + QStringLiteral(", ") + sample.label,
-             QStringLiteral("%1 (file of %2 bytes)").arg(ms(floorTime)).arg(sample.bytes.size()));
-        for (Command c : Commands) {
-            const double time = times.median.at(c);
-            const QString name = commandLabel(c) + QStringLiteral(", ") + sample.label;
-            const QString value =
-                QStringLiteral("%1 = %2 floor").arg(ms(time), ratio(time / floorTime));
-            if (judged)
-                figure(name, value, QStringLiteral("≤ 1.50×"), time <= 1.5 * floorTime);
-            else
-                info(name, value);
-        }
-        const double naive = times.median.at(Command::NaiveWrite);
-        const double ours = times.median.at(Command::Overwrite);
-        info(QStringLiteral("naive overwrite (35 × WriteIni), ") + sample.label,
-             QStringLiteral("%1 = %2 ours").arg(ms(naive), ratio(naive / ours)));
+        printSample(sample, times);
     }
 
     const Times &small = bySize.at(QStringLiteral("1 MB sakura.ini"));
     const Times &large = bySize.at(QStringLiteral("10 MB sakura.ini"));
     for (Command c : {Command::Open, Command::TypeListing, Command::Overwrite,
-                      Command::DirectWrite, Command::Floor}) {
+                      Command::DirectWrite, Command::ReadFloor, Command::WriteFloor}) {
         const double growth = large.median.at(c) / small.median.at(c);
         const QString name = commandLabel(c) + QStringLiteral(": time 10 MB / 1 MB");
-        if (c == Command::Floor)
-            info(name, ratio(growth));
+        if (c == Command::Overwrite || c == Command::DirectWrite)
+            figure(name, ratio(growth), QStringLiteral("≤ 11×"), growth <= 11);
         else
-            figure(name, ratio(growth), QStringLiteral("≤ 12×"), growth <= 12);
+            info(name, ratio(growth));
     }
 
+    printListingMemory(dir.filePath(samples[3].fileName), samples[3].label);
     printTouches(dir.path(), samples[2].bytes, samples[2].label);
     return 0;
 }

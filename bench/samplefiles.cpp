@@ -32,15 +32,6 @@ QList<QByteArray> sections(const QByteArray &bytes)
     return parts;
 }
 
-QList<QByteArray> keyLines(const QByteArray &section)
-{
-    QList<QByteArray> lines;
-    for (const QByteArray &line : section.split('\n'))
-        if (line.contains('=') && !line.startsWith('['))
-            lines.append(line + '\n');
-    return lines;
-}
-
 } // namespace
 
 namespace SampleFiles
@@ -56,9 +47,8 @@ QByteArray sakuraIni(qsizetype size)
     const QList<QByteArray> parts =
         sections(fixture("sakura2x-v2.4.2-sakura-ini-17types-utf8bom-crlf.ini"));
     QByteArray head;
-    QList<QByteArray> types;
+    QList<QByteArray> types; // the lines after each [Types(n)] header
     QByteArray tail;
-    QList<QByteArray> pool; // key lines for the sections between the types
     for (const QByteArray &part : parts) {
         if (part.startsWith("[Types("))
             types.append(part.mid(part.indexOf('\n') + 1));
@@ -66,8 +56,6 @@ QByteArray sakuraIni(qsizetype size)
             head += part;
         else
             tail += part;
-        if (!part.startsWith("[Types("))
-            pool += keyLines(part);
     }
     QByteArray color = "[SakuraColor]\r\n";
     for (const QByteArray &line : realColorFile().split('\n'))
@@ -75,37 +63,30 @@ QByteArray sakuraIni(qsizetype size)
             color += line + '\n';
     color += "\r\n";
 
-    constexpr int TypeCount = 20;
-    qsizetype fixed = head.size() + color.size();
-    for (int t = 0; t < TypeCount; ++t)
-        fixed += types[t % types.size()].size() + 12;
-    const bool withTail = fixed + tail.size() <= size;
-    if (withTail)
-        fixed += tail.size();
-    const qsizetype gap = std::max<qsizetype>(0, (size - fixed) / (TypeCount + 1));
+    // As many types as fit the size, each about 3.6 KB with its header.
+    const qsizetype body = size - head.size() - tail.size() - color.size();
+    int count = 0;
+    for (qsizetype at = 0; at + types[count % types.size()].size() + 16 <= body; ++count)
+        at += types[count % types.size()].size() + 16;
+    count = std::max(count, 1);
+
+    constexpr int EditorMaxTypes = 60;
+    const QByteArray counted =
+        "nTypesCount=" + QByteArray::number(std::min(count, EditorMaxTypes));
+    const qsizetype countAt = head.indexOf("\nnTypesCount=") + 1;
+    if (countAt <= 0)
+        qFatal("the real sakura.ini has no nTypesCount");
+    head.replace(countAt, head.indexOf('\r', countAt) - countAt, counted);
 
     QByteArray out = head;
-    out.reserve(size + 4096);
-    qsizetype next = 0;
-    auto filler = [&](int k) {
-        if (gap == 0)
-            return;
-        const qsizetype end = out.size() + gap;
-        out += QByteArray("[Filler(") + QByteArray::number(k) + ")]\r\n";
-        while (out.size() < end - 2)
-            out += pool[next++ % pool.size()];
-        out += "\r\n";
-    };
-    for (int t = 0; t < TypeCount; ++t) {
-        filler(t);
-        out += QByteArray("[Types(") + QByteArray::number(t) + ")]\r\n";
+    out.reserve(size + 8192);
+    for (int t = 0; t < count; ++t) {
+        out += "[Types(" + QByteArray::number(t) + ")]\r\n";
         out += types[t % types.size()];
-        if (t == TypeCount / 2 - 1)
+        if (t == count / 2)
             out += color;
     }
-    filler(TypeCount);
-    if (withTail)
-        out += tail;
+    out += tail;
     return out;
 }
 
