@@ -149,6 +149,41 @@ qsizetype cutValue(const IniUnits<Width> &units, qsizetype start, qsizetype end,
     return cut;
 }
 
+// The first key line of the section whose key, folded, is key. Only the lines that start with
+// the key's first character are looked at; they are found by that character alone.
+template <int Width>
+std::optional<EntryLine> findEntry(const IniUnits<Width> &units, const IniIndex::Section &section,
+                                   const QByteArray &key)
+{
+    using Units = IniUnits<Width>;
+    const auto keyUnits = Units::over(key, 0, false);
+    const uint first = keyUnits.size > 0 ? keyUnits.at(0) : 0;
+    std::optional<EntryLine> found;
+    if (keyUnits.size == 0 || Units::isBlank(first) || Units::isLineEnd(first) || first == ';') {
+        // No line's key starts so (but an empty key): look at every line.
+        forEachEntry(units, section, [&](const EntryLine &line) {
+            if (units.equalsFolded(line.keyStart, line.keyEnd, key))
+                found = line;
+            return found.has_value();
+        });
+        return found;
+    }
+    const uint upper = first >= 'a' && first <= 'z' ? first - ('a' - 'A') : first;
+    qsizetype at = units.findFirstOnLine(section.bodyStart, section.end, first, upper);
+    while (at < section.end) {
+        const qsizetype contentEnd = units.lineEnd(at);
+        const qsizetype next = units.nextLine(contentEnd);
+        const qsizetype equals = units.find(at, contentEnd, '=');
+        if (equals < contentEnd) {
+            const qsizetype keyEnd = units.trimEnd(at, equals);
+            if (units.equalsFolded(at, keyEnd, key))
+                return EntryLine{at, keyEnd, equals, contentEnd, next};
+        }
+        at = units.findFirstOnLine(next, section.end, first, upper);
+    }
+    return std::nullopt;
+}
+
 template <int Width>
 std::optional<QString> readValue(const QByteArray &bytes, TextEncoding encoding,
                                  const IniIndex &index, const QByteArray &section,
@@ -158,25 +193,21 @@ std::optional<QString> readValue(const QByteArray &bytes, TextEncoding encoding,
     if (!found)
         return std::nullopt;
     const auto units = unitsOf<Width>(bytes, encoding);
-    std::optional<QString> value;
-    forEachEntry(units, *found, [&](const EntryLine &line) {
-        if (!units.equalsFolded(line.keyStart, line.keyEnd, key))
-            return false;
-        qsizetype start = units.skipBlanks(line.equals + 1, line.contentEnd);
-        qsizetype end = units.trimEnd(start, line.contentEnd);
-        // One pair of the same outer quotes goes.
-        if (end - start >= 2 && (units.at(start) == '"' || units.at(start) == '\'') &&
-            units.at(end - 1) == units.at(start)) {
-            ++start;
-            --end;
-        }
-        end = cutValue(units, start, end, encoding);
-        const qsizetype offset = TextEncodingRules::markSize(encoding);
-        value = TextEncodingRules::decode(
-            encoding, QByteArrayView(bytes).sliced(offset + start * Width, (end - start) * Width));
-        return true;
-    });
-    return value;
+    const std::optional<EntryLine> line = findEntry(units, *found, key);
+    if (!line)
+        return std::nullopt;
+    qsizetype start = units.skipBlanks(line->equals + 1, line->contentEnd);
+    qsizetype end = units.trimEnd(start, line->contentEnd);
+    // One pair of the same outer quotes goes.
+    if (end - start >= 2 && (units.at(start) == '"' || units.at(start) == '\'') &&
+        units.at(end - 1) == units.at(start)) {
+        ++start;
+        --end;
+    }
+    end = cutValue(units, start, end, encoding);
+    const qsizetype offset = TextEncodingRules::markSize(encoding);
+    return TextEncodingRules::decode(
+        encoding, QByteArrayView(bytes).sliced(offset + start * Width, (end - start) * Width));
 }
 
 // What a write puts into the file, already in the file's encoding.

@@ -16,32 +16,31 @@ IniIndex IniIndex::build(const QByteArray &bytes, TextEncoding encoding)
 template <int Width> void IniIndex::scan(const QByteArray &bytes, qsizetype offset, bool dbcs)
 {
     const auto units = IniUnits<Width>::over(bytes, offset, dbcs);
-    bool lineEndSeen = false;
-    qsizetype pos = 0;
-    while (pos < units.size) {
-        const qsizetype contentEnd = units.lineEnd(pos);
+    const qsizetype firstEnd = units.lineEnd(0);
+    if (firstEnd < units.size) {
+        if (units.nextLine(firstEnd) - firstEnd == 2)
+            m_lineEnd = LineEnd::CrLf;
+        else
+            m_lineEnd = units.at(firstEnd) == '\n' ? LineEnd::Lf : LineEnd::Cr;
+    }
+    // Only the header lines are looked at: a '[' that is the first non-blank of its line.
+    for (qsizetype open = units.findFirstOnLine(0, units.size, '[', '['); open < units.size;) {
+        qsizetype lineStart = open;
+        while (lineStart > 0 && units.isBlank(units.at(lineStart - 1)))
+            --lineStart;
+        const qsizetype contentEnd = units.lineEnd(open);
         const qsizetype next = units.nextLine(contentEnd);
-        if (!lineEndSeen && contentEnd < units.size) {
-            lineEndSeen = true;
-            if (next - contentEnd == 2)
-                m_lineEnd = LineEnd::CrLf;
-            else
-                m_lineEnd = units.at(contentEnd) == '\n' ? LineEnd::Lf : LineEnd::Cr;
-        }
-        const qsizetype first = units.skipBlanks(pos, contentEnd);
-        if (first < contentEnd && units.at(first) == '[') {
-            // The name runs to the first ']' (or the line's end), trimmed of blanks.
-            const qsizetype nameStart = units.skipBlanks(first + 1, contentEnd);
-            const qsizetype close = units.find(first + 1, contentEnd, ']');
-            const qsizetype nameEnd = units.trimEnd(nameStart, close);
-            if (!m_sections.isEmpty())
-                m_sections.last().end = pos;
-            m_sections.append(Section{next, units.size});
-            const QByteArray name = units.folded(nameStart, qMax(nameStart, nameEnd));
-            if (!m_byName.contains(name)) // the first section of a name wins
-                m_byName.insert(name, m_sections.size() - 1);
-        }
-        pos = next;
+        // The name runs to the first ']' (or the line's end), trimmed of blanks.
+        const qsizetype nameStart = units.skipBlanks(open + 1, contentEnd);
+        const qsizetype close = units.find(open + 1, contentEnd, ']');
+        const qsizetype nameEnd = units.trimEnd(nameStart, close);
+        if (!m_sections.isEmpty())
+            m_sections.last().end = lineStart;
+        m_sections.append(Section{next, units.size});
+        const QByteArray name = units.folded(nameStart, qMax(nameStart, nameEnd));
+        if (!m_byName.contains(name)) // the first section of a name wins
+            m_byName.insert(name, m_sections.size() - 1);
+        open = units.findFirstOnLine(next, units.size, '[', '[');
     }
 }
 

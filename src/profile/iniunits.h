@@ -5,6 +5,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // A profile file's text as code units: bytes for code page 932 and UTF-8, 16-bit little-endian
 // units for UTF-16LE. Positions are unit indexes counted after the byte-order mark. Everything
 // the profile rules look for (line ends, blanks, brackets, '=', ';', quotes, ASCII letters) is
@@ -88,6 +92,56 @@ template <int Width> struct IniUnits {
         return contentEnd + 1;
     }
 
+    // Whether only blanks stand between the start of i's line and i.
+    bool startsLine(qsizetype i) const
+    {
+        while (i > 0 && isBlank(at(i - 1)))
+            --i;
+        return i == 0 || isLineEnd(at(i - 1));
+    }
+
+    // The first unit in [from, end) that is a or b (never a blank or a line end) and the first
+    // non-blank of its line, or end. Neither can then be the second byte of a double-byte
+    // character: a blank, a line end or the start of the file stands before it. This is how
+    // headers and keys are found without walking every line: most of a large file is passed
+    // over sixteen bytes at a time.
+    qsizetype findFirstOnLine(qsizetype from, qsizetype end, uint a, uint b) const
+    {
+        qsizetype i = from;
+        if constexpr (Width == 1) {
+#if defined(__SSE2__)
+            const __m128i wantA = _mm_set1_epi8(char(a));
+            const __m128i wantB = _mm_set1_epi8(char(b));
+            auto matches = [&](qsizetype at) {
+                const __m128i block =
+                    _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at));
+                return quint64(quint16(_mm_movemask_epi8(
+                    _mm_or_si128(_mm_cmpeq_epi8(block, wantA), _mm_cmpeq_epi8(block, wantB)))));
+            };
+            for (; i + 64 <= end; i += 64) {
+                quint64 mask = matches(i) | matches(i + 16) << 16 | matches(i + 32) << 32 |
+                               matches(i + 48) << 48;
+                for (; mask; mask &= mask - 1) {
+                    const qsizetype at = i + qCountTrailingZeroBits(mask);
+                    if (startsLine(at))
+                        return at;
+                }
+            }
+#endif
+            for (; i < end; ++i) {
+                if ((data[i] == a || data[i] == b) && startsLine(i))
+                    return i;
+            }
+        } else {
+            for (; i < end; ++i) {
+                const uint u = at(i);
+                if ((u == a || u == b) && startsLine(i))
+                    return i;
+            }
+        }
+        return end;
+    }
+
     qsizetype skipBlanks(qsizetype i, qsizetype end) const
     {
         while (i < end && isBlank(at(i)))
@@ -112,7 +166,10 @@ template <int Width> struct IniUnits {
         return end;
     }
 
-    static uint foldAscii(uint u) { return (u >= 'A' && u <= 'Z') ? u + ('a' - 'A') : u; }
+    static uint foldAscii(uint u)
+    {
+        return (u >= 'A' && u <= 'Z') ? u + ('a' - 'A') : u;
+    }
 
     // [start, end) with ASCII letters lowered (never a trail byte), as raw units.
     QByteArray folded(qsizetype start, qsizetype end) const
