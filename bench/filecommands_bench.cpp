@@ -22,6 +22,9 @@
 #include <QTemporaryDir>
 
 #include <array>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <map>
 #include <vector>
 
@@ -91,7 +94,20 @@ std::array<ColorTable, 2> tables(const QString &colorFile)
 }
 
 struct Times {
-    std::map<Command, double> median; // nanoseconds
+    std::map<Command, double> median;               // nanoseconds
+    std::map<Command, std::vector<double>> samples; // one per round, in round order
+
+    // The median over the rounds of the command's time over the floor's in the same round:
+    // drift from other work on the machine hits both alike.
+    double ratio(Command command, Command floor) const
+    {
+        const std::vector<double> &c = samples.at(command);
+        const std::vector<double> &f = samples.at(floor);
+        std::vector<double> ratios;
+        for (size_t i = 0; i < c.size() && i < f.size(); ++i)
+            ratios.push_back(c[i] / f[i]);
+        return BenchReport::median(ratios);
+    }
 };
 
 Times measure(const Sample &sample, const QString &path, const std::array<ColorTable, 2> &t)
@@ -112,6 +128,7 @@ Times measure(const Sample &sample, const QString &path, const std::array<ColorT
     Times times;
     for (auto &[c, values] : samples)
         times.median[c] = median(values);
+    times.samples = std::move(samples);
     return times;
 }
 
@@ -230,15 +247,14 @@ void printSample(const Sample &sample, const Times &times)
         if (c == Command::TypeListing)
             name += QStringLiteral(" (%1 names)").arg(typeCounts.at(sample.label));
         name += QStringLiteral(", ") + sample.label;
-        const double floorTime = reads ? readTime : writeTime;
+        const double byRound = times.ratio(c, reads ? Command::ReadFloor : Command::WriteFloor);
         const QString value =
             QStringLiteral("%1 = %2 %3")
-                .arg(ms(time), ratio(time / floorTime),
+                .arg(ms(time), ratio(byRound),
                      reads ? QStringLiteral("one read") : QStringLiteral("write floor"));
         const double limit = reads ? 4.0 : 1.3;
         if (judged)
-            figure(name, value, QStringLiteral("≤ %1×").arg(limit, 0, 'f', 2),
-                   time <= limit * floorTime);
+            figure(name, value, QStringLiteral("≤ %1×").arg(limit, 0, 'f', 2), byRound <= limit);
         else
             info(name, value);
     }
@@ -252,6 +268,15 @@ void printSample(const Sample &sample, const Times &times)
 
 int main(int argc, char *argv[])
 {
+#ifdef __GLIBC__
+    // Every command and floor gets its buffers from memory that is already the process's own:
+    // otherwise the allocator hands a large buffer back to the system at one free and pays to
+    // map it again at the next allocation, depending on what ran before, and that noise (up to
+    // several times a read's cost) would land on a floor or a command at random. The figures
+    // so measure the work itself, the reads and copies included.
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+#endif
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const QByteArray colorBytes = SampleFiles::realColorFile();
@@ -262,7 +287,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("1 MB sakura.ini"), QStringLiteral("s1m.ini"),
          SampleFiles::sakuraIni(1024 * 1024), 41, 5, true},
         {QStringLiteral("10 MB sakura.ini"), QStringLiteral("s10m.ini"),
-         SampleFiles::sakuraIni(10 * 1024 * 1024), 11, 3, true},
+         SampleFiles::sakuraIni(10 * 1024 * 1024), 21, 3, true},
     };
     const QString original = dir.filePath(QStringLiteral("original.col"));
     writeFile(original, colorBytes);

@@ -88,7 +88,12 @@ QString labelName(int n)
 
 QString key(int n)
 {
-    return QStringLiteral("C[") + code(n) + QLatin1Char(']');
+    // Made in one piece: a colour file's load asks for all 35.
+    const QLatin1StringView itemCode(item(n).code);
+    QString text;
+    text.reserve(itemCode.size() + 3);
+    text.append(QLatin1StringView("C[")).append(itemCode).append(u']');
+    return text;
 }
 
 int numberOfCode(const QString &code)

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <array>
+
 namespace ColorText
 {
 namespace
@@ -47,15 +49,26 @@ std::optional<ColorRec> splitValue(const QString &value)
 {
     if (value.isEmpty())
         return std::nullopt;
-    const QStringList pieces = value.split(u',');
-    if (pieces.size() < 5)
-        return std::nullopt;
+    // The first five pieces between commas; the rest of the value is not one of them. Cut
+    // as views, so only the five texts are made (a colour file is 35 of these).
+    const QStringView text(value);
+    std::array<QStringView, 5> pieces;
+    qsizetype from = 0;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        qsizetype end = text.indexOf(u',', from);
+        if (end < 0 && i + 1 < pieces.size())
+            return std::nullopt;
+        if (end < 0)
+            end = text.size();
+        pieces[i] = text.sliced(from, end - from);
+        from = end + 1;
+    }
     ColorRec rec;
-    rec.Disp = pieces[0];
-    rec.Hutoji = pieces[1];
-    rec.FontColor = pieces[2];
-    rec.BackColor = pieces[3];
-    rec.Kasen = pieces[4];
+    rec.Disp = pieces[0].toString();
+    rec.Hutoji = pieces[1].toString();
+    rec.FontColor = pieces[2].toString();
+    rec.BackColor = pieces[3].toString();
+    rec.Kasen = pieces[4].toString();
     return rec;
 }
 

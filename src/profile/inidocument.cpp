@@ -81,6 +81,19 @@ template <int Width> QByteArray lineEndUnits(IniIndex::LineEnd lineEnd)
 // cannot hold it (then it cannot be in the file).
 std::optional<QByteArray> foldedName(TextEncoding encoding, const QString &name)
 {
+    // ASCII, as most names are, is the same in every encoding: folded directly.
+    const int width = TextEncodingRules::unitSize(encoding);
+    QByteArray ascii(name.size() * width, '\0');
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name.at(i).unicode();
+        if (c >= 0x80) {
+            ascii.clear();
+            break;
+        }
+        ascii[i * width] = char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    }
+    if (!ascii.isEmpty() || name.isEmpty())
+        return ascii;
     const auto bytes = TextEncodingRules::encode(encoding, name);
     if (!bytes)
         return std::nullopt;
@@ -149,55 +162,58 @@ qsizetype cutValue(const IniUnits<Width> &units, qsizetype start, qsizetype end,
     return cut;
 }
 
-// The first key line of the section whose key, folded, is key. Only the lines that start with
-// the key's first character are looked at; they are found by that character alone.
+// The first key line of the section whose key, folded, is key. Only lines that start with the
+// key's first character are looked at, found by that character alone, and of those only the
+// ones with '=' or a blank right after the key's length are compared.
 template <int Width>
 std::optional<EntryLine> findEntry(const IniUnits<Width> &units, const IniIndex::Section &section,
                                    const QByteArray &key)
 {
     using Units = IniUnits<Width>;
-    const auto keyUnits = Units::over(key, 0, false);
-    const uint first = keyUnits.size > 0 ? keyUnits.at(0) : 0;
+    const auto name = Units::over(key, 0, false);
     std::optional<EntryLine> found;
-    if (keyUnits.size == 0 || Units::isBlank(first) || Units::isLineEnd(first) || first == ';') {
-        // No line's key starts so (but an empty key): look at every line.
+    if (name.size == 0) {
+        // The key of a line that starts with '=': look at every line.
         forEachEntry(units, section, [&](const EntryLine &line) {
-            if (units.equalsFolded(line.keyStart, line.keyEnd, key))
+            if (line.keyEnd == line.keyStart)
                 found = line;
             return found.has_value();
         });
         return found;
     }
+    // No line's key starts with a blank, ';' or '[', ends with a blank, or holds '=' or a line
+    // end ('=' and line ends are never the second byte of a double-byte character).
+    const uint first = name.at(0);
+    if (Units::isBlank(first) || first == ';' || first == '[' ||
+        Units::isBlank(name.at(name.size - 1)))
+        return std::nullopt;
+    for (qsizetype i = 0; i < name.size; ++i) {
+        if (name.at(i) == '=' || Units::isLineEnd(name.at(i)))
+            return std::nullopt;
+    }
     const uint upper = first >= 'a' && first <= 'z' ? first - ('a' - 'A') : first;
-    qsizetype at = units.findFirstOnLine(section.bodyStart, section.end, first, upper);
-    while (at < section.end) {
-        const qsizetype contentEnd = units.lineEnd(at);
-        const qsizetype next = units.nextLine(contentEnd);
-        const qsizetype equals = units.find(at, contentEnd, '=');
-        if (equals < contentEnd) {
-            const qsizetype keyEnd = units.trimEnd(at, equals);
-            if (units.equalsFolded(at, keyEnd, key))
-                return EntryLine{at, keyEnd, equals, contentEnd, next};
-        }
-        at = units.findFirstOnLine(next, section.end, first, upper);
+    for (qsizetype at = units.findFirstOnLine(section.bodyStart, section.end, first, upper);
+         at < section.end; at = units.findFirstOnLine(at + 1, section.end, first, upper)) {
+        const qsizetype keyEnd = at + name.size;
+        if (keyEnd >= section.end)
+            break;
+        const qsizetype equals = units.skipBlanks(keyEnd, section.end);
+        if (equals == section.end || units.at(equals) != '=' ||
+            !units.equalsFolded(at, keyEnd, key))
+            continue;
+        const qsizetype contentEnd = units.lineEnd(equals);
+        return EntryLine{at, keyEnd, equals, contentEnd, units.nextLine(contentEnd)};
     }
     return std::nullopt;
 }
 
+// The value of an entry line as a read gives it.
 template <int Width>
-std::optional<QString> readValue(const QByteArray &bytes, TextEncoding encoding,
-                                 const IniIndex &index, const QByteArray &section,
-                                 const QByteArray &key)
+QString valueOf(const QByteArray &bytes, TextEncoding encoding, const IniUnits<Width> &units,
+                const EntryLine &line)
 {
-    const IniIndex::Section *found = index.find(section);
-    if (!found)
-        return std::nullopt;
-    const auto units = unitsOf<Width>(bytes, encoding);
-    const std::optional<EntryLine> line = findEntry(units, *found, key);
-    if (!line)
-        return std::nullopt;
-    qsizetype start = units.skipBlanks(line->equals + 1, line->contentEnd);
-    qsizetype end = units.trimEnd(start, line->contentEnd);
+    qsizetype start = units.skipBlanks(line.equals + 1, line.contentEnd);
+    qsizetype end = units.trimEnd(start, line.contentEnd);
     // One pair of the same outer quotes goes.
     if (end - start >= 2 && (units.at(start) == '"' || units.at(start) == '\'') &&
         units.at(end - 1) == units.at(start)) {
@@ -208,6 +224,15 @@ std::optional<QString> readValue(const QByteArray &bytes, TextEncoding encoding,
     const qsizetype offset = TextEncodingRules::markSize(encoding);
     return TextEncodingRules::decode(
         encoding, QByteArrayView(bytes).sliced(offset + start * Width, (end - start) * Width));
+}
+
+// The entry line whose key starts at keyStart.
+template <int Width> EntryLine entryAt(const IniUnits<Width> &units, qsizetype keyStart)
+{
+    const qsizetype contentEnd = units.lineEnd(keyStart);
+    const qsizetype equals = units.find(keyStart, contentEnd, '=');
+    return EntryLine{keyStart, units.trimEnd(keyStart, equals), equals, contentEnd,
+                     units.nextLine(contentEnd)};
 }
 
 // What a write puts into the file, already in the file's encoding.
@@ -316,6 +341,13 @@ QByteArray encodeOrRefuse(TextEncoding encoding, const QString &text, const QStr
 
 } // namespace
 
+// The keys of one section, folded, each at the start of its first line.
+struct IniDocument::SectionKeys {
+    const IniIndex::Section *section = nullptr;
+    bool built = false;
+    QHash<QByteArray, qsizetype> keyStarts;
+};
+
 IniDocument::IniDocument() = default;
 
 IniDocument IniDocument::fromBytes(const QByteArray &bytes)
@@ -348,12 +380,38 @@ QString IniDocument::read(const QString &section, const QString &key,
 {
     const auto sectionName = foldedName(m_encoding, trimSpaces(section));
     const auto keyName = foldedName(m_encoding, trimSpaces(key));
-    std::optional<QString> value;
-    if (sectionName && keyName) {
-        value = TextEncodingRules::withUnitWidth(m_encoding, [&](auto width) {
-            return readValue<width>(m_bytes, m_encoding, index(), *sectionName, *keyName);
+    const IniIndex::Section *found = sectionName && keyName ? index().find(*sectionName) : nullptr;
+    if (!found)
+        return trimTrailingSpaces(defaultValue);
+    // A section read a second time in a row gets its keys listed once; a single read only
+    // looks at the lines that start like its key.
+    const bool again = m_keys && m_keys->section == found;
+    const std::optional<QString> value =
+        TextEncodingRules::withUnitWidth(m_encoding, [&](auto width) -> std::optional<QString> {
+            const auto units = unitsOf<width>(m_bytes, m_encoding);
+            std::optional<EntryLine> line;
+            if (!again) {
+                m_keys = std::make_shared<const SectionKeys>(SectionKeys{found, false, {}});
+                line = findEntry(units, *found, *keyName);
+            } else {
+                if (!m_keys->built) {
+                    SectionKeys keys{found, true, {}};
+                    forEachEntry(units, *found, [&](const EntryLine &entry) {
+                        const QByteArray name = units.folded(entry.keyStart, entry.keyEnd);
+                        if (!keys.keyStarts.contains(name)) // the first key of a name counts
+                            keys.keyStarts.insert(name, entry.keyStart);
+                        return false;
+                    });
+                    m_keys = std::make_shared<const SectionKeys>(std::move(keys));
+                }
+                const auto it = m_keys->keyStarts.constFind(*keyName);
+                if (it != m_keys->keyStarts.cend())
+                    line = entryAt(units, *it);
+            }
+            if (!line)
+                return std::nullopt;
+            return valueOf(m_bytes, m_encoding, units, *line);
         });
-    }
     return value ? *value : trimTrailingSpaces(defaultValue);
 }
 
@@ -411,4 +469,5 @@ void IniDocument::write(const QString &section, const QList<IniEntry> &entries)
     });
     m_bytes = std::move(bytes);
     m_index.reset();
+    m_keys.reset();
 }

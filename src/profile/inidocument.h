@@ -41,9 +41,13 @@ public:
     void write(const QString &section, const QList<IniEntry> &entries);
 
 private:
+    struct SectionKeys;
     const IniIndex &index() const;
 
     QByteArray m_bytes;
     TextEncoding m_encoding = TextEncoding::Cp932;
-    mutable std::shared_ptr<const IniIndex> m_index; // built on first use, dropped by a write
+    // Both built on first use and dropped by a write: where the sections are, and the keys of
+    // the section last read, once it is read again (as a colour file's 35 items are).
+    mutable std::shared_ptr<const IniIndex> m_index;
+    mutable std::shared_ptr<const SectionKeys> m_keys;
 };

@@ -31,7 +31,8 @@ QByteArray loadBytes(const QString &path)
         fail(ProfileError::Kind::ReadFailed, QStringLiteral("通常のファイルではありません"));
     QFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Unbuffered: the bytes go straight into a buffer of the file's own size.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         const int errorNumber = errno;
         // Only a file that is not there counts as missing; a folder we may not look into
         // is a failure like any other.
@@ -44,12 +45,20 @@ QByteArray loadBytes(const QString &path)
     if (file.size() > IniFile::MaxFileSize)
         fail(ProfileError::Kind::ReadFailed, FileMessages::tooLarge());
     errno = 0;
-    QByteArray bytes;
-    if (file.size() > 0) {
-        bytes = file.readAll();
-    } else {
-        // A file that tells no size (as some of the system's own do): read it in pieces, never
-        // past the limit.
+    QByteArray bytes(file.size(), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const qint64 n = file.read(bytes.data() + got, bytes.size() - got);
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    bytes.truncate(got); // a file that shrank since its size was taken
+    // A file that grew since, or tells no size (as some of the system's own do): the rest in
+    // pieces, never past the limit. One byte tells whether there is more.
+    char more = 0;
+    if (file.error() == QFileDevice::NoError && file.read(&more, 1) == 1) {
+        bytes += more;
         while (file.error() == QFileDevice::NoError && bytes.size() <= IniFile::MaxFileSize) {
             const QByteArray piece = file.read(1 << 20);
             if (piece.isEmpty())

@@ -53,8 +53,10 @@ QString decodeCp932(QByteArrayView bytes)
     qsizetype i = 0;
     while (i < bytes.size()) {
         if (uchar(bytes[i]) < 0x80) {
-            text += QLatin1Char(bytes[i]);
-            ++i;
+            const qsizetype start = i;
+            while (i < bytes.size() && uchar(bytes[i]) < 0x80)
+                ++i;
+            text += QLatin1StringView(bytes.sliced(start, i - start));
             continue;
         }
         const qsizetype start = i;
@@ -190,6 +192,10 @@ QString decode(TextEncoding encoding, QByteArrayView bytes)
 
 std::optional<QByteArray> encode(TextEncoding encoding, const QString &text)
 {
+    // ASCII is itself in code page 932 and UTF-8, and comes back as written.
+    if (encoding != TextEncoding::Utf16LeBom &&
+        std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text.toLatin1();
     QByteArray bytes;
     switch (encoding) {
     case TextEncoding::Utf8Bom:
