@@ -127,18 +127,21 @@ Current readCurrent(const QString &path, const QString &target)
     return current;
 }
 
-// Still the same file with the same bytes as when it was read (or still no file at all)?
+// Still the same file with the same bytes as when it was read (or still no file at all)? The
+// bytes first, the path last: what is left between this and the replace is one system call.
 bool unchanged(const QString &target, const Current &current)
 {
+    if (current.bytes) {
+        const std::optional<QByteArray> bytes =
+            PosixFile::readAll(current.fd.get(), IniFile::MaxFileSize);
+        if (!bytes || *bytes != *current.bytes)
+            return false;
+    }
     struct stat now;
     if (::stat(encodeName(target).constData(), &now) != 0)
         return !current.bytes && errno == ENOENT;
-    if (!current.bytes || now.st_dev != current.status.st_dev ||
-        now.st_ino != current.status.st_ino || now.st_size != current.bytes->size())
-        return false;
-    const std::optional<QByteArray> bytes =
-        PosixFile::readAll(current.fd.get(), IniFile::MaxFileSize);
-    return bytes && *bytes == *current.bytes;
+    return current.bytes && now.st_dev == current.status.st_dev &&
+           now.st_ino == current.status.st_ino && now.st_size == current.bytes->size();
 }
 
 enum class Outcome { Done, Changed, InPlace };
@@ -271,6 +274,19 @@ void setAtomicReplaceFault(ReplaceFault fault)
 int injectedReplaceFault(ReplaceStep step)
 {
     return replaceFault() ? replaceFault()(step) : 0;
+}
+
+bool putBackStoppedWrite(const QString &path)
+{
+    try {
+        const QString target = targetOf(path);
+        if (!InPlaceWrite::hasKeptCopy(target))
+            return false; // the usual case: one look, no lock
+        const FolderLock lock(QFileInfo(target).absolutePath(), path);
+        return InPlaceWrite::recover(target);
+    } catch (const ProfileError &) {
+        return false; // the file is read as it is; the next write says what is wrong
+    }
 }
 
 void replaceFile(const QString &path, const ReplaceEdit &edit)

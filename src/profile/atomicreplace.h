@@ -39,5 +39,9 @@ using ReplaceEdit = std::function<QByteArray(const QByteArray *old)>;
 // Throws ProfileError naming the file and the reason; the file is then as it was.
 void replaceFile(const QString &path, const ReplaceEdit &edit);
 
+// Before a read: puts back the old bytes of a write in place that was stopped half-way (true:
+// the caller tells the user). Never throws; without such a write it costs one look for the copy.
+bool putBackStoppedWrite(const QString &path);
+
 void setAtomicReplaceFault(ReplaceFault fault);
 int injectedReplaceFault(ReplaceStep step); // 0: let the step run

@@ -172,6 +172,11 @@ void write(const QString &path, int fd, const QByteArray &old, const QByteArray 
                           .arg(QDir::toNativeSeparators(journal))));
 }
 
+bool hasKeptCopy(const QString &path)
+{
+    return QFile::exists(journalPath(path, ".copy"));
+}
+
 bool recover(const QString &path)
 {
     // A copy that was still being written: the file was not touched yet.

@@ -18,6 +18,9 @@ QString unfinishedWritesFolder();
 // Throws ProfileError when it cannot, after putting the old bytes back.
 void write(const QString &path, int fd, const QByteArray &old, const QByteArray &bytes);
 
+// Whether a copy of a write in place of path is kept (that write was stopped, or is running).
+bool hasKeptCopy(const QString &path);
+
 // Looks for a write of path that was stopped half-way. Returns true when one was found and the
 // old bytes are back (the caller tells the user). Throws ProfileError when the file was changed
 // since, so that the kept copy cannot be put back safely.

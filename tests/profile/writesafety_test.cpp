@@ -451,6 +451,36 @@ TEST_F(WriteSafety, AWriteInPlaceStoppedHalfWayIsPutBack)
         EXPECT_EQ(load(other), changed);
     }
 
+    // The next start reads the file before any write: the read puts the old bytes back too.
+    ASSERT_TRUE(save(m_path, original));
+    ASSERT_EQ(inChild([&] {
+                  IniFile::setReplaceFault([&](ReplaceStep step) {
+                      if (step == ReplaceStep::WriteInPlace) {
+                          QFile file(m_path);
+                          if (file.open(QIODevice::ReadWrite))
+                              file.write(changed.left(first + 4));
+                          file.close();
+                          ::_exit(9);
+                      }
+                      return 0;
+                  });
+                  write();
+              }),
+              9);
+    try {
+        IniFile::read(m_path);
+        ADD_FAILURE() << "a half-written file was read";
+    } catch (const ProfileError &e) {
+        EXPECT_EQ(e.kind(), ProfileError::Kind::ReadFailed);
+        EXPECT_EQ(e.message(),
+                  m_path + s(" を読み込めませんでした。(前回の書き込みが途中で止まって"
+                             "いたため、ファイルを元の内容に戻しました。もう一度読み"
+                             "込んでください)"));
+    }
+    EXPECT_EQ(load(m_path), original);
+    EXPECT_EQ(keptCopies(), QStringList());
+    EXPECT_EQ(IniFile::read(m_path).bytes(), original);
+
     // Changed by someone after the kill: the kept copy is not put over that, and the user learns
     // where it is.
     ASSERT_TRUE(save(m_path, original));
@@ -463,6 +493,7 @@ TEST_F(WriteSafety, AWriteInPlaceStoppedHalfWayIsPutBack)
         write();
     });
     ASSERT_TRUE(save(m_path, "[Edited]\r\nby=hand\r\n"));
+    EXPECT_EQ(IniFile::read(m_path).bytes(), QByteArray("[Edited]\r\nby=hand\r\n"));
     const QString message = write();
     EXPECT_TRUE(message.contains(s("変更されています"))) << message.toStdString();
     EXPECT_TRUE(message.contains(s("控え"))) << message.toStdString();
