@@ -11,6 +11,7 @@ public:
 
 protected:
     QString chooseFile(const FileOpenDialog &) override { return fileToChoose; }
+    QString chooseSaveFile(const FileOpenDialog &) override { return fileToChoose; }
     std::optional<quint32> chooseColor(const ColorDialog &) override { return std::nullopt; }
     MsgResult showMessage(const QString &, const QString &, MsgButtons buttons, MsgIcon) override
     {

@@ -51,18 +51,32 @@ ColorTable load(const QString &path)
     return read.table;
 }
 
-void overwrite(const QString &path, const ColorTable &table)
+namespace
+{
+
+void writeItems(const QString &path, const ColorTable &table, const QString &notWritten)
 {
     const QList<IniEntry> entries = ColorEntries::fromTable(table);
     try {
-        // A file gone since it was opened is made again the way the editor writes colour files:
-        // a bare [SakuraColor] file would be refused by the editor's import.
+        // A file that is not there is made the way the editor writes colour files: a bare
+        // [SakuraColor] file would be refused by the editor's import.
         IniFile::writeEntries(path, Section, entries,
                               IniFile::WhenMissing::createStartingWith(EditorHeader));
     } catch (const ProfileError &e) {
-        throw EditorFileError(QStringLiteral("色設定ファイルを上書きできませんでした。\n") +
-                              e.message());
+        throw EditorFileError(notWritten + u'\n' + e.message());
     }
+}
+
+} // namespace
+
+void overwrite(const QString &path, const ColorTable &table)
+{
+    writeItems(path, table, QStringLiteral("色設定ファイルを上書きできませんでした。"));
+}
+
+void saveAs(const QString &path, const ColorTable &table)
+{
+    writeItems(path, table, QStringLiteral("色設定ファイルを保存できませんでした。"));
 }
 
 } // namespace ColorFile

@@ -12,6 +12,16 @@
 
 QString QtToolkit::chooseFile(const FileOpenDialog &settings)
 {
+    return runFileDialog(settings, false);
+}
+
+QString QtToolkit::chooseSaveFile(const FileOpenDialog &settings)
+{
+    return runFileDialog(settings, true);
+}
+
+QString QtToolkit::runFileDialog(const FileOpenDialog &settings, bool save)
+{
     FileDialogPlace place;
     place.home = QDir::homePath();
     place.current = QDir::currentPath();
@@ -24,8 +34,15 @@ QString QtToolkit::chooseFile(const FileOpenDialog &settings)
     const FileDialogStart start = fileDialogStart(settings.FileName, place);
 
     QFileDialog dialog(m_parent, settings.DialogTitle, start.folder);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        // The window asks about an existing file itself, in its own words.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
     dialog.setDefaultSuffix(settings.DefaultExt);
 
     QStringList filters = qtNameFilters(settings.Filter);

@@ -14,10 +14,13 @@ public:
 
 protected:
     QString chooseFile(const FileOpenDialog &dialog) override;
+    QString chooseSaveFile(const FileOpenDialog &dialog) override;
     std::optional<quint32> chooseColor(const ColorDialog &dialog) override;
     MsgResult showMessage(const QString &title, const QString &text, MsgButtons buttons,
                           MsgIcon icon) override;
 
 private:
+    QString runFileDialog(const FileOpenDialog &settings, bool save);
+
     QPointer<QWidget> m_parent;
 };

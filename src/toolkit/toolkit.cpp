@@ -7,6 +7,11 @@ void Toolkit::ShowOpen(FileOpenDialog &dialog)
     dialog.FileName = chooseFile(dialog);
 }
 
+void Toolkit::ShowSave(FileOpenDialog &dialog)
+{
+    dialog.FileName = chooseSaveFile(dialog);
+}
+
 void Toolkit::ShowColor(ColorDialog &dialog)
 {
     if (const std::optional<quint32> chosen = chooseColor(dialog))

@@ -6,12 +6,13 @@
 #include <exception>
 #include <optional>
 
-// A file-open dialog's settings. The dialog object keeps them, FileName included, between uses.
+// A file dialog's settings, for opening a file or for saving one. The dialog object keeps them,
+// FileName included, between uses.
 struct FileOpenDialog {
     QString DefaultExt; // added to a chosen name that has no extension
     QString DialogTitle;
     QString Filter;   // "description|pattern", pairs joined with "|"
-    QString FileName; // the start name; after ShowOpen the chosen full path, "" on cancel
+    QString FileName; // the start name; afterwards the chosen full path, "" on cancel
 };
 
 // The colour dialog's settings. Color is a 0x00BBGGRR value, red in the lowest byte.
@@ -36,10 +37,14 @@ public:
 
     FileOpenDialog cdOpen;
     FileOpenDialog cdIniOpen;
+    FileOpenDialog cdSave;
     ColorDialog cdColor;
 
     // Afterwards dialog.FileName is the chosen full path, or "" when the user cancelled.
     void ShowOpen(FileOpenDialog &dialog);
+    // The same for a file to save: a name that does not exist yet may be chosen, and choosing
+    // one that exists is not asked about here (the caller asks).
+    void ShowSave(FileOpenDialog &dialog);
     // Afterwards dialog.Color is the chosen colour, or the starting colour on a cancel.
     void ShowColor(ColorDialog &dialog);
     // A message box titled "Pigmara"; the default button is the one buttons names.
@@ -53,6 +58,7 @@ public:
 protected:
     // The chosen full path, or "" on a cancel.
     virtual QString chooseFile(const FileOpenDialog &dialog) = 0;
+    virtual QString chooseSaveFile(const FileOpenDialog &dialog) = 0;
     // The chosen 0x00BBGGRR colour, or nullopt on a cancel.
     virtual std::optional<quint32> chooseColor(const ColorDialog &dialog) = 0;
     virtual MsgResult showMessage(const QString &title, const QString &text, MsgButtons buttons,

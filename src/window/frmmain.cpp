@@ -148,6 +148,11 @@ void frmMain::setUpDialogs()
     m_toolkit.cdIniOpen.DialogTitle = QStringLiteral("INIファイルを選択");
     m_toolkit.cdIniOpen.Filter = QStringLiteral("INIファイル|*.ini");
     m_toolkit.cdIniOpen.FileName = QStringLiteral("*.ini");
+
+    m_toolkit.cdSave.DefaultExt = QStringLiteral("col");
+    m_toolkit.cdSave.DialogTitle = QStringLiteral("名前を付けて保存");
+    m_toolkit.cdSave.Filter = QStringLiteral("色設定ファイル(*.col)|*.col");
+    m_toolkit.cdSave.FileName = QStringLiteral("*.col");
 }
 
 void frmMain::createControls()

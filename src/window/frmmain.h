@@ -79,6 +79,9 @@ private Q_SLOTS:
     void cmdFontColorAll_Click();
     void cmdBackColorAll_Click();
 
+    // The commands of the context menu that have no button.
+    void mnuSaveAs_Click();
+
 private:
     void createControls();
     void setUpDialogs();

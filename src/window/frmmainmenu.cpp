@@ -36,6 +36,8 @@ void frmMain::createCommandMenu()
     button("mnuOpen", QStringLiteral("色設定ファイルを開く(&O)..."), {ctrl(Qt::Key_O)}, cmdOpen);
     button("mnuUpdate", QStringLiteral("色設定ファイルを上書き(&U)"), {ctrl(Qt::Key_S)},
            cmdUpdate);
+    menu.addCommand("mnuSaveAs", QStringLiteral("名前を付けて保存(&A)..."), {ctrlShift(Qt::Key_S)},
+                    cmdUpdate, [this] { mnuSaveAs_Click(); });
     menu.addSeparator();
     button("mnuSetColor", QStringLiteral("設定内容反映(&R)"),
            {ctrl(Qt::Key_Return), ctrl(Qt::Key_Enter)}, cmdSetColor);

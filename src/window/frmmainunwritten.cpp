@@ -73,7 +73,7 @@ bool frmMain::confirmDiscardUnwritten(const QString &then)
         QStringLiteral(
             "まだ書き込んでいない変更があります。\r\n変更を破棄して%1。よろしいですか？")
             .arg(then);
-    return m_toolkit.MsgBox(question, MsgButtons::YesNo) == MsgResult::Yes;
+    return m_toolkit.MsgBox(question, MsgButtons::YesNoDefaultNo) == MsgResult::Yes;
 }
 
 void frmMain::closeEvent(QCloseEvent *event)

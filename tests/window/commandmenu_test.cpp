@@ -18,14 +18,16 @@ namespace
 struct MenuCommand {
     const char *name;
     const char *text;
-    const char *keys;   // the shortcut as the menu shows it
-    const char *button; // the button whose click it is, or nullptr
+    const char *keys;    // the shortcut as the menu shows it
+    const char *control; // enabled while this control is; nullptr: always
+    bool isClick = true; // the control's click (a button's command), or a command of its own
 };
 
 // The menu from top to bottom; nullptr names are separators.
 const MenuCommand Menu[] = {
     {"mnuOpen", "色設定ファイルを開く(&O)...", "Ctrl+O", "cmdOpen"},
     {"mnuUpdate", "色設定ファイルを上書き(&U)", "Ctrl+S", "cmdUpdate"},
+    {"mnuSaveAs", "名前を付けて保存(&A)...", "Ctrl+Shift+S", "cmdUpdate", false},
     {nullptr, nullptr, nullptr, nullptr},
     {"mnuSetColor", "設定内容反映(&R)", "Ctrl+Return", "cmdSetColor"},
     {"mnuFontColor", "文字色を選択(&F)...", "Ctrl+T", "cmdFontColor"},
@@ -143,7 +145,7 @@ TEST_F(CommandMenuTest, EachCommandIsEnabledExactlyWhileItsButtonIs)
             if (!c.name)
                 continue;
             SCOPED_TRACE(std::string(c.name) + " " + when);
-            const bool enabled = c.button ? control(c.button)->isEnabled() : true;
+            const bool enabled = c.control ? control(c.control)->isEnabled() : true;
             EXPECT_EQ(action(c.name)->isEnabled(), enabled);
         }
     };
@@ -163,9 +165,9 @@ TEST_F(CommandMenuTest, EachCommandAndShortcutIsOneClickOfItsButton)
 {
     const auto runAll = [&](bool enabled) {
         for (const MenuCommand &c : Menu) {
-            if (!c.button)
+            if (!c.control || !c.isClick)
                 continue;
-            auto *button = control<QPushButton>(c.button);
+            auto *button = control<QPushButton>(c.control);
             // Nothing shows a dialog here: the clicks are counted, the handlers not run.
             button->disconnect(window.get());
             QSignalSpy clicks(button, &QPushButton::clicked);

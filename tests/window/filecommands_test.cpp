@@ -165,6 +165,7 @@ TEST_F(FileCommandsTest, OpeningShowsEveryItemSelectsTheFirstAndAgainGivesTheSam
 
     const QStringList once = state();
     box("chkHutoji")->setChecked(true); // an unstored edit is discarded by the next load
+    toolkit.messageAnswers = {MsgResult::Yes}; // once asked whether to discard it
     open(colFile);
     EXPECT_EQ(state(), once);
     open(QString()); // a cancel keeps the file loaded

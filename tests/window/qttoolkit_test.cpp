@@ -177,6 +177,46 @@ TEST(QtToolkit, FileDialogOpensInTheFolderAndYieldsTheChosenPath)
     EXPECT_EQ(toolkit.cdOpen.FileName, QString());
 }
 
+// Saving: a new name gets the default extension, and an existing file is chosen without Qt's own
+// question (the window asks in its own words); a dialog left open would fail the test.
+TEST(QtToolkit, SaveDialogTakesANewNameAndAnExistingOneWithoutAsking)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString existing = dir.filePath(s("古い配色.col"));
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    QtToolkit toolkit;
+    toolkit.cdSave.DefaultExt = s("col");
+    toolkit.cdSave.DialogTitle = s("名前を付けて保存");
+    toolkit.cdSave.Filter = s("色設定ファイル(*.col)|*.col");
+    for (const auto &[typed, expected] :
+         {std::pair{s("新しい配色"), dir.filePath(s("新しい配色.col"))},
+          std::pair{s("古い配色.col"), existing}}) {
+        SCOPED_TRACE(typed.toStdString());
+        toolkit.cdSave.FileName = dir.path() + s("/*.col");
+        QString title;
+        bool saves = false;
+        whenModal<QFileDialog>([&](QFileDialog *dialog) {
+            title = dialog->windowTitle();
+            saves = dialog->acceptMode() == QFileDialog::AcceptSave;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return lists(dialog, s("古い配色.col")); }, 5000));
+            auto *edit = dialog->findChild<QLineEdit *>(s("fileNameEdit"));
+            ASSERT_NE(edit, nullptr);
+            edit->setFocus();
+            edit->setText(typed);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        toolkit.ShowSave(toolkit.cdSave);
+        EXPECT_EQ(toolkit.cdSave.FileName, QDir::toNativeSeparators(expected));
+        EXPECT_EQ(title, s("名前を付けて保存"));
+        EXPECT_TRUE(saves);
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(s("新しい配色.col")))) << "the dialog writes nothing";
+}
+
 TEST(QtToolkit, FailureDescriptions)
 {
     try {

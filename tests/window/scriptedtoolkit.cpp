@@ -10,6 +10,14 @@ QString ScriptedToolkit::chooseFile(const FileOpenDialog &dialog)
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
 }
 
+QString ScriptedToolkit::chooseSaveFile(const FileOpenDialog &dialog)
+{
+    if (failToShow)
+        throw Failure(QStringLiteral("ダイアログを表示できませんでした。"));
+    savesAsked.append(dialog);
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+}
+
 std::optional<quint32> ScriptedToolkit::chooseColor(const ColorDialog &dialog)
 {
     if (failToShow)

@@ -26,11 +26,13 @@ public:
     bool failToShow = false; // file and colour dialogs throw instead of showing
 
     QList<FileOpenDialog> filesAsked; // each file dialog's settings when it was shown
+    QList<FileOpenDialog> savesAsked; // the same of each save dialog; both take fileAnswers
     QList<ColorDialog> colorsAsked;
     QList<Message> messages;
 
 protected:
     QString chooseFile(const FileOpenDialog &dialog) override;
+    QString chooseSaveFile(const FileOpenDialog &dialog) override;
     std::optional<quint32> chooseColor(const ColorDialog &dialog) override;
     MsgResult showMessage(const QString &title, const QString &text, MsgButtons buttons,
                           MsgIcon icon) override;

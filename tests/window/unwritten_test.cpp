@@ -62,7 +62,7 @@ protected:
     {
         QStringList asked;
         for (const ScriptedToolkit::Message &m : toolkit.messages) {
-            EXPECT_EQ(m.buttons, MsgButtons::YesNo) << m.text.toStdString();
+            EXPECT_EQ(m.buttons, MsgButtons::YesNoDefaultNo) << m.text.toStdString();
             EXPECT_EQ(m.icon, MsgIcon::None);
             EXPECT_EQ(m.title, s("Pigmara"));
             asked << m.text;
@@ -251,8 +251,9 @@ TEST_F(UnwrittenTest, AFailedOpenAsksNothingAndKeepsTheEdits)
     EXPECT_EQ(state(), before);
 }
 
-// With Qt's own message box Escape is No: the window stays with its edits.
-TEST(UnwrittenQuestion, EscapeKeepsTheWindow)
+// With Qt's own message box Escape is No, and so is Return (a slip of Enter): the window stays
+// with its edits.
+TEST(UnwrittenQuestion, EscapeAndReturnKeepTheWindow)
 {
     testApp();
     QtToolkit toolkit;
@@ -263,17 +264,21 @@ TEST(UnwrittenQuestion, EscapeKeepsTheWindow)
         table(n) = ColorRec{s("1"), s("0"), s("0"), s("000000"), s("ffffff")};
     window.showLoadedColorFile(s("/tmp/x/a.col"), table);
     window.show();
-    window.findChild<QCheckBox *>(QStringLiteral("chkHutoji"))->setChecked(true);
-    QString asked;
-    whenModal<QMessageBox>([&](QMessageBox *box) {
-        asked = box->text();
-        QTest::keyClick(box, Qt::Key_Escape);
-    });
-    EXPECT_FALSE(window.close());
-    EXPECT_EQ(asked, Closing);
-    EXPECT_TRUE(window.isVisible());
-    EXPECT_TRUE(window.findChild<QCheckBox *>(QStringLiteral("chkHutoji"))->isChecked());
+    auto *bold = window.findChild<QCheckBox *>(QStringLiteral("chkHutoji"));
+    bold->setChecked(true);
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        SCOPED_TRACE(key == Qt::Key_Escape ? "Escape" : "Return");
+        QString asked;
+        whenModal<QMessageBox>([&](QMessageBox *box) {
+            asked = box->text();
+            QTest::keyClick(box, key);
+        });
+        EXPECT_FALSE(window.close());
+        EXPECT_EQ(asked, Closing);
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(bold->isChecked());
+    }
     // Nothing unwritten any more: closing asks nothing (a box would wait here and fail the test).
-    window.findChild<QCheckBox *>(QStringLiteral("chkHutoji"))->setChecked(false);
+    bold->setChecked(false);
     EXPECT_TRUE(window.close());
 }

@@ -1,0 +1,47 @@
+// The commands that have no button of their own, only their place in the context menu: save the
+// colours under a new name, load the colours of a type of sakura.ini, write them into every type.
+#include "window/frmmain.h"
+
+#include "editor/colorfile.h"
+#include "model/coloritems.h"
+#include "toolkit/toolkit.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+void frmMain::mnuSaveAs_Click()
+{
+    if (!ColorItems::isItemNumber(CurItem))
+        return;          // no colours to save yet
+    cmdSetColor_Click(); // store the panel, as the overwrite does; its failure is shown
+    FileOpenDialog &dialog = m_toolkit.cdSave;
+    if (!strColFile.isEmpty())
+        dialog.FileName = strColFile; // offered under the name it has
+    else if (dialog.FileName.isEmpty())
+        dialog.FileName = QStringLiteral("C:\\Program Files\\sakura\\color\\*.col");
+    try {
+        m_toolkit.ShowSave(dialog);
+    } catch (...) {
+        return; // a dialog that cannot be shown ends the command silently
+    }
+    const QString path = dialog.FileName;
+    if (path.isEmpty())
+        return;
+    if (QFileInfo::exists(path)) {
+        const QString question =
+            QStringLiteral("「%1」は既にあります。\r\n"
+                           "このファイルの色設定を上書きします。よろしいですか？")
+                .arg(QDir::toNativeSeparators(path));
+        if (m_toolkit.MsgBox(question, MsgButtons::YesNoDefaultNo) == MsgResult::No)
+            return;
+    }
+    try {
+        ColorFile::saveAs(path, m_colorTable);
+    } catch (...) {
+        showFailure();
+        return;
+    }
+    strColFile = path; // the overwrite writes here from now on
+    markWritten();
+    m_toolkit.MsgBox(QStringLiteral("保存しました。"));
+}
