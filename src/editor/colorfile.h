@@ -22,10 +22,10 @@ ColorTable load(const QString &path);
 // the reason; the file is then as it was.
 void overwrite(const QString &path, const ColorTable &table);
 
-// Writes the 35 item keys into the file the user named, as overwrite does when it exists (only
-// those lines change). A new file is made in the form both editor lines import: code page 932,
-// the header "// テキストエディタ色設定 Ver3", [SakuraColor], CR LF. Throws EditorFileError
-// naming the file and the reason; the file is then as it was.
+// Writes the keys of the present items into the file the user named, as overwrite does when it
+// exists (only those lines change). A new file is made in the form both editor lines import: code
+// page 932, the header "// テキストエディタ色設定 Ver3", [SakuraColor], CR LF. Throws
+// EditorFileError naming the file and the reason; the file is then as it was.
 void saveAs(const QString &path, const ColorTable &table);
 
 } // namespace ColorFile
