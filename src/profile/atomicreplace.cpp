@@ -183,10 +183,14 @@ bool renameNoReplace(const char *from, const char *to)
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
         return false;
 #endif
-    if (::link(from, to) != 0)
-        return false;
-    ::unlink(from);
-    return true;
+    if (::link(from, to) == 0) {
+        ::unlink(from);
+        return true;
+    }
+    // A file system without hard links: only another program could have made the file meanwhile.
+    if (errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP || errno == EMLINK)
+        return ::rename(from, to) == 0;
+    return false;
 }
 
 Outcome replaceByRename(const QString &path, const QString &target, const Current &current,

@@ -18,6 +18,8 @@
 #include <iostream>
 #include <random>
 
+#include <grp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -29,9 +31,14 @@ QByteArray load(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
+// The ways a write goes: renamed over the file, or written in place because the file has another
+// hard link or because its folder forbids new files (the writer then runs as a user who may
+// write the file but not the folder, as the root of this test would not be stopped).
+enum class Way { Renamed, InPlaceLinked, InPlaceFolderReadOnly };
+
 struct CrashPath {
     const char *name;
-    bool inPlace; // the file has another hard link: it is written where it is
+    Way way;
 };
 
 void PrintTo(const CrashPath &c, std::ostream *os)
@@ -63,13 +70,23 @@ TEST_P(CrashConsistency, AWriterKilledAtRandomLeavesTheOldOrTheNewFile)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(first), first.size());
     }
+    const bool inPlace = crashPath.way != Way::Renamed;
     QStringList ours = {QStringLiteral("sakura.ini")};
-    if (crashPath.inPlace) {
+    const bool asNobody = crashPath.way == Way::InPlaceFolderReadOnly && ::geteuid() == 0;
+    if (crashPath.way == Way::InPlaceFolderReadOnly) {
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(state).constData(), 0777), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    }
+    if (crashPath.way == Way::InPlaceLinked) {
         ASSERT_EQ(::link(QFile::encodeName(path).constData(),
                          QFile::encodeName(folder + QStringLiteral("/link.ini")).constData()),
                   0);
         ours.append(QStringLiteral("link.ini"));
     }
+    struct stat before = {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_STATE_HOME"), state);
     const QByteArray oldState = qgetenv("XDG_STATE_HOME");
@@ -84,6 +101,12 @@ TEST_P(CrashConsistency, AWriterKilledAtRandomLeavesTheOldOrTheNewFile)
     for (; kills < 20; ++kills) {
         QProcess writer;
         writer.setProcessEnvironment(environment);
+        if (asNobody) {
+            writer.setChildProcessModifier([] {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                    ::_exit(3);
+            });
+        }
         writer.start(QStringLiteral(PIGMARA_CRASH_WRITER), {path});
         ASSERT_TRUE(writer.waitForStarted()) << writer.errorString().toStdString();
         // Wait for one whole write, so that the kill falls somewhere in the steady loop.
@@ -112,13 +135,18 @@ TEST_P(CrashConsistency, AWriterKilledAtRandomLeavesTheOldOrTheNewFile)
         mostLeftovers = std::max(mostLeftovers, leftovers);
     }
     qputenv("XDG_STATE_HOME", oldState);
-    if (crashPath.inPlace) { // still one file with its other link
+    if (crashPath.way == Way::InPlaceLinked) { // still one file with its other link
         EXPECT_EQ(load(folder + QStringLiteral("/link.ini")), load(path));
     }
     EXPECT_EQ(torn, 0);
     EXPECT_LE(mostLeftovers, 1);
-    if (!crashPath.inPlace) {
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    struct stat after = {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
+    if (!inPlace) {
         EXPECT_EQ(halfWritten, 0);
+    } else { // really written where it is
+        EXPECT_EQ(after.st_ino, before.st_ino);
     }
     EXPECT_EQ(QDir(state + QStringLiteral("/pigmara")).entryList(QDir::Files), QStringList());
     std::cout << crashPath.name << ": " << kills << " kills, " << writes << " whole writes, "
@@ -132,10 +160,20 @@ TEST_P(CrashConsistency, AWriterKilledAtRandomLeavesTheOldOrTheNewFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(WritePaths, CrashConsistency,
-                         testing::Values(CrashPath{"renamed", false}, CrashPath{"in place", true}),
+                         testing::Values(CrashPath{"renamed", Way::Renamed},
+                                         CrashPath{"in place, hard link", Way::InPlaceLinked},
+                                         CrashPath{"in place, read-only folder",
+                                                   Way::InPlaceFolderReadOnly}),
                          [](const testing::TestParamInfo<CrashPath> &info) {
-                             return info.param.inPlace ? std::string("InPlace")
-                                                       : std::string("Renamed");
+                             switch (info.param.way) {
+                             case Way::Renamed:
+                                 return std::string("Renamed");
+                             case Way::InPlaceLinked:
+                                 return std::string("InPlaceHardLink");
+                             case Way::InPlaceFolderReadOnly:
+                                 break;
+                             }
+                             return std::string("InPlaceReadOnlyFolder");
                          });
 
 } // namespace
