@@ -221,6 +221,23 @@ TEST_F(WriteSafety, AChangeMadeDuringTheWriteIsKept)
     }
 }
 
+// A file that another program makes while we make it anew is not replaced: our edit is made on it.
+TEST_F(WriteSafety, AFileMadeMeanwhileIsEditedNotReplaced)
+{
+    bool made = false;
+    IniFile::setReplaceFault([&](ReplaceStep step) {
+        if (step == ReplaceStep::Commit && !made) {
+            made = true;
+            EXPECT_TRUE(save(m_path, "; theirs\r\n"));
+        }
+        return 0;
+    });
+    EXPECT_EQ(write(), QString());
+    EXPECT_EQ(load(m_path),
+              QByteArray("; theirs\r\n[SakuraColor]\r\nC[TXT]=1,1,123456,abcdef,0\r\n"));
+    EXPECT_EQ(entries(m_dir.path()), (QStringList{s("state"), s("x.col")}));
+}
+
 // Two processes of ours each adding their own keys to one file: every key is there at the end.
 TEST_F(WriteSafety, WritersOfOursAreSerialised)
 {
