@@ -96,15 +96,17 @@ void keepJournal(const QString &path, const QByteArray &old, const QByteArray &b
             ProfileError::Kind::WriteFailed,
             FileMessages::cannotWrite(
                 path,
-                QStringLiteral("ファイルを置き換えられないため、その場で書き換える必要があります"
-                               "が、途中で止まったときに元に戻すための控えを %1 に作れません"
-                               "でした（%2）。控えなしに書き換えるとファイルが壊れるおそれが"
-                               "あるため、書き込みませんでした。そのフォルダーに書き込めるよう"
-                               "にするか、ファイルのあるフォルダーに書き込めるようにしてください")
+                QStringLiteral("ファイルを置き換えられないため、その場で書き換える必要があります。"
+                               "ただ、途中で止まったときに元に戻すための控えを %1 に作れません"
+                               "でした（%2）。控えなしに書き換えるとファイルが壊れるおそれがある"
+                               "ため、書き込みませんでした。%1 に書き込めるようにしてから、もう"
+                               "一度書き込んでください")
                     .arg(QDir::toNativeSeparators(folder), systemReason(errorNumber, {}))));
     };
     if (const int fault = injectedReplaceFault(ReplaceStep::KeepCopy))
         refuse(fault);
+    if (folder.isEmpty())
+        refuse(ENOENT);
     if (!QDir().mkpath(folder))
         refuse(errno ? errno : EACCES);
     ::chmod(PosixFile::encodeName(folder).constData(), 0700);
@@ -141,8 +143,10 @@ QString unfinishedWritesFolder()
     const QString state = QFile::decodeName(qgetenv("XDG_STATE_HOME"));
     if (QDir::isAbsolutePath(state))
         return QDir::cleanPath(state + QStringLiteral("/pigmara"));
-    return QDir::cleanPath(QFile::decodeName(qgetenv("HOME")) +
-                           QStringLiteral("/.local/state/pigmara"));
+    const QString home = QFile::decodeName(qgetenv("HOME"));
+    if (!QDir::isAbsolutePath(home))
+        return QString(); // nowhere of the user's own: no write in place
+    return QDir::cleanPath(home + QStringLiteral("/.local/state/pigmara"));
 }
 
 void write(const QString &path, int fd, const QByteArray &old, const QByteArray &bytes)
@@ -174,11 +178,13 @@ void write(const QString &path, int fd, const QByteArray &old, const QByteArray 
 
 bool hasKeptCopy(const QString &path)
 {
-    return QFile::exists(journalPath(path, ".copy"));
+    return !unfinishedWritesFolder().isEmpty() && QFile::exists(journalPath(path, ".copy"));
 }
 
 bool recover(const QString &path)
 {
+    if (unfinishedWritesFolder().isEmpty())
+        return false;
     // A copy that was still being written: the file was not touched yet.
     ::unlink(PosixFile::encodeName(journalPath(path, ".new")).constData());
     const QString journal = journalPath(path, ".copy");

@@ -420,6 +420,15 @@ TEST_F(WriteSafety, AWriteInPlaceWithoutItsCopyIsRefused)
     EXPECT_TRUE(message.contains(QDir::toNativeSeparators(m_state + s("/pigmara"))))
         << message.toStdString();
     EXPECT_EQ(load(m_path), original);
+
+    // No folder of the user's own at all: never a copy beside the root folder.
+    const QByteArray home = qgetenv("HOME");
+    qunsetenv("XDG_STATE_HOME");
+    qunsetenv("HOME");
+    const QString homeless = write();
+    qputenv("HOME", home);
+    EXPECT_TRUE(homeless.contains(s("控え"))) << homeless.toStdString();
+    EXPECT_EQ(load(m_path), original);
 }
 
 // A write in place that fails part of the way puts the old bytes back and says so; one killed
