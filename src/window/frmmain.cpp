@@ -6,6 +6,7 @@
 #include "toolkit/toolkit.h"
 #include "window/itemlabel.h"
 #include "window/itemlabelgroup.h"
+#include "window/windowface.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -164,13 +165,7 @@ void frmMain::createControls()
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(px(7395), px(8640));
 
-    // A Japanese UI face at the size the layout was made for.
-    QFont face = font();
-    face.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic"),
-                      QStringLiteral("Yu Gothic UI"), QStringLiteral("Meiryo UI"),
-                      QStringLiteral("MS UI Gothic")});
-    face.setPointSize(9);
-    setFont(face);
+    setFont(windowFace(font()));
 
     // The item labels come first, so Tab reaches the list before the commands.
     for (int n = 1; n <= ColorItems::Count; ++n) {

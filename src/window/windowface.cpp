@@ -1,0 +1,24 @@
+#include "window/windowface.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+#include <algorithm>
+
+QFont windowFace(QFont base)
+{
+    const QStringList families{QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic"),
+                               QStringLiteral("Yu Gothic UI"), QStringLiteral("Meiryo UI"),
+                               QStringLiteral("MS UI Gothic")};
+    // The face Qt would take from the whole list, decided once. With the list itself, every
+    // size or weight loaded would also ask the system for fallbacks behind the other families.
+    const auto present = std::find_if(families.begin(), families.end(), [](const QString &f) {
+        return QFontDatabase::hasFamily(f);
+    });
+    if (present != families.end())
+        base.setFamily(*present);
+    else
+        base.setFamilies(families); // none of them: whatever Qt finds for the list, as before
+    base.setPointSize(9);
+    return base;
+}
