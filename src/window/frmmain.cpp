@@ -4,13 +4,13 @@
 #include "model/colortext.h"
 #include "model/failure.h"
 #include "toolkit/toolkit.h"
+#include "window/helptextfit.h"
 #include "window/itemlabel.h"
 #include "window/itemlabelgroup.h"
 #include "window/windowface.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -18,9 +18,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-
-#include <algorithm>
-#include <cmath>
 
 namespace
 {
@@ -65,50 +62,6 @@ QString helpText()
         QStringLiteral("　　てsakura.iniを選択してください。"),
     };
     return lines.join(QStringLiteral("\r\n"));
-}
-
-// Shows the help text whole: the largest size, up to the window's own, at which every line fits
-// the label's width and all of them its height, in steps of half a point. Faces differ in width
-// and line spacing. Every size measured costs the loading of a whole face at that size, so the
-// first measurement's shortfall gives the size to try next instead of trying each step down.
-void fitTextToLabel(QLabel *label)
-{
-    const QStringList lines = label->text().split(QStringLiteral("\r\n"));
-    const QRect room = label->contentsRect().adjusted(2, 2, -2, -2);
-    QFont face = label->font();
-    const qreal start = face.pointSizeF();
-    qreal scale = 1; // how much smaller the last size measured would have to be
-    const auto fits = [&](qreal size) {
-        face.setPointSizeF(size);
-        const QFontMetrics metrics(face);
-        const int height = metrics.lineSpacing() * int(lines.size());
-        scale = qreal(room.height()) / std::max(height, 1);
-        if (height > room.height())
-            return false; // known without measuring the lines, which is the costly part
-        int widest = 0;
-        for (const QString &line : lines)
-            widest = std::max(widest, metrics.horizontalAdvance(line));
-        scale = std::min(scale, qreal(room.width()) / std::max(widest, 1));
-        return widest <= room.width();
-    };
-    constexpr qreal Step = 0.5;
-    // The smallest step above 5 points (none below the window's own size when that is smaller).
-    const qreal smallest = start - std::max(0.0, std::ceil((start - 5) / Step) - 1) * Step;
-    const auto onStep = [&](qreal size) { // the step at or below size, within the range
-        const qreal steps = std::ceil((start - size) / Step);
-        return std::clamp(start - steps * Step, smallest, start);
-    };
-    qreal size = start;
-    if (!fits(size)) {
-        size = onStep(start * scale);
-        while (size > smallest && !fits(size))
-            size = onStep(std::min(size * scale, size - Step));
-        // The guess may have gone too far down: take the larger steps that fit as well.
-        while (size + Step <= start - Step / 2 && fits(size + Step))
-            size += Step;
-        face.setPointSizeF(size);
-    }
-    label->setFont(face);
 }
 
 QString flagText(const QCheckBox *box)
