@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QImage>
 #include <QObject>
+
+#include <functional>
 
 class QWidget;
 
@@ -10,11 +13,21 @@ class QWidget;
 class FirstPaintProbe : public QObject
 {
 public:
-    explicit FirstPaintProbe(QWidget *window);
+    // With atFrame, the frame as the screen holds it is handed over before the program quits;
+    // what it returns is the program's exit code.
+    using FrameCheck = std::function<int(const QImage &frame)>;
+    explicit FirstPaintProbe(QWidget *window, FrameCheck atFrame = {});
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QWidget *m_window;
+    FrameCheck m_atFrame;
     bool m_seen = false;
 };
+
+// The checks a start-up program offers on its command line, for comparing first frames made by
+// two builds: "--frame FILE.png" saves the frame, "--compare FILE.png" compares it with a saved
+// one pixel by pixel and fails when they differ. Without either, nothing is checked.
+FirstPaintProbe::FrameCheck frameCheckFromArguments(const QStringList &arguments);

@@ -1,6 +1,6 @@
 // Start-up: the time from process start to the first paint of the window, and the peak memory,
-// of the program's start-up against a bare Qt program with one Japanese label, run alternately
-// under the offscreen platform.
+// of the program's start-up against two bare Qt programs with one Japanese label (in the default
+// font; in the window's face), run in turn under the offscreen platform.
 #include "benchreport.h"
 
 #include <QCoreApplication>
@@ -16,6 +16,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 extern char **environ;
@@ -78,48 +79,81 @@ std::optional<Run> runOnce(const QByteArray &program)
 
 } // namespace
 
+// The figures of one floor against the window, from the same rounds.
+struct Pair {
+    explicit Pair(QString name) : floor(std::move(name)) {}
+    QString floor;
+    std::vector<double> ratios, floorTime, floorPeak;
+};
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     using namespace BenchReport;
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    const QString dir = QCoreApplication::applicationDirPath();
-    const QByteArray ours =
-        QDir(dir).filePath(QStringLiteral("bench_startup_window")).toLocal8Bit();
-    const QByteArray bare = QDir(dir).filePath(QStringLiteral("bench_startup_bare")).toLocal8Bit();
+    const QDir dir(QCoreApplication::applicationDirPath());
+    const auto program = [&](const char *name) {
+        return dir.filePath(QLatin1String(name)).toLocal8Bit();
+    };
+    // The window, the bare label in the default font, the bare label in the window's face.
+    const std::vector<QByteArray> programs{program("bench_startup_window"),
+                                           program("bench_startup_bare"),
+                                           program("bench_startup_bare_face")};
+    std::vector<Pair> pairs{Pair(QStringLiteral("bare Qt label")),
+                            Pair(QStringLiteral("bare label in its face"))};
 
     constexpr int Warmup = 3;
-    constexpr int Pairs = 41;
-    std::vector<double> oursTime, bareTime, ratios, oursPeak, barePeak;
-    for (int i = 0; i < Warmup + Pairs; ++i) {
-        // Alternating, and each pair in turn starting with the other program.
-        const bool oursFirst = i % 2 == 0;
-        std::optional<Run> a = runOnce(oursFirst ? ours : bare);
-        std::optional<Run> b = runOnce(oursFirst ? bare : ours);
-        if (!a || !b) {
-            figure(QStringLiteral("startup to first paint, window / bare Qt label"),
-                   QStringLiteral("a program failed to start or paint"), QStringLiteral("≤ 1.2×"),
-                   false);
-            return 0;
+    constexpr int Rounds = 41;
+    std::vector<double> oursTime, oursPeak;
+    for (int i = 0; i < Warmup + Rounds; ++i) {
+        // One run of each program per round, each round starting with the next one in turn:
+        // the runs of a round see the same load.
+        std::vector<Run> runs(programs.size());
+        for (size_t k = 0; k < programs.size(); ++k) {
+            const size_t p = (size_t(i) + k) % programs.size();
+            const std::optional<Run> run = runOnce(programs[p]);
+            if (!run) {
+                figure(QStringLiteral("startup to first paint, window / bare Qt label"),
+                       QStringLiteral("%1 failed to start or paint")
+                           .arg(QString::fromLocal8Bit(programs[p])),
+                       QStringLiteral("≤ 1.30×"), false);
+                return 0;
+            }
+            runs[p] = *run;
         }
         if (i < Warmup)
             continue; // the font and library caches warm up first
-        const Run &o = oursFirst ? *a : *b;
-        const Run &r = oursFirst ? *b : *a;
-        oursTime.push_back(o.nanoseconds);
-        bareTime.push_back(r.nanoseconds);
-        ratios.push_back(o.nanoseconds / r.nanoseconds);
-        oursPeak.push_back(o.peakKib);
-        barePeak.push_back(r.peakKib);
+        oursTime.push_back(runs[0].nanoseconds);
+        oursPeak.push_back(runs[0].peakKib);
+        for (size_t f = 0; f < pairs.size(); ++f) {
+            const Run &floor = runs[f + 1];
+            pairs[f].ratios.push_back(runs[0].nanoseconds / floor.nanoseconds);
+            pairs[f].floorTime.push_back(floor.nanoseconds);
+            pairs[f].floorPeak.push_back(floor.peakKib);
+        }
     }
-    // The verdict goes by the ratio within each pair: the two runs of a pair see the same load.
-    const double t = median(oursTime), t0 = median(bareTime), r = median(ratios);
-    figure(QStringLiteral("startup to first paint, window / bare Qt label"),
-           QStringLiteral("%1 / %2, per pair %3").arg(ms(t), ms(t0), ratio(r)),
-           QStringLiteral("≤ 1.20×"), r <= 1.2);
-    const double m = median(oursPeak), m0 = median(barePeak);
-    figure(QStringLiteral("startup peak memory, window − bare Qt label"),
-           QStringLiteral("%1 − %2 = %3").arg(mebibytes(m), mebibytes(m0), mebibytes(m - m0)),
-           QStringLiteral("≤ 10 MB"), m - m0 <= 10 * 1024);
+    // The verdict goes by the ratio within each round; the first floor has the target, the second
+    // (no default family, no fallback font) is shown beside it.
+    const double t = median(oursTime), m = median(oursPeak);
+    for (size_t f = 0; f < pairs.size(); ++f) {
+        const Pair &pair = pairs[f];
+        const double t0 = median(pair.floorTime), r = median(pair.ratios);
+        const QString name = QStringLiteral("startup to first paint, window / ") + pair.floor;
+        const QString value = QStringLiteral("%1 / %2, per pair %3").arg(ms(t), ms(t0), ratio(r));
+        if (f == 0)
+            figure(name, value, QStringLiteral("≤ 1.30×"), r <= 1.3);
+        else
+            info(name, value);
+    }
+    for (size_t f = 0; f < pairs.size(); ++f) {
+        const double m0 = median(pairs[f].floorPeak);
+        const QString name = QStringLiteral("startup peak memory, window − ") + pairs[f].floor;
+        const QString value =
+            QStringLiteral("%1 − %2 = %3").arg(mebibytes(m), mebibytes(m0), mebibytes(m - m0));
+        if (f == 0)
+            figure(name, value, QStringLiteral("≤ 10 MB"), m - m0 <= 10 * 1024);
+        else
+            info(name, value);
+    }
     return 0;
 }

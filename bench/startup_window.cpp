@@ -8,7 +8,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     Startup startup;
-    new FirstPaintProbe(&startup.window());
+    new FirstPaintProbe(&startup.window(), frameCheckFromArguments(app.arguments()));
     startup.window().show();
     return app.exec();
 }
