@@ -13,9 +13,10 @@ public:
     Startup();
     frmMain &window() { return m_window; }
 
-private:
+    // Loads Qt's own texts in Japanese into texts and installs them; false where Qt has none.
     static bool installQtTexts(QTranslator &texts);
 
+private:
     // In this order: the texts are in place before any widget exists.
     QTranslator m_qtTexts;
     bool m_qtTextsInstalled = installQtTexts(m_qtTexts);

@@ -31,6 +31,11 @@ class frmMain : public QWidget
 public:
     explicit frmMain(Toolkit &toolkit, QWidget *parent = nullptr);
 
+    // Opens the colour file at path as 色設定ファイルを開く does once the file is chosen, with
+    // the same checks and messages, and leaves path in its dialog as that command would: for a
+    // file named on the command line.
+    void openNamedColorFile(const QString &path);
+
     // The end of a successful colour-file load: remembers the file, enables the editing
     // controls, takes and draws every record, shows the last item in the panel and then selects
     // item 1 as a click on it would (so the panel is stored into item 35 first). Throws the
@@ -93,6 +98,9 @@ private:
     // before drawing anything, TypeError at the first colour text that is not hexadecimal (the
     // properties set before it stay set).
     void drawItemLabel(int n);
+    // The open command after its dialog: loads and checks the whole file, asks about unwritten
+    // edits, then shows it; a damaged file is reported and changes nothing.
+    void openColorFile(const QString &path);
     // Shows item n in the editor panel and frames its label in the list. Throws RangeError
     // outside 1 to 35, and TypeError for a flag that is not a whole number 0 or 1; either way
     // the panel and the frame are left unchanged.

@@ -35,7 +35,17 @@ void frmMain::cmdOpen_Click()
     if (!chooseFile(m_toolkit, m_toolkit.cdOpen,
                     QStringLiteral("C:\\Program Files\\sakura\\color\\*.col")))
         return;
-    const QString path = m_toolkit.cdOpen.FileName;
+    openColorFile(m_toolkit.cdOpen.FileName);
+}
+
+void frmMain::openNamedColorFile(const QString &path)
+{
+    m_toolkit.cdOpen.FileName = path; // as though chosen in the dialog, which starts there next
+    openColorFile(path);
+}
+
+void frmMain::openColorFile(const QString &path)
+{
     ColorTable table;
     try {
         // The whole file is read and checked first: a damaged one changes nothing here.

@@ -503,3 +503,51 @@ TEST_F(FileCommandsTest, ARunningEditorIsWarnedOfBeforeTheDirectWriteAndNoIsTheD
         EXPECT_TRUE(toolkit.messages[0].text.startsWith(s("直接設定します。よろしいですか？")));
     }
 }
+
+TEST_F(FileCommandsTest, AFileNamedOnTheCommandLineOpensAsTheOpenCommandWould)
+{
+    window->openNamedColorFile(colFile);
+    EXPECT_TRUE(toolkit.filesAsked.isEmpty()); // no dialog
+    EXPECT_TRUE(toolkit.messages.isEmpty());
+    EXPECT_EQ(window->colFile(), colFile);
+    EXPECT_EQ(control<ItemLabel>("lblMOD")->text(), s("◇行番号(変更行)"));
+    const QStringList named = state();
+
+    // The dialog then starts at that file, and choosing it again gives the same window.
+    open(colFile);
+    ASSERT_EQ(toolkit.filesAsked.size(), 1);
+    EXPECT_EQ(toolkit.filesAsked[0].FileName, colFile);
+    EXPECT_EQ(state(), named);
+    EXPECT_TRUE(toolkit.messages.isEmpty());
+}
+
+TEST_F(FileCommandsTest, ADamagedOrMissingFileNamedOnTheCommandLineIsReportedAndChangesNothing)
+{
+    QByteArray damaged = fixture("keys-any-order-sjis.col");
+    damaged.replace("C[CMT]=1,0,008000,f0fbff,0,extra,7", "C[CMT]=1,0,0080zz,f0fbff,0");
+    const QString bad = dir.filePath(QStringLiteral("bad.col"));
+    writeBytes(bad, damaged);
+    const QString missing = dir.filePath(QStringLiteral("missing.col"));
+
+    for (const QString &path : {bad, missing}) {
+        SCOPED_TRACE(path.toStdString());
+        toolkit.messages.clear();
+        const QStringList before = state();
+        window->openNamedColorFile(path);
+        EXPECT_EQ(state(), before);
+        ASSERT_EQ(toolkit.messages.size(), 1);
+        const ScriptedToolkit::Message &m = toolkit.messages[0];
+        EXPECT_EQ(m.title, s("Pigmara"));
+        EXPECT_EQ(m.icon, MsgIcon::Critical);
+        EXPECT_EQ(m.buttons, MsgButtons::Ok);
+        EXPECT_TRUE(m.text.contains(path)) << m.text.toStdString();
+        if (path == bad) {
+            EXPECT_TRUE(m.text.contains(s("・コメント C[CMT]: 文字色「0080zz」")))
+                << m.text.toStdString();
+        }
+        EXPECT_EQ(toolkit.cdOpen.FileName, path); // as after a choice in the dialog
+    }
+    EXPECT_EQ(readBytes(bad), damaged);
+    EXPECT_FALSE(QFile::exists(missing));
+    EXPECT_EQ(window->colFile(), QString());
+}
