@@ -164,7 +164,7 @@ TEST_F(FileCommandsTest, OpeningShowsEveryItemSelectsTheFirstAndAgainGivesTheSam
     EXPECT_FALSE(control("cboType")->isEnabled());
 
     const QStringList once = state();
-    box("chkHutoji")->setChecked(true); // an unstored edit is discarded by the next load
+    box("chkHutoji")->setChecked(true);        // an unstored edit is discarded by the next load
     toolkit.messageAnswers = {MsgResult::Yes}; // once asked whether to discard it
     open(colFile);
     EXPECT_EQ(state(), once);
