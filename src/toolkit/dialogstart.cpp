@@ -17,20 +17,20 @@ bool isPattern(const QString &piece)
     return piece.contains(u'*') || piece.contains(u'?');
 }
 
-// The local folder of a drive inside the default Wine prefix.
-QString wineDrive(const QString &home, QChar letter)
+// The local folder of a drive inside the Wine prefix.
+QString wineDrive(const QString &prefix, QChar letter)
 {
     const QChar lower = letter.toLower();
     if (lower == u'c')
-        return home + QStringLiteral("/.wine/drive_c");
-    return home + QStringLiteral("/.wine/dosdevices/") + lower + u':';
+        return prefix + QStringLiteral("/drive_c");
+    return prefix + QStringLiteral("/dosdevices/") + lower + u':';
 }
 
 // Candidate local folders for the folder pieces of a Windows path, best first. Programs of the
 // outside editor may sit under "Program Files (x86)" as well.
-QStringList wineFolders(const QString &home, QChar drive, QStringList pieces)
+QStringList wineFolders(const QString &prefix, QChar drive, QStringList pieces)
 {
-    const QString root = wineDrive(home, drive);
+    const QString root = wineDrive(prefix, drive);
     QStringList folders{root + u'/' + pieces.join(u'/')};
     if (!pieces.isEmpty() &&
         pieces.first().compare(QStringLiteral("Program Files"), Qt::CaseInsensitive) == 0) {
@@ -63,7 +63,9 @@ FileDialogStart fileDialogStart(const QString &fileName, const FileDialogPlace &
     if (windowsPath && !place.hasDriveLetters) {
         const QChar drive = pieces.takeFirst().at(0);
         pieces.removeAll(QString());
-        candidates = wineFolders(place.home, drive, pieces);
+        const QString prefix =
+            place.winePrefix.isEmpty() ? place.home + QStringLiteral("/.wine") : place.winePrefix;
+        candidates = wineFolders(prefix, drive, pieces);
     } else if (pieces.isEmpty()) {
         candidates = QStringList{place.current, place.home};
     } else {

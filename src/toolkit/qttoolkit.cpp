@@ -29,6 +29,7 @@ QString QtToolkit::runFileDialog(const FileOpenDialog &settings, bool save)
     place.hasDriveLetters = true;
 #else
     place.hasDriveLetters = false;
+    place.winePrefix = qEnvironmentVariable("WINEPREFIX");
 #endif
     place.isFolder = [](const QString &path) { return QFileInfo(path).isDir(); };
     const FileDialogStart start = fileDialogStart(settings.FileName, place);

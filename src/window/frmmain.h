@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/runningeditor.h"
+#include "editor/settingsfinder.h"
 #include "model/colortable.h"
 
 #include <QList>
@@ -11,6 +12,7 @@
 #include <functional>
 
 class CommandMenu;
+struct FileOpenDialog;
 class ItemLabel;
 class ItemLabelGroup;
 class QCheckBox;
@@ -59,6 +61,10 @@ public:
     {
         m_editorPresence = std::move(check);
     }
+
+    // How the file dialogs learn where the editor's sakura.ini files are; this system's unless a
+    // test says otherwise. Asked only when a dialog is about to be shown.
+    void setSettingsFinder(std::function<QStringList()> find) { m_findSettings = std::move(find); }
 
     const ColorTable &colorTable() const { return m_colorTable; }
     ItemNumber curItem() const { return CurItem; }
@@ -110,6 +116,10 @@ private:
     // the file at its exit and asks whether to go on (No the default). True to go on: also
     // when it is not running or that cannot be told.
     bool confirmNoRunningEditor();
+    // A file dialog that has no file of the user's choice yet (it holds its start pattern, or
+    // nothing after a cancel) starts beside the editor's sakura.ini when exactly one is found:
+    // the dialog for sakura.ini with it chosen, the colour file dialog in its folder.
+    void startBesideEditorSettings(FileOpenDialog &dialog, const QString &pattern, bool chooseIni);
 
     // Stores the panel into the selected item and redraws its label. An item its file lacks
     // becomes present when the store changes it; the "設定内容反映" button adds it as shown.
@@ -133,6 +143,9 @@ private:
 
     Toolkit &m_toolkit;
     std::function<EditorPresence()> m_editorPresence = findRunningEditor;
+    std::function<QStringList()> m_findSettings = [] {
+        return SettingsFinder::findSakuraIni(SettingsFinder::systemFolders());
+    };
 
     ColorTable m_colorTable;
     ColorTable m_writtenColors; // as last loaded or written

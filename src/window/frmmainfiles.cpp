@@ -8,6 +8,7 @@
 #include "toolkit/toolkit.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 
 namespace
@@ -32,6 +33,7 @@ bool chooseFile(Toolkit &toolkit, FileOpenDialog &dialog, const QString &default
 
 void frmMain::cmdOpen_Click()
 {
+    startBesideEditorSettings(m_toolkit.cdOpen, QStringLiteral("*.col"), false);
     if (!chooseFile(m_toolkit, m_toolkit.cdOpen,
                     QStringLiteral("C:\\Program Files\\sakura\\color\\*.col")))
         return;
@@ -101,6 +103,7 @@ void frmMain::cmdUpdate_Click()
 
 void frmMain::cmdOpenIni_Click()
 {
+    startBesideEditorSettings(m_toolkit.cdIniOpen, QStringLiteral("*.ini"), true);
     if (!chooseFile(m_toolkit, m_toolkit.cdIniOpen,
                     QStringLiteral("C:\\Program Files\\sakura\\*.ini")))
         return;
@@ -155,4 +158,17 @@ bool frmMain::confirmNoRunningEditor()
                        "それでも直接設定しますか？");
     return m_toolkit.MsgBox(warning, MsgButtons::YesNoDefaultNo, MsgIcon::Warning) ==
            MsgResult::Yes;
+}
+
+void frmMain::startBesideEditorSettings(FileOpenDialog &dialog, const QString &pattern,
+                                        bool chooseIni)
+{
+    if (!dialog.FileName.isEmpty() && dialog.FileName != pattern)
+        return; // the user's last choice
+    const QStringList found = m_findSettings();
+    if (found.size() != 1)
+        return; // none, or several to choose from: where it always started
+    const QString ini = found.first();
+    dialog.FileName =
+        QDir::toNativeSeparators(chooseIni ? ini : QFileInfo(ini).path() + u'/' + pattern);
 }

@@ -18,7 +18,8 @@ FileDialogPlace linux(std::initializer_list<const char *> folders)
     for (const char *f : folders)
         existing.insert(s(f));
     return FileDialogPlace{s("/home/u"), s("/work/here"), false,
-                           [existing](const QString &p) { return existing.contains(p); }};
+                           [existing](const QString &p) { return existing.contains(p); },
+                           QString()};
 }
 
 } // namespace
@@ -54,6 +55,16 @@ TEST(FileDialogStart, WindowsPathsAreLookedForInTheWinePrefix)
     }
 }
 
+TEST(FileDialogStart, TheWinePrefixIsTheOneWinePrefixNames)
+{
+    FileDialogPlace place = linux({"/srv/wine/drive_c/Program Files/sakura"});
+    place.winePrefix = s("/srv/wine");
+    EXPECT_EQ(fileDialogStart(s("C:\\Program Files\\sakura\\*.ini"), place),
+              (FileDialogStart{s("/srv/wine/drive_c/Program Files/sakura"), {}, s("*.ini")}));
+    EXPECT_EQ(fileDialogStart(s("D:\\x.col"), place),
+              (FileDialogStart{s("/home/u"), s("x.col"), {}}));
+}
+
 TEST(FileDialogStart, LocalNamesAndBarePatterns)
 {
     struct Case {
@@ -81,7 +92,8 @@ TEST(FileDialogStart, LocalNamesAndBarePatterns)
 TEST(FileDialogStart, DriveLettersAreLocalOnWindows)
 {
     FileDialogPlace windows{s("C:/Users/me"), s("C:/work"), true,
-                            [](const QString &p) { return p == s("C:/Program Files/sakura"); }};
+                            [](const QString &p) { return p == s("C:/Program Files/sakura"); },
+                            QString()};
     EXPECT_EQ(fileDialogStart(s("C:\\Program Files\\sakura\\*.ini"), windows),
               (FileDialogStart{s("C:/Program Files/sakura"), {}, s("*.ini")}));
     EXPECT_EQ(fileDialogStart(s("C:\\Program Files\\sakura\\color\\*.col"), windows),

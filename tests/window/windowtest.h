@@ -39,6 +39,13 @@ protected:
     ScriptedToolkit toolkit;
     std::unique_ptr<frmMain> window = std::make_unique<frmMain>(toolkit);
 
+    // Whatever this machine has: no editor running, no sakura.ini of its own to start beside.
+    WindowTest()
+    {
+        window->setEditorPresenceCheck([] { return EditorPresence::NotRunning; });
+        window->setSettingsFinder([] { return QStringList(); });
+    }
+
     template <class Widget = QWidget> Widget *control(const QString &name) const
     {
         auto *widget = window->findChild<Widget *>(name);
