@@ -553,38 +553,38 @@ TEST_F(FileCommandsTest, ADamagedOrMissingFileNamedOnTheCommandLineIsReportedAnd
     EXPECT_EQ(readBytes(bad), damaged);
     EXPECT_FALSE(QFile::exists(missing));
     EXPECT_EQ(window->colFile(), QString());
+}
 
-    TEST_F(FileCommandsTest, BothDialogsStartBesideTheEditorsOneSakuraIniUntilTheUserChooses)
-    {
-        window->setSettingsFinder([this] {
-            ++looked;
-            return found;
-        });
-        found = {iniFile};
-        openIni(QString()); // cancelled
-        open(QString());
+TEST_F(FileCommandsTest, BothDialogsStartBesideTheEditorsOneSakuraIniUntilTheUserChooses)
+{
+    window->setSettingsFinder([this] {
+        ++looked;
+        return found;
+    });
+    found = {iniFile};
+    openIni(QString()); // cancelled
+    open(QString());
+    ASSERT_EQ(toolkit.filesAsked.size(), 2);
+    EXPECT_EQ(toolkit.filesAsked[0].FileName, iniFile); // chosen for the user
+    EXPECT_EQ(toolkit.filesAsked[1].FileName, QDir::toNativeSeparators(dir.path() + s("/*.col")));
+    EXPECT_EQ(looked, 2); // when a dialog is opened, not before
+
+    openIni(QString()); // after a cancel: again
+    EXPECT_EQ(toolkit.filesAsked.last().FileName, iniFile);
+    open(colFile);
+    open(QString());
+    EXPECT_EQ(toolkit.filesAsked.last().FileName, colFile); // the user's last choice stays
+    EXPECT_EQ(window->colFile(), colFile);
+
+    // None, or several to choose from: where the dialogs always started.
+    for (const QStringList &several : {QStringList{}, QStringList{iniFile, colFile}}) {
+        found = several;
+        toolkit.filesAsked.clear();
+        toolkit.cdIniOpen.FileName = s("*.ini");
+        openIni(QString());
+        openIni(QString());
         ASSERT_EQ(toolkit.filesAsked.size(), 2);
-        EXPECT_EQ(toolkit.filesAsked[0].FileName, iniFile); // chosen for the user
-        EXPECT_EQ(toolkit.filesAsked[1].FileName,
-                  QDir::toNativeSeparators(dir.path() + s("/*.col")));
-        EXPECT_EQ(looked, 2); // when a dialog is opened, not before
-
-        openIni(QString()); // after a cancel: again
-        EXPECT_EQ(toolkit.filesAsked.last().FileName, iniFile);
-        open(colFile);
-        open(QString());
-        EXPECT_EQ(toolkit.filesAsked.last().FileName, colFile); // the user's last choice stays
-        EXPECT_EQ(window->colFile(), colFile);
-
-        // None, or several to choose from: where the dialogs always started.
-        for (const QStringList &several : {QStringList{}, QStringList{iniFile, colFile}}) {
-            found = several;
-            toolkit.filesAsked.clear();
-            toolkit.cdIniOpen.FileName = s("*.ini");
-            openIni(QString());
-            openIni(QString());
-            ASSERT_EQ(toolkit.filesAsked.size(), 2);
-            EXPECT_EQ(toolkit.filesAsked[0].FileName, s("*.ini"));
-            EXPECT_EQ(toolkit.filesAsked[1].FileName, s("C:\\Program Files\\sakura\\*.ini"));
-        }
+        EXPECT_EQ(toolkit.filesAsked[0].FileName, s("*.ini"));
+        EXPECT_EQ(toolkit.filesAsked[1].FileName, s("C:\\Program Files\\sakura\\*.ini"));
     }
+}
