@@ -111,11 +111,26 @@ TEST_P(CrashConsistency, AWriterKilledAtRandomLeavesTheOldOrTheNewFile)
         ASSERT_TRUE(writer.waitForStarted()) << writer.errorString().toStdString();
         // Wait for one whole write, so that the kill falls somewhere in the steady loop.
         ASSERT_TRUE(writer.waitForReadyRead(20000)) << "the writer wrote nothing";
-        QThread::usleep(random() % 120000);
+        QByteArray said = writer.readAllStandardOutput();
+        if (inPlace && kills % 2 == 1) {
+            // Every other kill aims at the overwrite itself, which is over in a few ms: once
+            // the writer says it starts one ("p"), within the next 3 ms.
+            auto nextInPlace = [&] {
+                const qsizetype whole = said.indexOf('w');
+                return whole >= 0 && said.indexOf('p', whole) >= 0;
+            };
+            while (!nextInPlace() && writer.waitForReadyRead(20000))
+                said += writer.readAllStandardOutput();
+            ASSERT_TRUE(nextInPlace()) << "the writer never wrote in place";
+            QThread::usleep(random() % 3000);
+        } else {
+            QThread::usleep(random() % 120000);
+        }
         writer.kill(); // SIGKILL
         ASSERT_TRUE(writer.waitForFinished());
         ASSERT_EQ(writer.exitStatus(), QProcess::CrashExit) << "the writer stopped by itself";
-        writes += writer.readAllStandardOutput().count('\n');
+        said += writer.readAllStandardOutput();
+        writes += said.count('w');
 
         QByteArray now = load(path);
         if (now != first && now != second)

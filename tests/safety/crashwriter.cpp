@@ -1,6 +1,7 @@
 // The crash test's child: rewrites the file named by its argument through the program's real
-// write path, switching between the two contents for ever, and says "w" after each write.
-// Its parent kills it with SIGKILL at random moments.
+// write path, switching between the two contents for ever, and says "w" after each write and
+// "p" as it starts to overwrite the file in place. Its parent kills it with SIGKILL at random
+// moments.
 
 #include "crashcontent.h"
 
@@ -14,6 +15,13 @@ int main(int argc, char **argv)
     if (argc != 2)
         return 2;
     const QString path = QString::fromLocal8Bit(argv[1]);
+    IniFile::setReplaceFault([](ReplaceStep step) {
+        if (step == ReplaceStep::WriteInPlace) {
+            std::fputs("p\n", stdout);
+            std::fflush(stdout);
+        }
+        return 0;
+    });
     for (bool second = true;; second = !second) {
         try {
             IniFile::writeEntries(path, QStringLiteral("SakuraColor"),
@@ -21,6 +29,7 @@ int main(int argc, char **argv)
         } catch (const ProfileError &) {
             // A write in place killed before was put back first: the next one goes on.
             std::fputs("r\n", stdout);
+            std::fflush(stdout);
             continue;
         }
         std::fputs("w\n", stdout);
