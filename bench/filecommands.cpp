@@ -4,11 +4,15 @@
 #include "editor/colorfile.h"
 #include "editor/typesettings.h"
 #include "profile/inifile.h"
+#include "profile/posixfile.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 #include <array>
+#include <cstdio>
+
+#include <fcntl.h>
 
 namespace FileCommands
 {
@@ -38,14 +42,21 @@ QByteArray readFloor(const QString &path)
     return bytes;
 }
 
-// What any command that changes the file has to do at least: read it once and replace it once,
-// atomically and flushed to the disk, with the same bytes.
+// What any command that changes the file has to do at least: read it once and replace it once
+// with the same bytes, atomically and flushed to the disk as the write path does it: a new file
+// beside it written and synced, renamed onto it, and the folder synced.
 void writeFloor(const QString &path)
 {
     const QByteArray bytes = readFloor(path);
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+    const QString temporary = path + QStringLiteral(".floor");
+    PosixFile::Descriptor out = PosixFile::open(temporary, O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (!out.isOpen() || !PosixFile::writeAll(out.get(), bytes) || !PosixFile::sync(out.get()))
+        qFatal("floor: cannot write %s", qPrintable(temporary));
+    out = PosixFile::Descriptor();
+    if (::rename(PosixFile::encodeName(temporary).constData(),
+                 PosixFile::encodeName(path).constData()) != 0)
         qFatal("floor: cannot replace %s", qPrintable(path));
+    PosixFile::syncFolder(QFileInfo(path).absolutePath());
 }
 
 // The overwrite's 35 keys written as the platform's profile service would: one key at a time,

@@ -4,10 +4,14 @@
 
 #include <QByteArray>
 #include <QHash>
-#include <QList>
 
-// Where the sections of a profile file are, found in one pass over its bytes. Positions are code
-// units after the byte-order mark (see IniUnits).
+#include <deque>
+
+// Where the sections of a profile file are. The headers are found as they are asked for: a
+// lookup scans on from where the last one stopped, only as far as the section it wants and the
+// header after it, so a section near the start costs little of a large file. Positions are code
+// units after the byte-order mark (see IniUnits). Like the document that holds it, it is not
+// for use from two threads at once.
 class IniIndex
 {
 public:
@@ -20,16 +24,24 @@ public:
 
     static IniIndex build(const QByteArray &bytes, TextEncoding encoding);
 
-    // The first section whose name, folded as IniUnits::folded does, is foldedName.
+    // The first section whose name, folded as IniUnits::folded does, is foldedName. The
+    // section stays where it is for as long as the index lives.
     const Section *find(const QByteArray &foldedName) const;
 
     // The line end new lines get: the file's first one, CR LF when it has none.
     LineEnd lineEnd() const { return m_lineEnd; }
 
 private:
-    template <int Width> void scan(const QByteArray &bytes, qsizetype offset, bool dbcs);
+    template <int Width> void findLineEnd();
+    // Finds the next header; false when there is none.
+    bool scanOn() const;
+    template <int Width> bool scanOn() const;
 
-    QList<Section> m_sections;
-    QHash<QByteArray, qsizetype> m_byName; // folded name -> first section of that name
+    QByteArray m_bytes; // shared with the document, never copied
+    TextEncoding m_encoding = TextEncoding::Cp932;
     LineEnd m_lineEnd = LineEnd::CrLf;
+    mutable qsizetype m_scanFrom = 0; // where the next header is looked for
+    mutable bool m_scanned = false;   // every header found
+    mutable std::deque<Section> m_sections;
+    mutable QHash<QByteArray, qsizetype> m_byName; // folded name -> first section of that name
 };

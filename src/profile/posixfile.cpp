@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <cerrno>
 
 #include <fcntl.h>
@@ -52,20 +54,29 @@ Descriptor open(const QString &path, int flags, mode_t mode)
 
 std::optional<QByteArray> readAll(int fd, qint64 maxSize)
 {
-    QByteArray bytes;
-    char buffer[1 << 16];
+    // Straight into a buffer of the file's size and one byte more, which tells whether it grew;
+    // a file that grew or tells no size goes on in pieces.
+    struct stat status;
+    const qint64 size = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) ? status.st_size : 0;
+    QByteArray bytes(std::min(size, maxSize) + 1, Qt::Uninitialized);
     qint64 offset = 0;
-    while (bytes.size() <= maxSize) {
-        const ssize_t n = ::pread(fd, buffer, sizeof buffer, offset);
+    for (;;) {
+        if (offset == bytes.size()) {
+            if (offset > maxSize)
+                break;
+            bytes.resize(std::min(maxSize + 1, offset + (qint64(1) << 16)));
+        }
+        const ssize_t n =
+            ::pread(fd, bytes.data() + offset, size_t(bytes.size() - offset), offset);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             return std::nullopt;
         if (n == 0)
             break;
-        bytes.append(buffer, n);
         offset += n;
     }
+    bytes.truncate(offset);
     return bytes;
 }
 
