@@ -1,14 +1,11 @@
 #pragma once
 
+#include "profile/bytescan.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
-#include <bit>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 // A profile file's text as code units: bytes for code page 932 and UTF-8, 16-bit little-endian
 // units for UTF-16LE. Positions are unit indexes counted after the byte-order mark. Everything
@@ -108,45 +105,14 @@ template <int Width> struct IniUnits {
     // over sixteen bytes at a time.
     qsizetype findFirstOnLine(qsizetype from, qsizetype end, uint a, uint b) const
     {
-        qsizetype i = from;
         if constexpr (Width == 1) {
-#if defined(__SSE2__)
-            if (i == 0 && i < end) {
-                if ((data[0] == a || data[0] == b) && startsLine(0))
-                    return 0;
-                ++i;
-            }
-            const __m128i wantA = _mm_set1_epi8(char(a));
-            const __m128i wantB = _mm_set1_epi8(char(b));
-            const __m128i space = _mm_set1_epi8(' ');
-            // Bytes that are a or b with a byte at or below ' ' before them: only a blank or a
-            // line end can stand before the first non-blank of a line.
-            auto matches = [&](qsizetype at) {
-                const __m128i block =
-                    _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at));
-                const __m128i before =
-                    _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at - 1));
-                const __m128i wanted =
-                    _mm_or_si128(_mm_cmpeq_epi8(block, wantA), _mm_cmpeq_epi8(block, wantB));
-                const __m128i low = _mm_cmpeq_epi8(_mm_max_epu8(before, space), space);
-                return quint64(quint16(_mm_movemask_epi8(_mm_and_si128(wanted, low))));
-            };
-            for (; i + 64 <= end; i += 64) {
-                quint64 mask = matches(i) | matches(i + 16) << 16 | matches(i + 32) << 32 |
-                               matches(i + 48) << 48;
-                for (; mask; mask &= mask - 1) {
-                    const qsizetype at = i + std::countr_zero(mask);
-                    if (startsLine(at))
-                        return at;
-                }
-            }
-#endif
-            for (; i < end; ++i) {
-                if ((data[i] == a || data[i] == b) && startsLine(i))
+            for (qsizetype i = from; i < end; ++i) {
+                i = ByteScan::nextAfterLow(data, i, end, uchar(a), uchar(b));
+                if (i < end && startsLine(i))
                     return i;
             }
         } else {
-            for (; i < end; ++i) {
+            for (qsizetype i = from; i < end; ++i) {
                 const uint u = at(i);
                 if ((u == a || u == b) && startsLine(i))
                     return i;
@@ -179,10 +145,7 @@ template <int Width> struct IniUnits {
         return end;
     }
 
-    static uint foldAscii(uint u)
-    {
-        return (u >= 'A' && u <= 'Z') ? u + ('a' - 'A') : u;
-    }
+    static uint foldAscii(uint u) { return (u >= 'A' && u <= 'Z') ? u + ('a' - 'A') : u; }
 
     // [start, end) with ASCII letters lowered (never a trail byte), as raw units.
     QByteArray folded(qsizetype start, qsizetype end) const
