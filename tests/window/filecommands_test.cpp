@@ -524,15 +524,18 @@ TEST_F(FileCommandsTest, AFileNamedOnTheCommandLineOpensAsTheOpenCommandWould)
     EXPECT_TRUE(toolkit.messages.isEmpty());
 }
 
-TEST_F(FileCommandsTest, ADamagedOrMissingFileNamedOnTheCommandLineIsReportedAndChangesNothing)
+TEST_F(FileCommandsTest,
+       ADamagedMissingOrFolderPathNamedOnTheCommandLineIsReportedAndChangesNothing)
 {
     QByteArray damaged = fixture("keys-any-order-sjis.col");
     damaged.replace("C[CMT]=1,0,008000,f0fbff,0,extra,7", "C[CMT]=1,0,0080zz,f0fbff,0");
     const QString bad = dir.filePath(QStringLiteral("bad.col"));
     writeBytes(bad, damaged);
     const QString missing = dir.filePath(QStringLiteral("missing.col"));
+    const QString folder = dir.filePath(QStringLiteral("folder.col"));
+    ASSERT_TRUE(QDir().mkdir(folder));
 
-    for (const QString &path : {bad, missing}) {
+    for (const QString &path : {bad, missing, folder}) {
         SCOPED_TRACE(path.toStdString());
         toolkit.messages.clear();
         const QStringList before = state();
