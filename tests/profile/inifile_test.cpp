@@ -333,10 +333,14 @@ TEST_F(IniFileTest, ReadOnlyFileOrFolderAsAnUnprivilegedUser)
     const QString state = m_dir.filePath(s("state"));
     ASSERT_TRUE(QDir().mkdir(state));
     ASSERT_TRUE(QFile::setPermissions(state, all));
+    const bool hadState = qEnvironmentVariableIsSet("XDG_STATE_HOME");
     const QByteArray oldState = qgetenv("XDG_STATE_HOME");
     qputenv("XDG_STATE_HOME", QFile::encodeName(state));
     result = runUnprivileged(write);
-    qputenv("XDG_STATE_HOME", oldState);
+    if (hadState)
+        qputenv("XDG_STATE_HOME", oldState);
+    else
+        qunsetenv("XDG_STATE_HOME");
     EXPECT_EQ(result.error, QString());
     EXPECT_EQ(load(path), changed);
     EXPECT_EQ(entries(state + s("/pigmara")), QStringList());

@@ -89,6 +89,7 @@ TEST_P(CrashConsistency, AWriterKilledAtRandomLeavesTheOldOrTheNewFile)
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_STATE_HOME"), state);
+    const bool hadState = qEnvironmentVariableIsSet("XDG_STATE_HOME");
     const QByteArray oldState = qgetenv("XDG_STATE_HOME");
     qputenv("XDG_STATE_HOME", QFile::encodeName(state)); // for the put-back here
 
@@ -149,7 +150,10 @@ TEST_P(CrashConsistency, AWriterKilledAtRandomLeavesTheOldOrTheNewFile)
         }
         mostLeftovers = std::max(mostLeftovers, leftovers);
     }
-    qputenv("XDG_STATE_HOME", oldState);
+    if (hadState)
+        qputenv("XDG_STATE_HOME", oldState);
+    else
+        qunsetenv("XDG_STATE_HOME");
     if (crashPath.way == Way::InPlaceLinked) { // still one file with its other link
         EXPECT_EQ(load(folder + QStringLiteral("/link.ini")), load(path));
     }
