@@ -7,6 +7,7 @@
 // counted with strace on one run of bench_touch; and the memory the type listing of the 10 MB
 // file costs a started window (bench_listing_memory).
 #include "benchreport.h"
+#include "filebytes.h"
 #include "filecommands.h"
 #include "samplefiles.h"
 
@@ -78,8 +79,7 @@ bool isWrite(Command command)
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    if (!FileBytes::write(path, bytes))
         qFatal("cannot write %s", qPrintable(path));
 }
 

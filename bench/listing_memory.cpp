@@ -2,7 +2,7 @@
 // lists the types of the file given (bench_listing_memory PATH) through the window's own
 // button, and prints "START PEAK TYPES": the resident memory once the window is up and its
 // peak during the listing (KiB, from /proc/self/status), and the types the list then holds.
-#include "benchtoolkit.h"
+#include "scriptedtoolkit.h"
 #include "window/frmmain.h"
 
 #include <QApplication>
@@ -46,8 +46,8 @@ int main(int argc, char *argv[])
         std::fputs("usage: bench_listing_memory SAKURA.INI\n", stderr);
         return 2;
     }
-    BenchToolkit toolkit;
-    toolkit.fileToChoose = QString::fromLocal8Bit(argv[1]);
+    ScriptedToolkit toolkit; // picks the file; any question gets its default answer
+    toolkit.fileAnswers = {QString::fromLocal8Bit(argv[1])};
     frmMain window(toolkit);
     window.show();
     for (int i = 0; i < 20; ++i)

@@ -2,8 +2,8 @@
 // show the clicked item) and a unify of the text colour over all 35 items, on a window that has
 // loaded a real colour file, each timed until the changed widgets are painted.
 #include "benchreport.h"
-#include "benchtoolkit.h"
 #include "model/coloritems.h"
+#include "scriptedtoolkit.h"
 #include "window/frmmain.h"
 
 #include <QApplication>
@@ -69,8 +69,8 @@ int main(int argc, char *argv[])
     QFile::copy(QStringLiteral(PIGMARA_REAL_FIXTURES "/sakura1x-ppmckc-2004-sjis-crlf.col"),
                 colFile);
 
-    BenchToolkit toolkit;
-    toolkit.fileToChoose = colFile;
+    ScriptedToolkit toolkit; // picks the file; any question gets its default answer
+    toolkit.fileAnswers = {colFile};
     frmMain window(toolkit);
     PaintCounter counter;
     for (QWidget *w : window.findChildren<QWidget *>())

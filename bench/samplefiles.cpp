@@ -1,6 +1,7 @@
 #include "samplefiles.h"
 
-#include <QFile>
+#include "filebytes.h"
+
 #include <QList>
 
 namespace
@@ -8,10 +9,11 @@ namespace
 
 QByteArray fixture(const char *name)
 {
-    QFile file(QStringLiteral(PIGMARA_REAL_FIXTURES "/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes =
+        FileBytes::read(QStringLiteral(PIGMARA_REAL_FIXTURES "/") + QLatin1String(name));
+    if (!bytes)
         qFatal("cannot read the fixture %s", name);
-    return file.readAll();
+    return *bytes;
 }
 
 // The file cut at its section headers: the part before the first header, then each section

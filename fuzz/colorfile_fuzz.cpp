@@ -3,6 +3,7 @@
 // gives 1 to 60 names (or refuses UTF-16 without its little-endian mark), and what was loaded
 // survives the overwrite and the direct write unchanged.
 
+#include "filebytes.h"
 #include "fuzzcheck.h"
 
 #include "editor/colorfile.h"
@@ -12,7 +13,6 @@
 #include "model/colortext.h"
 #include "profile/inifile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -33,16 +33,14 @@ const QString &scratchPath()
 
 void save(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    check(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size(),
-          "cannot write the scratch file", path);
+    check(FileBytes::write(path, bytes), "cannot write the scratch file", path);
 }
 
 QByteArray load(const QString &path)
 {
-    QFile file(path);
-    check(file.open(QIODevice::ReadOnly), "cannot read the scratch file", path);
-    return file.readAll();
+    const std::optional<QByteArray> bytes = FileBytes::read(path);
+    check(bytes.has_value(), "cannot read the scratch file", path);
+    return bytes.value_or(QByteArray());
 }
 
 bool isFlag(const QString &text)

@@ -1,5 +1,6 @@
 // What the program makes of its command line.
 #include "app/commandline.h"
+#include "testtext.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,11 +11,6 @@ namespace
 {
 
 using Kind = CommandLine::Request::Kind;
-
-QString s(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 class CommandLineTest : public ::testing::Test
 {

@@ -3,6 +3,7 @@
 #include "model/colortext.h"
 #include "realfixtures.h"
 #include "testfiles.h"
+#include "testtext.h"
 #include "unprivileged.h"
 
 #include <QDir>
@@ -18,13 +19,6 @@ namespace
 {
 
 const QString Shuffled = QStringLiteral("keys-any-order-sjis.col");
-
-ColorRec rec(const char *disp, const char *hutoji, const char *kasen, const char *font,
-             const char *back)
-{
-    return {QString::fromLatin1(disp), QString::fromLatin1(hutoji), QString::fromLatin1(kasen),
-            QString::fromLatin1(font), QString::fromLatin1(back)};
-}
 
 // The message of the EditorFileError that load throws, or "" when it loads.
 QString loadFailure(const QString &path)

@@ -1,5 +1,6 @@
 #include "model/colortext.h"
 #include "model/failure.h"
+#include "testtext.h"
 
 #include <gtest/gtest.h>
 
@@ -7,15 +8,6 @@ using namespace ColorText;
 
 namespace
 {
-QString s(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-ColorRec rec(const char *disp, const char *hutoji, const char *kasen, const char *font,
-             const char *back)
-{
-    return ColorRec{s(disp), s(hutoji), s(kasen), s(font), s(back)};
-}
 } // namespace
 
 TEST(ItemValue, JoinPutsUnderlineLast)

@@ -1,8 +1,8 @@
-#include "filetesthelpers.h"
-
 #include "profile/basINI.h"
 #include "profile/inifile.h"
 #include "profile/profileerror.h"
+#include "testfiles.h"
+#include "testtext.h"
 
 #include <QTemporaryDir>
 
@@ -11,16 +11,11 @@
 #include <cerrno>
 #include <cstring>
 
-using namespace FileTest;
+using namespace TestFiles;
 using namespace basINI;
 
 namespace
 {
-
-QString s(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 class BasIniTest : public testing::Test
 {
@@ -50,7 +45,7 @@ TEST(BasIniStart, NamesNoFileUntilACallerSetsIt)
 TEST_F(BasIniTest, ReadsShiftJisAndCutsLongValues)
 {
     ASSERT_TRUE(
-        save(strIniFile, "[S]\r\nmark=\x81\x9f\r\nlong=" + QByteArray(1500, 'a') + "\r\n"));
+        writeBytes(strIniFile, "[S]\r\nmark=\x81\x9f\r\nlong=" + QByteArray(1500, 'a') + "\r\n"));
     EXPECT_EQ(ReadIni(s("S"), s("mark"), QString()), s("◆"));
     EXPECT_EQ(ReadIni(s("S"), s("long"), QString()), QString(1024, u'a'));
     EXPECT_EQ(ReadIni(s("S"), s("absent"), QString()), QString());
@@ -70,12 +65,13 @@ TEST_F(BasIniTest, MissingOrUnreadableFileGivesTheDefault)
 TEST_F(BasIniTest, WriteKeepsEverythingElse)
 {
     const QByteArray before = "; top\r\n[A]\r\nk=1\r\n\r\n[S]\r\nC[TXT]=0\r\n;end\r\n[B]\r\nk=2";
-    ASSERT_TRUE(save(strIniFile, before));
+    ASSERT_TRUE(writeBytes(strIniFile, before));
     WriteIni(s("S"), s("C[TXT]"), s("1,0,000000,ffffff,0"));
     WriteIni(s("S"), s("C[RKA]"), s("0,0,000000,ffffff,0"));
-    EXPECT_EQ(load(strIniFile), QByteArray("; top\r\n[A]\r\nk=1\r\n\r\n[S]\r\n"
-                                           "C[TXT]=1,0,000000,ffffff,0\r\n"
-                                           "C[RKA]=0,0,000000,ffffff,0\r\n;end\r\n[B]\r\nk=2"));
+    EXPECT_EQ(readBytes(strIniFile),
+              QByteArray("; top\r\n[A]\r\nk=1\r\n\r\n[S]\r\n"
+                         "C[TXT]=1,0,000000,ffffff,0\r\n"
+                         "C[RKA]=0,0,000000,ffffff,0\r\n;end\r\n[B]\r\nk=2"));
     EXPECT_EQ(ReadIni(s("S"), s("C[RKA]"), QString()), s("0,0,000000,ffffff,0"));
 }
 
@@ -107,19 +103,19 @@ TEST_F(BasIniTest, AFailedWriteThrowsAStdExceptionWithTheUtf8Message)
 TEST_F(BasIniTest, BatchIsAllOrNothing)
 {
     const QByteArray before = "[S]\r\na=1\r\n";
-    ASSERT_TRUE(save(strIniFile, before));
+    ASSERT_TRUE(writeBytes(strIniFile, before));
     EXPECT_THROW(WriteIniBatch(s("S"), {{s("a"), s("2")}, {s("b"), s("x\ny")}}), ProfileError);
-    EXPECT_EQ(load(strIniFile), before);
+    EXPECT_EQ(readBytes(strIniFile), before);
 
     IniFile::setReplaceFault(
         [](IniFile::ReplaceStep step) { return step == IniFile::ReplaceStep::Commit ? EIO : 0; });
     EXPECT_THROW(WriteIniBatch(s("S"), {{s("a"), s("2")}, {s("b"), s("3")}}), ProfileError);
-    EXPECT_EQ(load(strIniFile), before);
+    EXPECT_EQ(readBytes(strIniFile), before);
     EXPECT_EQ(entries(m_dir.path()), QStringList{s("x.ini")});
 
     IniFile::setReplaceFault({});
     WriteIniBatch(s("S"), {{s("a"), s("2")}, {s("b"), s("3")}});
-    EXPECT_EQ(load(strIniFile), QByteArray("[S]\r\na=2\r\nb=3\r\n"));
+    EXPECT_EQ(readBytes(strIniFile), QByteArray("[S]\r\na=2\r\nb=3\r\n"));
 }
 
 } // namespace

@@ -1,16 +1,13 @@
 #pragma once
 
+#include "testtext.h"
+
 #include <QByteArray>
 #include <QString>
 
-// Text helpers for the document tests: names and values written as UTF-8 literals.
+// Text helpers for the document tests.
 namespace DocumentText
 {
-
-inline QString s(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // A UTF-16LE file with its byte-order mark.
 inline QByteArray utf16(const char *utf8)

@@ -9,7 +9,6 @@
 namespace
 {
 
-using DocumentText::s;
 using DocumentText::utf16;
 
 QString cp932(const QByteArray &bytes)

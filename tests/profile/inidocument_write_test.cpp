@@ -8,7 +8,6 @@
 namespace
 {
 
-using DocumentText::s;
 using DocumentText::utf16;
 
 struct WriteCase {

@@ -1,8 +1,9 @@
-#include "filetesthelpers.h"
-
 #include "profile/inifile.h"
 #include "profile/profileerror.h"
 #include "realfixtures.h"
+#include "testfiles.h"
+#include "testtext.h"
+#include "unprivileged.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -14,15 +15,10 @@
 
 #include <unistd.h>
 
-using namespace FileTest;
+using namespace TestFiles;
 
 namespace
 {
-
-QString s(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 const QByteArray original = "; comment\r\n[SakuraColor]\r\nC[TXT]=1,0,000000,ffffff,0\r\n";
 const QList<IniEntry> change = {{s("C[TXT]"), s("1,1,123456,abcdef,0")}};
@@ -56,7 +52,7 @@ protected:
 
 TEST_F(IniFileTest, ReadsTheFileOnce)
 {
-    ASSERT_TRUE(save(m_path, original));
+    ASSERT_TRUE(writeBytes(m_path, original));
     const IniDocument document = IniFile::read(m_path);
     EXPECT_EQ(document.bytes(), original);
     EXPECT_EQ(document.read(s("SakuraColor"), s("C[TXT]"), QString()), s("1,0,000000,ffffff,0"));
@@ -64,7 +60,7 @@ TEST_F(IniFileTest, ReadsTheFileOnce)
 
 TEST_F(IniFileTest, ReadFailuresNameTheFileAndTheReason)
 {
-    ASSERT_TRUE(save(m_dir.filePath(s("plain")), "x"));
+    ASSERT_TRUE(writeBytes(m_dir.filePath(s("plain")), "x"));
     struct Case {
         QString path;
         ProfileError::Kind kind;
@@ -95,10 +91,10 @@ TEST_F(IniFileTest, WriteReplacesTheFileAndKeepsItsPermissions)
     for (const auto mode : {QFile::ReadOwner | QFile::WriteOwner,
                             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                 QFile::ExeOwner | QFile::ReadOther}) {
-        ASSERT_TRUE(save(m_path, original));
+        ASSERT_TRUE(writeBytes(m_path, original));
         ASSERT_TRUE(QFile::setPermissions(m_path, mode));
         IniFile::writeEntries(m_path, s("SakuraColor"), change);
-        EXPECT_EQ(load(m_path), changed);
+        EXPECT_EQ(readBytes(m_path), changed);
         // Owner, group and other bits (the "user" bits only say what we may do).
         const QFileDevice::Permissions bits(0x7077);
         EXPECT_EQ(QFile::permissions(m_path) & bits, mode & bits);
@@ -109,16 +105,16 @@ TEST_F(IniFileTest, WriteReplacesTheFileAndKeepsItsPermissions)
 TEST_F(IniFileTest, WriteCreatesAMissingFile)
 {
     IniFile::writeEntries(m_path, s("SakuraColor"), {{s("C[TXT]"), s("1,0,000000,ffffff,0")}});
-    EXPECT_EQ(load(m_path), QByteArray("[SakuraColor]\r\nC[TXT]=1,0,000000,ffffff,0\r\n"));
+    EXPECT_EQ(readBytes(m_path), QByteArray("[SakuraColor]\r\nC[TXT]=1,0,000000,ffffff,0\r\n"));
 }
 
 TEST_F(IniFileTest, WriteAfterTheFileWasDeletedCreatesItAnew)
 {
-    ASSERT_TRUE(save(m_path, original));
+    ASSERT_TRUE(writeBytes(m_path, original));
     const IniDocument loaded = IniFile::read(m_path);
     ASSERT_TRUE(QFile::remove(m_path));
     IniFile::writeEntries(m_path, s("SakuraColor"), change);
-    EXPECT_EQ(load(m_path), QByteArray("[SakuraColor]\r\nC[TXT]=1,1,123456,abcdef,0\r\n"));
+    EXPECT_EQ(readBytes(m_path), QByteArray("[SakuraColor]\r\nC[TXT]=1,1,123456,abcdef,0\r\n"));
 }
 
 // A write can be told what to do with a missing file: start it with given bytes, or refuse.
@@ -126,7 +122,7 @@ TEST_F(IniFileTest, AMissingFileIsStartedOrRefusedAsTheCallerSays)
 {
     IniFile::writeEntries(m_path, s("SakuraColor"), change,
                           IniFile::WhenMissing::createStartingWith("// head\r\n\r\n"));
-    EXPECT_EQ(load(m_path),
+    EXPECT_EQ(readBytes(m_path),
               QByteArray("// head\r\n\r\n[SakuraColor]\r\nC[TXT]=1,1,123456,abcdef,0\r\n"));
 
     const QString other = m_dir.filePath(s("sakura.ini"));
@@ -141,19 +137,19 @@ TEST_F(IniFileTest, AMissingFileIsStartedOrRefusedAsTheCallerSays)
     // An existing file is written as always.
     IniFile::writeEntries(m_path, s("SakuraColor"), {{s("C[TXT]"), s("1,0,000000,ffffff,0")}},
                           IniFile::WhenMissing::refuse());
-    EXPECT_EQ(load(m_path),
+    EXPECT_EQ(readBytes(m_path),
               QByteArray("// head\r\n\r\n[SakuraColor]\r\nC[TXT]=1,0,000000,ffffff,0\r\n"));
 }
 
 TEST_F(IniFileTest, WriteGoesThroughASymbolicLink)
 {
     const QString target = m_dir.filePath(s("real.col"));
-    ASSERT_TRUE(save(target, original));
+    ASSERT_TRUE(writeBytes(target, original));
     ASSERT_TRUE(QFile::link(target, m_path));
     IniFile::writeEntries(m_path, s("SakuraColor"), change);
     EXPECT_TRUE(QFileInfo(m_path).isSymLink());
     EXPECT_EQ(QFileInfo(m_path).symLinkTarget(), target);
-    EXPECT_EQ(load(target), changed);
+    EXPECT_EQ(readBytes(target), changed);
     EXPECT_EQ(entries(m_dir.path()), (QStringList{s("real.col"), s("x.col")}));
 }
 
@@ -163,7 +159,7 @@ TEST_F(IniFileTest, ALinkToAMissingFileCreatesTheTarget)
     ASSERT_TRUE(QFile::link(target, m_path));
     IniFile::writeEntries(m_path, s("S"), {{s("k"), s("v")}});
     EXPECT_TRUE(QFileInfo(m_path).isSymLink());
-    EXPECT_EQ(load(target), QByteArray("[S]\r\nk=v\r\n"));
+    EXPECT_EQ(readBytes(target), QByteArray("[S]\r\nk=v\r\n"));
 }
 
 // Paths stay the platform's own text: a Japanese file name works.
@@ -181,7 +177,7 @@ TEST_F(IniFileTest, JapaneseFileNames)
 TEST_F(IniFileTest, UnusablePathsFailAndChangeNothing)
 {
     const QString plain = m_dir.filePath(s("plain"));
-    ASSERT_TRUE(save(plain, original));
+    ASSERT_TRUE(writeBytes(plain, original));
     struct Case {
         QString path;
         const char *reason;
@@ -198,13 +194,13 @@ TEST_F(IniFileTest, UnusablePathsFailAndChangeNothing)
         EXPECT_EQ(e.message(), QDir::toNativeSeparators(c.path) + s(" に書き込めませんでした。(") +
                                    s(c.reason) + s(")"));
     }
-    EXPECT_EQ(load(plain), original);
+    EXPECT_EQ(readBytes(plain), original);
     EXPECT_EQ(entries(m_dir.path()), QStringList{s("plain")});
 }
 
 TEST_F(IniFileTest, RefusedTextNamesTheFileAndChangesNothing)
 {
-    ASSERT_TRUE(save(m_path, original));
+    ASSERT_TRUE(writeBytes(m_path, original));
     try {
         IniFile::writeEntries(m_path, s("SakuraColor"), {{s("C[TXT]"), s("1\r\n[X]")}});
         FAIL() << "accepted";
@@ -212,7 +208,7 @@ TEST_F(IniFileTest, RefusedTextNamesTheFileAndChangesNothing)
         EXPECT_EQ(e.kind(), ProfileError::Kind::BadText);
         EXPECT_TRUE(e.message().startsWith(m_path + s(" に書き込めませんでした。("))) << e.what();
     }
-    EXPECT_EQ(load(m_path), original);
+    EXPECT_EQ(readBytes(m_path), original);
 }
 
 // UTF-16 the editor never writes: read as bytes its lines would never be found and a write
@@ -236,7 +232,7 @@ TEST_F(IniFileTest, Utf16WithoutLittleEndianMarkIsRefused)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(save(m_path, c.bytes));
+        ASSERT_TRUE(writeBytes(m_path, c.bytes));
         try {
             IniFile::read(m_path);
             ADD_FAILURE() << "read accepted";
@@ -244,11 +240,11 @@ TEST_F(IniFileTest, Utf16WithoutLittleEndianMarkIsRefused)
             EXPECT_TRUE(e.message().contains(s("UTF-16"))) << e.what();
         }
         EXPECT_THROW(IniFile::writeEntries(m_path, s("SakuraColor"), change), ProfileError);
-        EXPECT_EQ(load(m_path), c.bytes);
+        EXPECT_EQ(readBytes(m_path), c.bytes);
     }
     // A few zero bytes in an ordinary file are just bytes.
     const QByteArray withZeros = QByteArray("\0\0x\0", 4) + original;
-    ASSERT_TRUE(save(m_path, withZeros));
+    ASSERT_TRUE(writeBytes(m_path, withZeros));
     EXPECT_EQ(IniFile::read(m_path).read(s("SakuraColor"), s("C[TXT]"), QString()),
               s("1,0,000000,ffffff,0"));
 }
@@ -260,29 +256,29 @@ TEST_F(IniFileTest, EveryReplaceStepFailingLeavesTheFileAsItWas)
     using IniFile::ReplaceStep;
     for (const auto step : {ReplaceStep::CreateTemporary, ReplaceStep::Write, ReplaceStep::Flush,
                             ReplaceStep::Commit}) {
-        ASSERT_TRUE(save(m_path, original));
+        ASSERT_TRUE(writeBytes(m_path, original));
         IniFile::setReplaceFault([step](ReplaceStep now) { return now == step ? ENOSPC : 0; });
         const ProfileError e = failingWrite(m_path);
         EXPECT_EQ(e.message(),
                   m_path + s(" に書き込めませんでした。(ディスクの空き容量が足りません)"))
             << int(step);
-        EXPECT_EQ(load(m_path), original) << int(step);
+        EXPECT_EQ(readBytes(m_path), original) << int(step);
         EXPECT_EQ(entries(m_dir.path()), QStringList{s("x.col")}) << int(step);
     }
     IniFile::setReplaceFault({});
     IniFile::writeEntries(m_path, s("SakuraColor"), change);
-    EXPECT_EQ(load(m_path), changed);
+    EXPECT_EQ(readBytes(m_path), changed);
 }
 
 TEST_F(IniFileTest, AWriteOfTheSameValuesStillReportsAFailure)
 {
-    ASSERT_TRUE(save(m_path, original));
+    ASSERT_TRUE(writeBytes(m_path, original));
     IniFile::setReplaceFault([](IniFile::ReplaceStep) { return EIO; });
     EXPECT_THROW(
         IniFile::writeEntries(m_path, s("SakuraColor"), {{s("C[TXT]"), s("1,0,000000,ffffff,0")}}),
         ProfileError);
     IniFile::setReplaceFault({});
-    EXPECT_EQ(load(m_path), original);
+    EXPECT_EQ(readBytes(m_path), original);
 }
 
 // Permission bits: checked as an unprivileged user, since they do not stop root.
@@ -300,31 +296,31 @@ TEST_F(IniFileTest, ReadOnlyFileOrFolderAsAnUnprivilegedUser)
     auto write = [&] { IniFile::writeEntries(path, s("SakuraColor"), change); };
 
     // A read-only file in a writable folder: refused, unchanged.
-    ASSERT_TRUE(save(path, original));
+    ASSERT_TRUE(writeBytes(path, original));
     ASSERT_TRUE(QFile::setPermissions(folder, all));
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther));
-    ChildResult result = runUnprivileged(write);
-    if (!result.ran)
+    std::optional<QString> result = failureWithoutRoot(write);
+    if (!result)
         GTEST_SKIP() << "cannot run as the user nobody here";
-    EXPECT_EQ(result.error, path + s(" に書き込めませんでした。(アクセスが拒否されました)"));
-    EXPECT_EQ(load(path), original);
+    EXPECT_EQ(result, path + s(" に書き込めませんでした。(アクセスが拒否されました)"));
+    EXPECT_EQ(readBytes(path), original);
     EXPECT_EQ(entries(folder), QStringList{s("x.col")});
     // Also when the values written are the ones the file already has: the user learns now that
     // the file cannot be written, not at the first real edit.
-    result = runUnprivileged([&] {
+    result = failureWithoutRoot([&] {
         IniFile::writeEntries(path, s("SakuraColor"), {{s("C[TXT]"), s("1,0,000000,ffffff,0")}});
     });
-    EXPECT_EQ(result.error, path + s(" に書き込めませんでした。(アクセスが拒否されました)"));
-    EXPECT_EQ(load(path), original);
+    EXPECT_EQ(result, path + s(" に書き込めませんでした。(アクセスが拒否されました)"));
+    EXPECT_EQ(readBytes(path), original);
 
     // A file in a folder we may not look into is not "missing".
     ASSERT_TRUE(
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    result = runUnprivileged([&] { IniFile::read(path); });
-    EXPECT_EQ(result.error, path + s(" を読み込めませんでした。(アクセスが拒否されました)"));
-    result = runUnprivileged(write);
-    EXPECT_EQ(result.error, path + s(" に書き込めませんでした。(アクセスが拒否されました)"));
-    EXPECT_EQ(load(path), original);
+    result = failureWithoutRoot([&] { IniFile::read(path); });
+    EXPECT_EQ(result, path + s(" を読み込めませんでした。(アクセスが拒否されました)"));
+    result = failureWithoutRoot(write);
+    EXPECT_EQ(result, path + s(" に書き込めませんでした。(アクセスが拒否されました)"));
+    EXPECT_EQ(readBytes(path), original);
 
     // A writable file in a read-only folder: written in place, behind a copy of the old bytes
     // kept in the user's own folder while it is written.
@@ -336,21 +332,21 @@ TEST_F(IniFileTest, ReadOnlyFileOrFolderAsAnUnprivilegedUser)
     const bool hadState = qEnvironmentVariableIsSet("XDG_STATE_HOME");
     const QByteArray oldState = qgetenv("XDG_STATE_HOME");
     qputenv("XDG_STATE_HOME", QFile::encodeName(state));
-    result = runUnprivileged(write);
+    result = failureWithoutRoot(write);
     if (hadState)
         qputenv("XDG_STATE_HOME", oldState);
     else
         qunsetenv("XDG_STATE_HOME");
-    EXPECT_EQ(result.error, QString());
-    EXPECT_EQ(load(path), changed);
+    EXPECT_EQ(result, QString());
+    EXPECT_EQ(readBytes(path), changed);
     EXPECT_EQ(entries(state + s("/pigmara")), QStringList());
 
     // A new file in a read-only folder: refused.
     ASSERT_TRUE(QFile::setPermissions(folder, all));
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QFile::setPermissions(folder, readOnly));
-    result = runUnprivileged(write);
-    EXPECT_EQ(result.error, path + s(" に書き込めませんでした。(アクセスが拒否されました)"));
+    result = failureWithoutRoot(write);
+    EXPECT_EQ(result, path + s(" に書き込めませんでした。(アクセスが拒否されました)"));
     EXPECT_TRUE(entries(folder).isEmpty());
     ASSERT_TRUE(QFile::setPermissions(folder, all));
 }
@@ -369,7 +365,7 @@ TEST_F(IniFileTest, FullDiskLeavesTheFileAsItWas)
     QByteArray big = "[S]\r\n";
     for (int i = 0; big.size() < 40 * 1024; ++i)
         big += "k" + QByteArray::number(i) + "=" + QByteArray(60, 'v') + "\r\n";
-    const bool saved = save(path, big);
+    const bool saved = writeBytes(path, big);
     bool failed = false;
     QString message;
     try {
@@ -378,7 +374,7 @@ TEST_F(IniFileTest, FullDiskLeavesTheFileAsItWas)
         failed = true;
         message = e.message();
     }
-    const QByteArray after = load(path);
+    const QByteArray after = readBytes(path);
     const QStringList left = entries(mountPoint);
     QProcess::execute(s("umount"), {mountPoint});
     ASSERT_TRUE(saved);
@@ -403,18 +399,18 @@ TEST_F(IniFileTest, RealFilesComeBackByteForByte)
     ASSERT_GE(names.size(), 6);
     for (const QString &name : names) {
         SCOPED_TRACE(name.toStdString());
-        const QByteArray bytes = load(real.filePath(name));
+        const QByteArray bytes = readBytes(real.filePath(name));
         const QString path = m_dir.filePath(name);
-        ASSERT_TRUE(save(path, bytes));
+        ASSERT_TRUE(writeBytes(path, bytes));
         const QString section = name.endsWith(s(".ini")) ? s("Types(3)") : s("SakuraColor");
         const QString before = IniFile::read(path).read(section, s("C[CMT]"), s("-"));
         ASSERT_NE(before, s("-"));
         IniFile::writeEntries(path, section, {{s("C[CMT]"), s("1,1,010203,040506,1")}});
         EXPECT_EQ(IniFile::read(path).read(section, s("C[CMT]"), QString()),
                   s("1,1,010203,040506,1"));
-        EXPECT_NE(load(path), bytes);
+        EXPECT_NE(readBytes(path), bytes);
         IniFile::writeEntries(path, section, {{s("C[CMT]"), before}});
-        EXPECT_TRUE(load(path) == bytes);
+        EXPECT_TRUE(readBytes(path) == bytes);
     }
 }
 

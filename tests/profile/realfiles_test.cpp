@@ -1,5 +1,6 @@
 #include "profile/inidocument.h"
 #include "realfixtures.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,13 +16,6 @@ struct Item {
     QString key;
     QString value;
 };
-
-QByteArray load(const QString &path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
 
 QStringList realFiles()
 {
@@ -60,7 +54,7 @@ TEST(RealFiles, EveryColourKeyReadsBackAndWritesBackUnchanged)
     ASSERT_GE(files.size(), 6) << PIGMARA_REAL_FIXTURES;
     for (const QString &path : files) {
         SCOPED_TRACE(path.toStdString());
-        const QByteArray bytes = load(path);
+        const QByteArray bytes = TestFiles::readBytes(path);
         const QList<Item> items = colourItems(bytes);
         ASSERT_FALSE(items.isEmpty());
         auto document = IniDocument::fromBytes(bytes);
@@ -84,7 +78,7 @@ TEST(RealFiles, TypeNamesOfTheSettingsFileAreJapanese)
     SKIP_WITHOUT_REAL_FIXTURES();
     const QString path = QStringLiteral(PIGMARA_REAL_FIXTURES
                                         "/sakura2x-v2.4.2-sakura-ini-17types-utf8bom-crlf.ini");
-    const auto document = IniDocument::fromBytes(load(path));
+    const auto document = IniDocument::fromBytes(TestFiles::readBytes(path));
     EXPECT_EQ(document.encoding(), TextEncoding::Utf8Bom);
     const char *const expected[] = {
         "基本",  "テキスト", "C/C++",      "HTML", "PL/SQL",
@@ -104,7 +98,7 @@ TEST(RealFiles, ShiftJisColourFileKeepsItsBytesWhenAColourChanges)
     SKIP_WITHOUT_REAL_FIXTURES();
     const QString path =
         QStringLiteral(PIGMARA_REAL_FIXTURES "/sakura1x-perl-2002-partial-sjis-crlf.col");
-    const QByteArray bytes = load(path);
+    const QByteArray bytes = TestFiles::readBytes(path);
     auto document = IniDocument::fromBytes(bytes);
     document.write(QStringLiteral("SakuraColor"),
                    {{QStringLiteral("C[SQT]"), QStringLiteral("1,1,123456,abcdef,1")},

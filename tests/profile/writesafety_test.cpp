@@ -1,10 +1,10 @@
 // What every write keeps: the file's metadata and links, other writers' changes, short names of
 // its own for temporary files, and a safe path where the file cannot be replaced by a rename.
 
-#include "filetesthelpers.h"
-
 #include "profile/inifile.h"
 #include "profile/profileerror.h"
+#include "testfiles.h"
+#include "testtext.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -21,15 +21,10 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-using namespace FileTest;
+using namespace TestFiles;
 
 namespace
 {
-
-QString s(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 QByteArray name(const QString &path)
 {
@@ -139,9 +134,9 @@ TEST_F(WriteSafety, TheLongestNamesCanBeWritten)
     for (const QString &fileName : {QString(85, u'あ'), QString(251, u'x') + s(".col")}) {
         ASSERT_EQ(name(fileName).size(), 255);
         m_path = m_dir.filePath(fileName);
-        ASSERT_TRUE(save(m_path, original));
+        ASSERT_TRUE(writeBytes(m_path, original));
         EXPECT_EQ(write(), QString());
-        EXPECT_EQ(load(m_path), changed);
+        EXPECT_EQ(readBytes(m_path), changed);
         EXPECT_TRUE(QFile::remove(m_path));
     }
     EXPECT_EQ(entries(m_dir.path()), QStringList{s("state")});
@@ -151,10 +146,10 @@ TEST_F(WriteSafety, TheLongestNamesCanBeWritten)
 // file removes it, and nobody else's file.
 TEST_F(WriteSafety, ALeftoverOfAKilledWriteIsRemovedByTheNextWrite)
 {
-    ASSERT_TRUE(save(m_path, original));
+    ASSERT_TRUE(writeBytes(m_path, original));
     const QStringList others = {s(".pigmara-0123456789abcdef.tmp"), s("x.col.ZeDbIU"), s("y.col")};
     for (const QString &other : others)
-        ASSERT_TRUE(save(m_dir.filePath(other), "theirs"));
+        ASSERT_TRUE(writeBytes(m_dir.filePath(other), "theirs"));
     for (int kill = 0; kill < 3; ++kill) {
         const int code = inChild([&] {
             IniFile::setReplaceFault([](ReplaceStep step) {
@@ -169,15 +164,15 @@ TEST_F(WriteSafety, ALeftoverOfAKilledWriteIsRemovedByTheNextWrite)
     QStringList left = entries(m_dir.path());
     left.removeOne(s("state"));
     EXPECT_EQ(left.size(), others.size() + 2) << left.join(u' ').toStdString();
-    EXPECT_EQ(load(m_path), original);
+    EXPECT_EQ(readBytes(m_path), original);
 
     EXPECT_EQ(write(), QString());
-    EXPECT_EQ(load(m_path), changed);
+    EXPECT_EQ(readBytes(m_path), changed);
     QStringList expected = others + QStringList{s("state"), s("x.col")};
     expected.sort();
     EXPECT_EQ(entries(m_dir.path()), expected);
     for (const QString &other : others)
-        EXPECT_EQ(load(m_dir.filePath(other)), QByteArray("theirs"));
+        EXPECT_EQ(readBytes(m_dir.filePath(other)), QByteArray("theirs"));
 }
 
 // Another program changing the file while we write it: the edit is made again on its content,
@@ -186,7 +181,7 @@ TEST_F(WriteSafety, AChangeMadeDuringTheWriteIsKept)
 {
     for (const bool inPlace : {false, true}) {
         SCOPED_TRACE(inPlace ? "in place" : "renamed");
-        ASSERT_TRUE(save(m_path, original));
+        ASSERT_TRUE(writeBytes(m_path, original));
         const QString link = m_dir.filePath(s("link.col"));
         QFile::remove(link);
         if (inPlace) {
@@ -202,17 +197,17 @@ TEST_F(WriteSafety, AChangeMadeDuringTheWriteIsKept)
             return 0;
         });
         EXPECT_EQ(write(), QString());
-        EXPECT_EQ(load(m_path), changed + "added=1\r\nadded=0\r\n");
+        EXPECT_EQ(readBytes(m_path), changed + "added=1\r\nadded=0\r\n");
 
-        ASSERT_TRUE(save(m_path, original));
+        ASSERT_TRUE(writeBytes(m_path, original));
         changes = 1000;
         const QString message = write();
         EXPECT_TRUE(message.startsWith(m_path + s(" に書き込めませんでした。")))
             << message.toStdString();
         EXPECT_TRUE(message.contains(s("ほかのプログラムがファイルを何度も変更しました")))
             << message.toStdString();
-        EXPECT_TRUE(load(m_path).startsWith(original));
-        EXPECT_FALSE(load(m_path).contains("abcdef"));
+        EXPECT_TRUE(readBytes(m_path).startsWith(original));
+        EXPECT_FALSE(readBytes(m_path).contains("abcdef"));
         IniFile::setReplaceFault({});
         QStringList left = entries(m_dir.path());
         EXPECT_EQ(left, inPlace ? (QStringList{s("link.col"), s("state"), s("x.col")})
@@ -228,12 +223,12 @@ TEST_F(WriteSafety, AFileMadeMeanwhileIsEditedNotReplaced)
     IniFile::setReplaceFault([&](ReplaceStep step) {
         if (step == ReplaceStep::Commit && !made) {
             made = true;
-            EXPECT_TRUE(save(m_path, "; theirs\r\n"));
+            EXPECT_TRUE(writeBytes(m_path, "; theirs\r\n"));
         }
         return 0;
     });
     EXPECT_EQ(write(), QString());
-    EXPECT_EQ(load(m_path),
+    EXPECT_EQ(readBytes(m_path),
               QByteArray("; theirs\r\n[SakuraColor]\r\nC[TXT]=1,1,123456,abcdef,0\r\n"));
     EXPECT_EQ(entries(m_dir.path()), (QStringList{s("state"), s("x.col")}));
 }
@@ -241,7 +236,7 @@ TEST_F(WriteSafety, AFileMadeMeanwhileIsEditedNotReplaced)
 // Two processes of ours each adding their own keys to one file: every key is there at the end.
 TEST_F(WriteSafety, WritersOfOursAreSerialised)
 {
-    ASSERT_TRUE(save(m_path, original));
+    ASSERT_TRUE(writeBytes(m_path, original));
     constexpr int Keys = 150;
     auto addKeys = [&](char who) {
         return [&, who] {
@@ -276,11 +271,11 @@ TEST_F(WriteSafety, ModeOwnerAndGroupAreKept)
         GTEST_SKIP() << "giving a file another owner needs root";
     for (const mode_t mode : {0400, 0444, 0600, 0640, 0664, 0755}) {
         SCOPED_TRACE(mode);
-        ASSERT_TRUE(save(m_path, original));
+        ASSERT_TRUE(writeBytes(m_path, original));
         ASSERT_EQ(::chown(name(m_path).constData(), 1234, 1235), 0);
         ASSERT_EQ(::chmod(name(m_path).constData(), mode), 0);
         EXPECT_EQ(write(), QString());
-        EXPECT_EQ(load(m_path), changed);
+        EXPECT_EQ(readBytes(m_path), changed);
         const struct stat status = statusOf(m_path);
         EXPECT_EQ(status.st_mode & 07777, mode);
         EXPECT_EQ(status.st_uid, 1234u);
@@ -317,7 +312,7 @@ QByteArray attribute(const QString &path, const char *key)
 
 TEST_F(WriteSafety, ExtendedAttributesAndTheAclAreKept)
 {
-    ASSERT_TRUE(save(m_path, original));
+    ASSERT_TRUE(writeBytes(m_path, original));
     const QByteArray acl = accessList();
     if (::setxattr(name(m_path).constData(), "user.origin", "editor", 6, 0) != 0)
         GTEST_SKIP() << "no extended attributes on this file system: " << std::strerror(errno);
@@ -325,7 +320,7 @@ TEST_F(WriteSafety, ExtendedAttributesAndTheAclAreKept)
                                     acl.constData(), acl.size(), 0) == 0;
     const mode_t mode = statusOf(m_path).st_mode & 07777;
     EXPECT_EQ(write(), QString());
-    EXPECT_EQ(load(m_path), changed);
+    EXPECT_EQ(readBytes(m_path), changed);
     EXPECT_EQ(attribute(m_path, "user.origin"), QByteArray("editor"));
     if (!withAcl)
         GTEST_SKIP() << "no POSIX ACLs on this file system";
@@ -336,12 +331,12 @@ TEST_F(WriteSafety, ExtendedAttributesAndTheAclAreKept)
 // A file with other hard links stays one file with them: written in place.
 TEST_F(WriteSafety, HardLinksStayOneFile)
 {
-    ASSERT_TRUE(save(m_path, original));
+    ASSERT_TRUE(writeBytes(m_path, original));
     const QString other = m_dir.filePath(s("other.col"));
     ASSERT_EQ(::link(name(m_path).constData(), name(other).constData()), 0);
     const ino_t inode = statusOf(m_path).st_ino;
     EXPECT_EQ(write(), QString());
-    EXPECT_EQ(load(other), changed);
+    EXPECT_EQ(readBytes(other), changed);
     EXPECT_EQ(statusOf(m_path).st_ino, inode);
     EXPECT_EQ(statusOf(m_path).st_nlink, 2u);
     EXPECT_EQ(keptCopies(), QStringList());
@@ -353,7 +348,7 @@ TEST_F(WriteSafety, AGroupMembersWriteKeepsOwnerAndGroup)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to write as another user";
-    ASSERT_TRUE(save(m_path, original));
+    ASSERT_TRUE(writeBytes(m_path, original));
     ASSERT_EQ(::chown(name(m_path).constData(), 1234, 2345), 0);
     ASSERT_EQ(::chmod(name(m_path).constData(), 0664), 0);
     QString message;
@@ -361,7 +356,7 @@ TEST_F(WriteSafety, AGroupMembersWriteKeepsOwnerAndGroup)
                       65534, {2345}),
               0)
         << message.toStdString();
-    EXPECT_EQ(load(m_path), changed);
+    EXPECT_EQ(readBytes(m_path), changed);
     const struct stat status = statusOf(m_path);
     EXPECT_EQ(status.st_uid, 1234u);
     EXPECT_EQ(status.st_gid, 2345u);
@@ -379,7 +374,7 @@ TEST_F(WriteSafety, WritableFilesThatCannotBeRenamedOverAreWritten)
     ASSERT_TRUE(QDir().mkdir(sticky));
     ASSERT_EQ(::chmod(name(sticky).constData(), 01777), 0);
     m_path = sticky + s("/x.col");
-    ASSERT_TRUE(save(m_path, original));
+    ASSERT_TRUE(writeBytes(m_path, original));
     ASSERT_EQ(::chown(name(m_path).constData(), 1234, 1234), 0);
     ASSERT_EQ(::chmod(name(m_path).constData(), 0666), 0);
     QString message;
@@ -387,39 +382,39 @@ TEST_F(WriteSafety, WritableFilesThatCannotBeRenamedOverAreWritten)
         inChild([&] { IniFile::writeEntries(m_path, s("SakuraColor"), change); }, &message, 65534),
         0)
         << message.toStdString();
-    EXPECT_EQ(load(m_path), changed);
+    EXPECT_EQ(readBytes(m_path), changed);
     EXPECT_EQ(statusOf(m_path).st_uid, 1234u);
     EXPECT_EQ(entries(sticky), QStringList{s("x.col")});
 
     const QString source = m_dir.filePath(s("source.col"));
     m_path = m_dir.filePath(s("mounted.col"));
-    ASSERT_TRUE(save(source, original));
-    ASSERT_TRUE(save(m_path, "under the mount"));
+    ASSERT_TRUE(writeBytes(source, original));
+    ASSERT_TRUE(writeBytes(m_path, "under the mount"));
     if (::mount(name(source).constData(), name(m_path).constData(), nullptr, MS_BIND, nullptr))
         GTEST_SKIP() << "cannot bind-mount a file here: " << std::strerror(errno);
     message = write();
-    const QByteArray seen = load(m_path);
+    const QByteArray seen = readBytes(m_path);
     ::umount2(name(m_path).constData(), 0);
     EXPECT_EQ(message, QString());
     EXPECT_EQ(seen, changed);
-    EXPECT_EQ(load(source), changed);
+    EXPECT_EQ(readBytes(source), changed);
 }
 
 // Where even the copy for a write in place cannot be kept, the write is refused and says why
 // and what to do.
 TEST_F(WriteSafety, AWriteInPlaceWithoutItsCopyIsRefused)
 {
-    ASSERT_TRUE(save(m_path, original));
+    ASSERT_TRUE(writeBytes(m_path, original));
     const QString other = m_dir.filePath(s("other.col"));
     ASSERT_EQ(::link(name(m_path).constData(), name(other).constData()), 0);
-    ASSERT_TRUE(save(m_state + s("/pigmara"), "not a folder"));
+    ASSERT_TRUE(writeBytes(m_state + s("/pigmara"), "not a folder"));
     const QString message = write();
     EXPECT_TRUE(message.startsWith(m_path + s(" に書き込めませんでした。")))
         << message.toStdString();
     EXPECT_TRUE(message.contains(s("控え"))) << message.toStdString();
     EXPECT_TRUE(message.contains(QDir::toNativeSeparators(m_state + s("/pigmara"))))
         << message.toStdString();
-    EXPECT_EQ(load(m_path), original);
+    EXPECT_EQ(readBytes(m_path), original);
 
     // No folder of the user's own at all: never a copy beside the root folder.
     const QByteArray home = qgetenv("HOME");
@@ -428,20 +423,20 @@ TEST_F(WriteSafety, AWriteInPlaceWithoutItsCopyIsRefused)
     const QString homeless = write();
     qputenv("HOME", home);
     EXPECT_TRUE(homeless.contains(s("控え"))) << homeless.toStdString();
-    EXPECT_EQ(load(m_path), original);
+    EXPECT_EQ(readBytes(m_path), original);
 }
 
 // A write in place that fails part of the way puts the old bytes back and says so; one killed
 // part of the way is put back by the next write, which tells the user.
 TEST_F(WriteSafety, AWriteInPlaceStoppedHalfWayIsPutBack)
 {
-    ASSERT_TRUE(save(m_path, original));
+    ASSERT_TRUE(writeBytes(m_path, original));
     const QString other = m_dir.filePath(s("other.col"));
     ASSERT_EQ(::link(name(m_path).constData(), name(other).constData()), 0);
     IniFile::setReplaceFault(
         [](ReplaceStep step) { return step == ReplaceStep::WriteInPlace ? ENOSPC : 0; });
     EXPECT_EQ(write(), m_path + s(" に書き込めませんでした。(ディスクの空き容量が足りません)"));
-    EXPECT_EQ(load(m_path), original);
+    EXPECT_EQ(readBytes(m_path), original);
     EXPECT_EQ(keptCopies(), QStringList());
     IniFile::setReplaceFault({});
 
@@ -450,7 +445,7 @@ TEST_F(WriteSafety, AWriteInPlaceStoppedHalfWayIsPutBack)
         ++first;
     for (const qsizetype cut : {first + 1, first + 4, first + 9}) {
         SCOPED_TRACE(cut);
-        ASSERT_TRUE(save(m_path, original));
+        ASSERT_TRUE(writeBytes(m_path, original));
         const int code = inChild([&] {
             IniFile::setReplaceFault([&](ReplaceStep step) {
                 if (step == ReplaceStep::WriteInPlace) {
@@ -465,20 +460,20 @@ TEST_F(WriteSafety, AWriteInPlaceStoppedHalfWayIsPutBack)
             write();
         });
         ASSERT_EQ(code, 9);
-        EXPECT_NE(load(m_path), original);
+        EXPECT_NE(readBytes(m_path), original);
         EXPECT_EQ(keptCopies().size(), 1);
         EXPECT_EQ(write(),
                   m_path + s(" に書き込めませんでした。(前回の書き込みが途中で止まっていた"
                              "ため、ファイルを元の内容に戻しました。もう一度書き込んで"
                              "ください)"));
-        EXPECT_EQ(load(m_path), original);
+        EXPECT_EQ(readBytes(m_path), original);
         EXPECT_EQ(keptCopies(), QStringList());
         EXPECT_EQ(write(), QString());
-        EXPECT_EQ(load(other), changed);
+        EXPECT_EQ(readBytes(other), changed);
     }
 
     // The next start reads the file before any write: the read puts the old bytes back too.
-    ASSERT_TRUE(save(m_path, original));
+    ASSERT_TRUE(writeBytes(m_path, original));
     ASSERT_EQ(inChild([&] {
                   IniFile::setReplaceFault([&](ReplaceStep step) {
                       if (step == ReplaceStep::WriteInPlace) {
@@ -503,13 +498,13 @@ TEST_F(WriteSafety, AWriteInPlaceStoppedHalfWayIsPutBack)
                              "いたため、ファイルを元の内容に戻しました。もう一度読み"
                              "込んでください)"));
     }
-    EXPECT_EQ(load(m_path), original);
+    EXPECT_EQ(readBytes(m_path), original);
     EXPECT_EQ(keptCopies(), QStringList());
     EXPECT_EQ(IniFile::read(m_path).bytes(), original);
 
     // Changed by someone after the kill: the kept copy is not put over that, and the user learns
     // where it is.
-    ASSERT_TRUE(save(m_path, original));
+    ASSERT_TRUE(writeBytes(m_path, original));
     inChild([&] {
         IniFile::setReplaceFault([&](ReplaceStep step) {
             if (step == ReplaceStep::WriteInPlace)
@@ -518,12 +513,12 @@ TEST_F(WriteSafety, AWriteInPlaceStoppedHalfWayIsPutBack)
         });
         write();
     });
-    ASSERT_TRUE(save(m_path, "[Edited]\r\nby=hand\r\n"));
+    ASSERT_TRUE(writeBytes(m_path, "[Edited]\r\nby=hand\r\n"));
     EXPECT_EQ(IniFile::read(m_path).bytes(), QByteArray("[Edited]\r\nby=hand\r\n"));
     const QString message = write();
     EXPECT_TRUE(message.contains(s("変更されています"))) << message.toStdString();
     EXPECT_TRUE(message.contains(s("控え"))) << message.toStdString();
-    EXPECT_EQ(load(m_path), QByteArray("[Edited]\r\nby=hand\r\n"));
+    EXPECT_EQ(readBytes(m_path), QByteArray("[Edited]\r\nby=hand\r\n"));
     EXPECT_EQ(keptCopies().size(), 1);
 }
 

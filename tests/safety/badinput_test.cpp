@@ -8,6 +8,8 @@
 #include "model/coloritems.h"
 #include "profile/inifile.h"
 #include "profile/profileerror.h"
+#include "testfiles.h"
+#include "testtext.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,13 +23,11 @@
 
 #include <sys/stat.h>
 
+using TestFiles::readBytes;
+using TestFiles::writeBytes;
+
 namespace
 {
-
-QString s(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // A sound colour file: every item key, and a comment line where damage can go unseen.
 QByteArray colourFile(const QByteArray &comment = "; colours")
@@ -62,18 +62,6 @@ QByteArray randomBytes(qsizetype size)
     return out;
 }
 
-bool save(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray load(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
 // A colour file followed by a hole up to 100 MB: a sparse file, quick to make.
 bool makeHugeFile(const QString &path)
 {
@@ -103,7 +91,7 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         m_path = m_dir.filePath(s("bad.col"));
-        ASSERT_TRUE(save(m_path, GetParam().bytes()));
+        ASSERT_TRUE(writeBytes(m_path, GetParam().bytes()));
     }
     QTemporaryDir m_dir;
     QString m_path;
@@ -112,7 +100,7 @@ protected:
 TEST_P(BadInput, EndsInAMessageOrAHarmlessResultAndLeavesTheFileAlone)
 {
     const BadFile &c = GetParam();
-    const QByteArray before = load(m_path);
+    const QByteArray before = readBytes(m_path);
 
     try {
         const ColorTable table = ColorFile::load(m_path);
@@ -139,7 +127,7 @@ TEST_P(BadInput, EndsInAMessageOrAHarmlessResultAndLeavesTheFileAlone)
 
     const QString value = IniFile::readValue(m_path, s("SakuraColor"), s("C[TXT]"), QString());
     EXPECT_LE(value.size(), 1024);
-    EXPECT_EQ(load(m_path), before) << "reading changed the file";
+    EXPECT_EQ(readBytes(m_path), before) << "reading changed the file";
 }
 
 const QByteArray tenMegabytes(10 << 20, 'x');
@@ -188,7 +176,7 @@ TEST(BadInput, LongDamagedValuesGiveAShortMessage)
     const QString path = dir.filePath(s("long.col"));
     QByteArray bytes = colourFile();
     bytes.replace(",ffffff,0\r\n", ",ffffff,0" + QByteArray(2000, 'x') + "\r\n");
-    ASSERT_TRUE(save(path, bytes));
+    ASSERT_TRUE(writeBytes(path, bytes));
     try {
         ColorFile::load(path);
         ADD_FAILURE() << "the damaged file loaded";
@@ -207,7 +195,7 @@ TEST(BadInput, ALongTypeNameIsCutTo1024Bytes)
     QByteArray line;
     for (int i = 0; i < (5 << 20); ++i)
         line += "\x82\xA0";
-    ASSERT_TRUE(save(path, "[Types(0)]\r\nszTypeName=" + line));
+    ASSERT_TRUE(writeBytes(path, "[Types(0)]\r\nszTypeName=" + line));
     const QStringList names = TypeSettings::typeNames(path);
     ASSERT_EQ(names.size(), TypeSettings::FewestListed);
     EXPECT_EQ(names.first(), QString(512, QChar(u'あ')));
@@ -247,7 +235,7 @@ TEST(BadInput, AHugeFileIsRefusedByEveryCommandNamingTheLimit)
                  ProfileError);
 
     EXPECT_EQ(QFileInfo(path).size(), qint64(100) << 20);
-    EXPECT_EQ(load(path).left(colourFile().size()), colourFile());
+    EXPECT_EQ(readBytes(path).left(colourFile().size()), colourFile());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{s("huge.col")});
 }
 

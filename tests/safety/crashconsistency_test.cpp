@@ -3,6 +3,8 @@
 // (from the copy it kept), so that is what is checked there.
 
 #include "crashcontent.h"
+#include "filebytes.h"
+#include "testfiles.h"
 
 #include "profile/inplacewrite.h"
 
@@ -22,14 +24,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using TestFiles::readBytes;
+
 namespace
 {
-
-QByteArray load(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 // The ways a write goes: renamed over the file, or written in place because the file has another
 // hard link or because its folder forbids new files (the writer then runs as a user who may
@@ -133,11 +131,12 @@ TEST_P(CrashConsistency, AWriterKilledAtRandomLeavesTheOldOrTheNewFile)
         said += writer.readAllStandardOutput();
         writes += said.count('w');
 
-        QByteArray now = load(path);
+        // Unreadable counts as half-written here: the next write puts that right too.
+        QByteArray now = FileBytes::read(path).value_or(QByteArray());
         if (now != first && now != second)
             ++halfWritten;
         InPlaceWrite::recover(path); // what the next write does first
-        now = load(path);
+        now = readBytes(path);
         if (now != first && now != second)
             ++torn;
         // Whatever a kill left behind is one temporary file of ours beside it.
@@ -155,7 +154,7 @@ TEST_P(CrashConsistency, AWriterKilledAtRandomLeavesTheOldOrTheNewFile)
     else
         qunsetenv("XDG_STATE_HOME");
     if (crashPath.way == Way::InPlaceLinked) { // still one file with its other link
-        EXPECT_EQ(load(folder + QStringLiteral("/link.ini")), load(path));
+        EXPECT_EQ(readBytes(folder + QStringLiteral("/link.ini")), readBytes(path));
     }
     EXPECT_EQ(torn, 0);
     EXPECT_LE(mostLeftovers, 1);

@@ -1,10 +1,11 @@
 // Runs a fuzz target's entry function over the seed files and a fixed set of mutations of them,
 // so that the suite keeps every property the fuzzer checks (a broken one aborts the program).
 
+#include "filebytes.h"
 #include "fuzzcheck.h"
 
 #include <QDirIterator>
-#include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -25,9 +26,11 @@ QList<QByteArray> seedFiles()
     for (const char *folder : {PIGMARA_REAL_FIXTURES, PIGMARA_TEST_DATA, PIGMARA_FUZZ_SEEDS}) {
         QDirIterator it(QString::fromUtf8(folder), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
-            QFile file(it.next());
-            if (file.size() < (1 << 20) && file.open(QIODevice::ReadOnly))
-                seeds.append(file.readAll());
+            const QString path = it.next();
+            if (QFileInfo(path).size() >= (1 << 20))
+                continue;
+            if (const std::optional<QByteArray> bytes = FileBytes::read(path))
+                seeds.append(*bytes);
         }
     }
     return seeds;

@@ -4,6 +4,7 @@
 
 #include "model/colortext.h"
 #include "model/failure.h"
+#include "testfiles.h"
 #include "unprivileged.h"
 
 #include <QCheckBox>
@@ -14,25 +15,14 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+using namespace TestFiles;
+
 namespace
 {
 
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 QByteArray fixture(const char *name)
 {
-    return readBytes(QStringLiteral(PIGMARA_TEST_DATA "/editor/") + QString::fromLatin1(name));
+    return readBytes(dataFile(QString::fromLatin1(name)));
 }
 
 // The value line of key in bytes, without its line end.

@@ -4,6 +4,7 @@
 #include "windowtest.h"
 
 #include "realfixtures.h"
+#include "testfiles.h"
 #include "window/itemlabel.h"
 
 #include <QCheckBox>
@@ -12,21 +13,10 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+using namespace TestFiles;
+
 namespace
 {
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 // PERL.COL as the editor shipped it: CMT, SQT, WQT and RK1 to RK4, nothing else.
 const char *const PresentCodes[] = {"CMT", "SQT", "WQT", "RK1", "RK2", "RK3", "RK4"};

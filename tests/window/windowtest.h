@@ -2,6 +2,7 @@
 
 #include "model/colortable.h"
 #include "scriptedtoolkit.h"
+#include "testtext.h"
 #include "window/frmmain.h"
 #include "window/itemlabel.h"
 
@@ -10,18 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-
-inline QString s(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-// Fields in the record's declared order: Disp, Hutoji, Kasen, FontColor, BackColor.
-inline ColorRec rec(const char *disp, const char *hutoji, const char *kasen, const char *font,
-                    const char *back)
-{
-    return ColorRec{s(disp), s(hutoji), s(kasen), s(font), s(back)};
-}
 
 // Every item coloured, plain black on white.
 inline ColorTable plainTable()

@@ -1,7 +1,8 @@
 #include "testfiles.h"
 
+#include "filebytes.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -21,20 +22,20 @@ QString realFile(const QString &name)
 
 QByteArray readBytes(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> bytes = FileBytes::read(path);
+    if (!bytes) {
         ADD_FAILURE() << "cannot read " << path.toStdString();
-        return {};
+        return QByteArrayLiteral("<unreadable>");
     }
-    return file.readAll();
+    return *bytes;
 }
 
-void writeBytes(const QString &path, const QByteArray &bytes)
+bool writeBytes(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(bytes) != bytes.size())
-        ADD_FAILURE() << "cannot write " << path.toStdString();
+    if (FileBytes::write(path, bytes))
+        return true;
+    ADD_FAILURE() << "cannot write " << path.toStdString();
+    return false;
 }
 
 QString copyInto(const QString &folder, const QString &source)
@@ -55,6 +56,12 @@ QList<QByteArray> lines(const QByteArray &bytes)
         start = end;
     }
     return result;
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
 }
 
 } // namespace TestFiles

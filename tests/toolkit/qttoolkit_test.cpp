@@ -1,6 +1,7 @@
 // Drives Qt's own dialogs as a user would: each test waits for the modal dialog, fills it in
 // and accepts or cancels it.
 #include "qtapp.h"
+#include "testtext.h"
 #include "toolkit/qttoolkit.h"
 
 #include <QColorDialog>
@@ -18,11 +19,6 @@
 
 namespace
 {
-
-QString s(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 // Whether the dialog's file list shows the name; Qt lists the folder in the background.
 bool lists(QFileDialog *dialog, const QString &name)

@@ -1,16 +1,13 @@
 #include "toolkit/dialogstart.h"
 
+#include "testtext.h"
+
 #include <QSet>
 
 #include <gtest/gtest.h>
 
 namespace
 {
-
-QString s(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 FileDialogPlace linux(std::initializer_list<const char *> folders)
 {

@@ -13,9 +13,14 @@ namespace
 
 enum ChildExit { Succeeded = 0, Failed = 1, OtherError = 2, NoDrop = 90, NoProbe = 91 };
 
+bool canRead(const QString &probe)
+{
+    return probe.isEmpty() || QFile(probe).open(QIODevice::ReadOnly);
+}
+
 std::optional<QString> runHere(const QString &probe, const std::function<void()> &work)
 {
-    if (!QFile(probe).open(QIODevice::ReadOnly))
+    if (!canRead(probe))
         return std::nullopt;
     try {
         work();
@@ -28,9 +33,10 @@ std::optional<QString> runHere(const QString &probe, const std::function<void()>
 [[noreturn]] void runInChild(int out, const QString &probe, const std::function<void()> &work)
 {
     const gid_t nobody = 65534;
+    // No supplementary groups either: root's own would still open files for the child.
     if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)
         _exit(NoDrop);
-    if (!QFile(probe).open(QIODevice::ReadOnly))
+    if (!canRead(probe))
         _exit(NoProbe);
     int code = Succeeded;
     QByteArray message;
@@ -89,4 +95,9 @@ std::optional<QString> failureWithoutRoot(const QString &probe, const std::funct
     default:
         return std::nullopt;
     }
+}
+
+std::optional<QString> failureWithoutRoot(const std::function<void()> &work)
+{
+    return failureWithoutRoot(QString(), work);
 }

@@ -3,20 +3,27 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
-// Small file helpers for the tests of the outside editor's files.
+// File helpers for the tests that work on files in a temporary folder.
 namespace TestFiles
 {
 
 QString dataFile(const QString &name); // tests/data/editor/<name>
 QString realFile(const QString &name); // the shared real files of the editor
 
+// The file's bytes. A file that cannot be read fails the test and reads as "<unreadable>",
+// which equals no content a test expects.
 QByteArray readBytes(const QString &path);
-void writeBytes(const QString &path, const QByteArray &bytes);
+// Makes the file hold exactly bytes. A failed write fails the test and returns false.
+bool writeBytes(const QString &path, const QByteArray &bytes);
 // Copies source into folder under its own name and returns the copy's path.
 QString copyInto(const QString &folder, const QString &source);
 
 // The lines of bytes with their line ends, so a changed line end shows too.
 QList<QByteArray> lines(const QByteArray &bytes);
+
+// Every name in the folder, hidden ones too: a left-over temporary file shows here.
+QStringList entries(const QString &folder);
 
 } // namespace TestFiles
