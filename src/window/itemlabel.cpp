@@ -175,6 +175,7 @@ void ItemLabel::announceState(bool on, bool selected)
 {
     QAccessible::State changed;
     changed.checked = on;
+    changed.checkable = on; // the first drawing from a record makes the state known
     changed.selected = selected;
     QAccessibleStateChangeEvent event(this, changed);
     QAccessible::updateAccessibility(&event);
