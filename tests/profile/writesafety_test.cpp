@@ -5,6 +5,7 @@
 #include "profile/profileerror.h"
 #include "testfiles.h"
 #include "testtext.h"
+#include "unprivileged.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -40,49 +41,6 @@ struct stat statusOf(const QString &path)
     struct stat status = {};
     ::stat(name(path).constData(), &status);
     return status;
-}
-
-// Runs work in a child process, as uid (with groups) when given; the child's exit code, or -1.
-// The child ends with 0 when work returned, 1 when it threw a ProfileError (its message on
-// message), 3 when it could not become the user.
-int inChild(const std::function<void()> &work, QString *message = nullptr, uid_t uid = 0,
-            std::vector<gid_t> groups = {})
-{
-    int channel[2];
-    if (::pipe(channel) != 0)
-        return -1;
-    const pid_t child = ::fork();
-    if (child < 0)
-        return -1;
-    if (child == 0) {
-        ::close(channel[0]);
-        if (uid != 0 && (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(65534) != 0 ||
-                         ::setuid(uid) != 0))
-            ::_exit(3);
-        int status = 0;
-        try {
-            work();
-        } catch (const ProfileError &e) {
-            const QByteArray text = e.message().toUtf8();
-            if (::write(channel[1], text.constData(), text.size()) < 0)
-                ::_exit(2);
-            status = 1;
-        } catch (...) {
-            status = 2;
-        }
-        ::_exit(status);
-    }
-    ::close(channel[1]);
-    QByteArray text;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, n);
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (message)
-        *message = QString::fromUtf8(text);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 class WriteSafety : public testing::Test
@@ -151,14 +109,14 @@ TEST_F(WriteSafety, ALeftoverOfAKilledWriteIsRemovedByTheNextWrite)
     for (const QString &other : others)
         ASSERT_TRUE(writeBytes(m_dir.filePath(other), "theirs"));
     for (int kill = 0; kill < 3; ++kill) {
-        const int code = inChild([&] {
-            IniFile::setReplaceFault([](ReplaceStep step) {
-                if (step == ReplaceStep::Commit)
-                    ::_exit(9); // killed with the temporary file written
-                return 0;
-            });
-            write();
-        });
+        const int code = runInChild([&] {
+                             IniFile::setReplaceFault([](ReplaceStep step) {
+                                 if (step == ReplaceStep::Commit)
+                                     ::_exit(9); // killed with the temporary file written
+                                 return 0;
+                             });
+                             write();
+                         }).code;
         ASSERT_EQ(code, 9);
     }
     QStringList left = entries(m_dir.path());
@@ -245,15 +203,13 @@ TEST_F(WriteSafety, WritersOfOursAreSerialised)
                                       {{QString(QLatin1Char(who)) + QString::number(k), s("1")}});
         };
     };
-    QString firstError;
-    QString secondError;
     const pid_t first = ::fork();
     if (first == 0)
-        ::_exit(inChild(addKeys('a'), &firstError));
-    const int second = inChild(addKeys('b'), &secondError);
+        ::_exit(runInChild(addKeys('a')).code);
+    const ChildExit second = runInChild(addKeys('b'));
     int status = 0;
     ::waitpid(first, &status, 0);
-    EXPECT_EQ(second, 0) << secondError.toStdString();
+    EXPECT_EQ(second.code, 0) << second.message.toStdString();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     const IniDocument document = IniFile::read(m_path);
     int missing = 0;
@@ -351,11 +307,9 @@ TEST_F(WriteSafety, AGroupMembersWriteKeepsOwnerAndGroup)
     ASSERT_TRUE(writeBytes(m_path, original));
     ASSERT_EQ(::chown(name(m_path).constData(), 1234, 2345), 0);
     ASSERT_EQ(::chmod(name(m_path).constData(), 0664), 0);
-    QString message;
-    ASSERT_EQ(inChild([&] { IniFile::writeEntries(m_path, s("SakuraColor"), change); }, &message,
-                      65534, {2345}),
-              0)
-        << message.toStdString();
+    const ChildExit member = runInChild(
+        [&] { IniFile::writeEntries(m_path, s("SakuraColor"), change); }, 65534, {2345});
+    ASSERT_EQ(member.code, 0) << member.message.toStdString();
     EXPECT_EQ(readBytes(m_path), changed);
     const struct stat status = statusOf(m_path);
     EXPECT_EQ(status.st_uid, 1234u);
@@ -377,11 +331,9 @@ TEST_F(WriteSafety, WritableFilesThatCannotBeRenamedOverAreWritten)
     ASSERT_TRUE(writeBytes(m_path, original));
     ASSERT_EQ(::chown(name(m_path).constData(), 1234, 1234), 0);
     ASSERT_EQ(::chmod(name(m_path).constData(), 0666), 0);
-    QString message;
-    EXPECT_EQ(
-        inChild([&] { IniFile::writeEntries(m_path, s("SakuraColor"), change); }, &message, 65534),
-        0)
-        << message.toStdString();
+    const ChildExit other =
+        runInChild([&] { IniFile::writeEntries(m_path, s("SakuraColor"), change); }, 65534);
+    EXPECT_EQ(other.code, 0) << other.message.toStdString();
     EXPECT_EQ(readBytes(m_path), changed);
     EXPECT_EQ(statusOf(m_path).st_uid, 1234u);
     EXPECT_EQ(entries(sticky), QStringList{s("x.col")});
@@ -392,7 +344,7 @@ TEST_F(WriteSafety, WritableFilesThatCannotBeRenamedOverAreWritten)
     ASSERT_TRUE(writeBytes(m_path, "under the mount"));
     if (::mount(name(source).constData(), name(m_path).constData(), nullptr, MS_BIND, nullptr))
         GTEST_SKIP() << "cannot bind-mount a file here: " << std::strerror(errno);
-    message = write();
+    const QString message = write();
     const QByteArray seen = readBytes(m_path);
     ::umount2(name(m_path).constData(), 0);
     EXPECT_EQ(message, QString());
@@ -446,19 +398,19 @@ TEST_F(WriteSafety, AWriteInPlaceStoppedHalfWayIsPutBack)
     for (const qsizetype cut : {first + 1, first + 4, first + 9}) {
         SCOPED_TRACE(cut);
         ASSERT_TRUE(writeBytes(m_path, original));
-        const int code = inChild([&] {
-            IniFile::setReplaceFault([&](ReplaceStep step) {
-                if (step == ReplaceStep::WriteInPlace) {
-                    QFile file(m_path);
-                    if (file.open(QIODevice::ReadWrite))
-                        file.write(changed.left(cut));
-                    file.close();
-                    ::_exit(9); // killed part of the way
-                }
-                return 0;
-            });
-            write();
-        });
+        const int code = runInChild([&] {
+                             IniFile::setReplaceFault([&](ReplaceStep step) {
+                                 if (step == ReplaceStep::WriteInPlace) {
+                                     QFile file(m_path);
+                                     if (file.open(QIODevice::ReadWrite))
+                                         file.write(changed.left(cut));
+                                     file.close();
+                                     ::_exit(9); // killed part of the way
+                                 }
+                                 return 0;
+                             });
+                             write();
+                         }).code;
         ASSERT_EQ(code, 9);
         EXPECT_NE(readBytes(m_path), original);
         EXPECT_EQ(keptCopies().size(), 1);
@@ -474,7 +426,7 @@ TEST_F(WriteSafety, AWriteInPlaceStoppedHalfWayIsPutBack)
 
     // The next start reads the file before any write: the read puts the old bytes back too.
     ASSERT_TRUE(writeBytes(m_path, original));
-    ASSERT_EQ(inChild([&] {
+    ASSERT_EQ(runInChild([&] {
                   IniFile::setReplaceFault([&](ReplaceStep step) {
                       if (step == ReplaceStep::WriteInPlace) {
                           QFile file(m_path);
@@ -486,7 +438,7 @@ TEST_F(WriteSafety, AWriteInPlaceStoppedHalfWayIsPutBack)
                       return 0;
                   });
                   write();
-              }),
+              }).code,
               9);
     try {
         IniFile::read(m_path);
@@ -505,7 +457,7 @@ TEST_F(WriteSafety, AWriteInPlaceStoppedHalfWayIsPutBack)
     // Changed by someone after the kill: the kept copy is not put over that, and the user learns
     // where it is.
     ASSERT_TRUE(writeBytes(m_path, original));
-    inChild([&] {
+    runInChild([&] {
         IniFile::setReplaceFault([&](ReplaceStep step) {
             if (step == ReplaceStep::WriteInPlace)
                 ::_exit(9);

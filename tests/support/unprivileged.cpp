@@ -11,33 +11,22 @@
 namespace
 {
 
-enum ChildExit { Succeeded = 0, Failed = 1, OtherError = 2, NoDrop = 90, NoProbe = 91 };
+enum ChildCode { Succeeded = 0, Failed = 1, OtherError = 2, NoUser = 3, NoProbe = 91 };
+
+const uid_t Nobody = 65534;
 
 bool canRead(const QString &probe)
 {
     return probe.isEmpty() || QFile(probe).open(QIODevice::ReadOnly);
 }
 
-std::optional<QString> runHere(const QString &probe, const std::function<void()> &work)
+[[noreturn]] void runAsChild(int out, const std::function<void()> &work, uid_t uid,
+                             const std::vector<gid_t> &groups)
 {
-    if (!canRead(probe))
-        return std::nullopt;
-    try {
-        work();
-        return QString();
-    } catch (const Failure &e) {
-        return e.message();
-    }
-}
-
-[[noreturn]] void runInChild(int out, const QString &probe, const std::function<void()> &work)
-{
-    const gid_t nobody = 65534;
-    // No supplementary groups either: root's own would still open files for the child.
-    if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)
-        _exit(NoDrop);
-    if (!canRead(probe))
-        _exit(NoProbe);
+    // Only the groups given: root's own would still open files for the child.
+    if (uid != 0 &&
+        (setgroups(groups.size(), groups.data()) != 0 || setgid(Nobody) != 0 || setuid(uid) != 0))
+        _exit(NoUser);
     int code = Succeeded;
     QByteArray message;
     try {
@@ -60,19 +49,22 @@ std::optional<QString> runHere(const QString &probe, const std::function<void()>
 
 } // namespace
 
-std::optional<QString> failureWithoutRoot(const QString &probe, const std::function<void()> &work)
+ChildExit runInChild(const std::function<void()> &work, uid_t uid,
+                     const std::vector<gid_t> &groups)
 {
-    if (geteuid() != 0)
-        return runHere(probe, work);
+    ChildExit result;
     int fds[2];
     if (pipe(fds) != 0)
-        return std::nullopt;
+        return result;
     const pid_t pid = fork();
-    if (pid < 0)
-        return std::nullopt;
+    if (pid < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return result;
+    }
     if (pid == 0) {
         close(fds[0]);
-        runInChild(fds[1], probe, work);
+        runAsChild(fds[1], work, uid, groups);
     }
     close(fds[1]);
     QByteArray message;
@@ -83,13 +75,35 @@ std::optional<QString> failureWithoutRoot(const QString &probe, const std::funct
     close(fds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    if (!WIFEXITED(status))
-        return std::nullopt;
-    switch (WEXITSTATUS(status)) {
+    result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.message = QString::fromUtf8(message);
+    return result;
+}
+
+std::optional<QString> failureWithoutRoot(const QString &probe, const std::function<void()> &work)
+{
+    if (geteuid() != 0) {
+        if (!canRead(probe))
+            return std::nullopt;
+        try {
+            work();
+            return QString();
+        } catch (const Failure &e) {
+            return e.message();
+        }
+    }
+    const ChildExit child = runInChild(
+        [&] {
+            if (!canRead(probe))
+                _exit(NoProbe);
+            work();
+        },
+        Nobody);
+    switch (child.code) {
     case Succeeded:
         return QString();
     case Failed:
-        return QString::fromUtf8(message);
+        return child.message;
     case OtherError:
         return QStringLiteral("(not a Failure)");
     default:

@@ -4,6 +4,24 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
+
+#include <sys/types.h>
+
+// How a child process made by runInChild ended.
+struct ChildExit {
+    // 0: work returned; 1: it threw a Failure; 2: it threw something else; 3: the child could not
+    // become the user; any other code work gave _exit itself; -1: no child could be made, or it
+    // did not exit (a signal).
+    int code = -1;
+    QString message; // the message of the Failure work threw
+};
+
+// Runs work in a child process, as the user uid (group 65534, with the supplementary groups
+// given) unless uid is 0, and waits for it: for work that must not touch this process, or that
+// ends the process part of the way (::_exit) as a crash would.
+ChildExit runInChild(const std::function<void()> &work, uid_t uid = 0,
+                     const std::vector<gid_t> &groups = {});
 
 // Runs work where permission bits apply. The tests run as root, whom they do not stop, so there
 // the work runs in a child process that has given up root (user and group 65534, no
