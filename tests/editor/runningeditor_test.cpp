@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 using namespace TestFiles;
 
@@ -99,6 +101,7 @@ TEST(RunningEditor, ACheckThatCannotBeMadeIsUnknown)
     EXPECT_EQ(findRunningEditorIn(root, Me), EditorPresence::NotRunning);
 }
 
+#ifndef Q_OS_WIN
 TEST(RunningEditor, ThisSystemsProcessesCanBeLookedAt)
 {
     if (!QDir(QStringLiteral("/proc/self")).exists())
@@ -108,3 +111,4 @@ TEST(RunningEditor, ThisSystemsProcessesCanBeLookedAt)
               EditorPresence::NotRunning);
     EXPECT_NE(findRunningEditor(), EditorPresence::Unknown);
 }
+#endif
