@@ -79,16 +79,17 @@ QStringList typeNames(const QString &path)
     return typeNames(document);
 }
 
-void writeType(const QString &path, int t, const ColorTable &table)
+namespace
 {
-    if (!isTypeNumber(t))
-        throw RangeError(QStringLiteral("タイプ番号 %1 は 0 から 59 の範囲にありません。").arg(t));
+
+// Writes sections into the settings file, which must exist, as one write.
+void writeIntoTypes(const QString &path, const QList<IniFile::SectionEntries> &sections)
+{
     const QString notWritten =
         QStringLiteral("サクラエディタの設定ファイルに書き込めませんでした。\n");
     try {
         // A new sakura.ini would hold nothing but these colours: never make one.
-        IniFile::writeEntries(path, section(t), ColorEntries::fromTable(table),
-                              IniFile::WhenMissing::refuse());
+        IniFile::writeSections(path, sections, IniFile::WhenMissing::refuse());
     } catch (const ProfileError &e) {
         if (e.kind() == ProfileError::Kind::MissingFile)
             throw EditorFileError(
@@ -97,6 +98,27 @@ void writeType(const QString &path, int t, const ColorTable &table)
                     .arg(QDir::toNativeSeparators(path)));
         throw EditorFileError(notWritten + e.message());
     }
+}
+
+} // namespace
+
+void writeType(const QString &path, int t, const ColorTable &table)
+{
+    if (!isTypeNumber(t))
+        throw RangeError(QStringLiteral("タイプ番号 %1 は 0 から 59 の範囲にありません。").arg(t));
+    writeIntoTypes(path, {{section(t), ColorEntries::fromTable(table)}});
+}
+
+void writeAllTypes(const QString &path, int count, const ColorTable &table)
+{
+    if (count < 1 || count > MaxCount)
+        throw RangeError(
+            QStringLiteral("タイプの数 %1 は 1 から 60 の範囲にありません。").arg(count));
+    const QList<IniEntry> entries = ColorEntries::fromTable(table);
+    QList<IniFile::SectionEntries> sections;
+    for (int t = 0; t < count; ++t)
+        sections.append({section(t), entries});
+    writeIntoTypes(path, sections);
 }
 
 } // namespace TypeSettings

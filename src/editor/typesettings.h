@@ -40,4 +40,8 @@ QStringList typeNames(const IniDocument &document);
 // write fails; the file is then as it was. A type number outside 0 to 59 is a RangeError.
 void writeType(const QString &path, int t, const ColorTable &table);
 
+// Writes the item keys, as writeType does, into each of the types 0 to count - 1 in one read and
+// one replace of the file: all of them or none. A count outside 1 to 60 is a RangeError.
+void writeAllTypes(const QString &path, int count, const ColorTable &table);
+
 } // namespace TypeSettings

@@ -124,6 +124,12 @@ QString readValue(const QString &path, const QString &section, const QString &ke
 void writeEntries(const QString &path, const QString &section, const QList<IniEntry> &entries,
                   const WhenMissing &missing)
 {
+    writeSections(path, {{section, entries}}, missing);
+}
+
+void writeSections(const QString &path, const QList<SectionEntries> &sections,
+                   const WhenMissing &missing)
+{
     checkWritablePath(path);
     // Made again on the file's new content when another program changed it meanwhile.
     auto edit = [&](const QByteArray *old) {
@@ -138,7 +144,8 @@ void writeEntries(const QString &path, const QString &section, const QList<IniEn
         }
         IniDocument document = IniDocument::fromBytes(old ? *old : missing.start);
         try {
-            document.write(section, entries);
+            for (const SectionEntries &part : sections)
+                document.write(part.section, part.entries);
         } catch (const ProfileError &e) {
             throw ProfileError(e.kind(), FileMessages::cannotWrite(path, e.message()));
         }

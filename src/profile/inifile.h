@@ -39,6 +39,18 @@ struct WhenMissing {
 void writeEntries(const QString &path, const QString &section, const QList<IniEntry> &entries,
                   const WhenMissing &missing = {});
 
+// The entries of one section, for a write into several at once.
+struct SectionEntries {
+    QString section;
+    QList<IniEntry> entries;
+};
+
+// Reads path once, writes the entries of every section in their order and replaces the file
+// once: all sections or none. Throws ProfileError as writeEntries does (a refused name or value
+// in any section writes nothing); the file is then exactly as it was.
+void writeSections(const QString &path, const QList<SectionEntries> &sections,
+                   const WhenMissing &missing = {});
+
 // Makes steps of every write's atomic replace fail as the system would (see ReplaceStep); an
 // empty hook: no failures.
 using ::ReplaceFault;

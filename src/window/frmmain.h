@@ -92,6 +92,7 @@ private Q_SLOTS:
 
     // The commands of the context menu that have no button.
     void mnuSaveAs_Click();
+    void mnuColorToAllTypes_Click();
 
 private:
     void createControls();

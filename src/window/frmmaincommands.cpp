@@ -3,9 +3,11 @@
 #include "window/frmmain.h"
 
 #include "editor/colorfile.h"
+#include "editor/typesettings.h"
 #include "model/coloritems.h"
 #include "toolkit/toolkit.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 
@@ -44,4 +46,35 @@ void frmMain::mnuSaveAs_Click()
     strColFile = path; // the overwrite writes here from now on
     markWritten();
     m_toolkit.MsgBox(QStringLiteral("保存しました。"));
+}
+
+// すべてのタイプへ直接設定: the direct write into every type of the list at once, in one write of
+// sakura.ini. Like the direct write it writes the stored items, not the panel.
+void frmMain::mnuColorToAllTypes_Click()
+{
+    if (!ColorItems::isItemNumber(CurItem)) {
+        m_toolkit.MsgBox(QStringLiteral("色設定ファイルを読み込んでからでないと設定出来ません。"),
+                         MsgButtons::Ok, MsgIcon::Information);
+        return;
+    }
+    if (!confirmNoRunningEditor())
+        return;
+    const int count = cboType->count();
+    const QString question =
+        QStringLiteral(
+            "現在の色設定を、一覧の %1 個のタイプすべてに直接設定します。"
+            "よろしいですか？\r\n"
+            "※サクラエディタを常駐させている場合はサクラエディタを終了してください。\r\n"
+            "\u3000常駐したままだと直接設定が反映されません。")
+            .arg(count);
+    if (m_toolkit.MsgBox(question, MsgButtons::YesNoDefaultNo) == MsgResult::No)
+        return;
+    try {
+        TypeSettings::writeAllTypes(strSakuraIni, count, m_colorTable);
+    } catch (...) {
+        showFailure();
+        return;
+    }
+    markWritten(); // the types hold them now
+    m_toolkit.MsgBox(QStringLiteral("上書きしました。"));
 }

@@ -52,6 +52,9 @@ void frmMain::createCommandMenu()
            cmdOpenIni);
     button("mnuColorToSakura", QStringLiteral("現在の色設定を直接サクラへ(&S)"), {ctrl(Qt::Key_D)},
            cmdColorToSakura);
+    menu.addCommand("mnuColorToAllTypes", QStringLiteral("すべてのタイプへ直接設定(&T)"),
+                    {ctrlShift(Qt::Key_D)}, cmdColorToSakura,
+                    [this] { mnuColorToAllTypes_Click(); });
     menu.addSeparator();
     menu.addCommand("mnuClose", QStringLiteral("終了(&X)"), {ctrl(Qt::Key_Q)}, nullptr,
                     [this] { close(); });

@@ -1,12 +1,14 @@
 #include "editor/editorfileerror.h"
 #include "editor/typesettings.h"
 #include "model/colortext.h"
+#include "realfixtures.h"
 #include "testfiles.h"
 #include "unprivileged.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -289,4 +291,62 @@ TEST(TypeSettings, AReadOnlyFileOrFolderIsReportedAndTheFileKeepsItsBytes)
         EXPECT_EQ(readBytes(file), before);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
+}
+
+// All types at once, on the editor's own 17-type file: exactly our 35 lines change in each type,
+// in place, and every other line keeps its bytes.
+TEST(TypeSettings, AllTypesChangeExactlyTheirItemLinesInOneWrite)
+{
+    SKIP_WITHOUT_REAL_FIXTURES();
+    QTemporaryDir dir;
+    const QString file =
+        copyInto(dir.path(),
+                 realFile(QStringLiteral("sakura2x-v2.4.2-sakura-ini-17types-utf8bom-crlf.ini")));
+    const QByteArray before = readBytes(file);
+    ColorTable table = distinctTable();
+    for (int n = 1; n <= ColorItems::Count; ++n)
+        table(n).BackColor = QStringLiteral("a1b2c3"); // a colour the file has nowhere
+    ASSERT_FALSE(before.contains("a1b2c3"));
+    TypeSettings::writeAllTypes(file, 17, table);
+
+    const QList<QByteArray> old = lines(before);
+    const QList<QByteArray> now = lines(readBytes(file));
+    ASSERT_EQ(now.size(), old.size());
+    QMap<QByteArray, int> changedIn; // section header → lines changed under it
+    QByteArray section;
+    for (qsizetype i = 0; i < old.size(); ++i) {
+        if (old[i].startsWith('['))
+            section = old[i].trimmed();
+        if (now[i] == old[i])
+            continue;
+        ++changedIn[section];
+        EXPECT_TRUE(isItemKeyLine(old[i])) << old[i].toStdString();
+        const QByteArray key = old[i].left(old[i].indexOf('='));
+        const int n = ColorItems::numberOfCode(QString::fromLatin1(key.mid(2, key.size() - 3)));
+        EXPECT_EQ(now[i], key + "=" + ColorText::joinValue(table(n)).toLatin1() + "\r\n");
+    }
+    ASSERT_EQ(changedIn.size(), 17);
+    for (int t = 0; t < 17; ++t)
+        EXPECT_EQ(changedIn.value("[Types(" + QByteArray::number(t) + ")]"), ColorItems::Count)
+            << t;
+}
+
+TEST(TypeSettings, AllTypesRefuseABadCountOrAMissingFileAndWriteNothing)
+{
+    QTemporaryDir dir;
+    const QString file = copyInto(dir.path(), dataFile(FiveTypes));
+    const QByteArray before = readBytes(file);
+    for (int count : {0, 61})
+        EXPECT_THROW(TypeSettings::writeAllTypes(file, count, distinctTable()), RangeError)
+            << count;
+    EXPECT_EQ(readBytes(file), before);
+
+    const QString missing = dir.filePath(QStringLiteral("none.ini"));
+    try {
+        TypeSettings::writeAllTypes(missing, 20, distinctTable());
+        FAIL() << "a settings file was made";
+    } catch (const EditorFileError &e) {
+        EXPECT_TRUE(e.message().contains(missing)) << e.message().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(missing));
 }

@@ -211,6 +211,31 @@ TEST_F(IniFileTest, RefusedTextNamesTheFileAndChangesNothing)
     EXPECT_EQ(readBytes(m_path), original);
 }
 
+// Several sections in one write: each gets its entries, in one replace; a refused value in any of
+// them writes none.
+TEST_F(IniFileTest, SeveralSectionsAreWrittenTogetherOrNotAtAll)
+{
+    const QByteArray before = "[A]\r\nk=1\r\n[B]\r\nk=2\r\nother=x\r\n";
+    ASSERT_TRUE(writeBytes(m_path, before));
+    const IniFile::SectionEntries a{s("A"), {{s("k"), s("10")}}};
+    const IniFile::SectionEntries b{s("B"), {{s("k"), s("20")}, {s("new"), s("y")}}};
+    const IniFile::SectionEntries c{s("C"), {{s("k"), s("30")}}};
+    const IniFile::SectionEntries bad{s("B"), {{s("k"), s("2\r\n[A]")}}};
+
+    try {
+        IniFile::writeSections(m_path, {a, c, bad});
+        FAIL() << "accepted";
+    } catch (const ProfileError &e) {
+        EXPECT_EQ(e.kind(), ProfileError::Kind::BadText);
+    }
+    EXPECT_EQ(readBytes(m_path), before);
+
+    IniFile::writeSections(m_path, {a, b, c});
+    EXPECT_EQ(readBytes(m_path), "[A]\r\nk=10\r\n[B]\r\nk=20\r\nother=x\r\nnew=y\r\n"
+                                 "[C]\r\nk=30\r\n");
+    EXPECT_EQ(entries(m_dir.path()), QStringList{s("x.col")}) << "one file, no leftovers";
+}
+
 // UTF-16 the editor never writes: read as bytes its lines would never be found and a write
 // would append single-byte lines to it, so both are refused and the file stays as it was.
 TEST_F(IniFileTest, Utf16WithoutLittleEndianMarkIsRefused)
