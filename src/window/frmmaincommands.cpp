@@ -14,8 +14,10 @@
 void frmMain::mnuSaveAs_Click()
 {
     if (!ColorItems::isItemNumber(CurItem))
-        return;          // no colours to save yet
-    cmdSetColor_Click(); // store the panel, as the overwrite does; its failure is shown
+        return; // no colours to save yet
+    // Store the panel, as the overwrite does (an unedited item the file lacks stays out of it);
+    // its failure is shown.
+    storePanel(PanelStore::KeepsUneditedAbsent);
     FileOpenDialog &dialog = m_toolkit.cdSave;
     if (!strColFile.isEmpty())
         dialog.FileName = strColFile; // offered under the name it has

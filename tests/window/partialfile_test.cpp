@@ -7,6 +7,7 @@
 #include "testfiles.h"
 #include "window/itemlabel.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -148,4 +149,17 @@ TEST_F(PartialFileTest, UnifyAndTheDirectWriteTouchOnlyTheItemsTheFileHas)
                     r.BackColor.toLatin1() + ',' + r.Kasen.toLatin1() + "\r\n";
     }
     EXPECT_EQ(readBytes(iniFile), expected) << "the type keeps its own text colours";
+}
+
+TEST_F(PartialFileTest, SavedUnderANewNameItStaysTheOverlayItWas)
+{
+    SKIP_WITHOUT_REAL_FIXTURES();
+    open(); // item 1, which the file lacks, is selected
+    const QString copy = dir.filePath(QStringLiteral("copy.col"));
+    writeBytes(copy, original);
+    toolkit.fileAnswers.append(copy);
+    toolkit.messageAnswers = {MsgResult::Ok, MsgResult::Yes}; // the load's box, then "overwrite?"
+    window->findChild<QAction *>(QStringLiteral("mnuSaveAs"))->trigger();
+    EXPECT_EQ(readBytes(copy), original);
+    EXPECT_FALSE(window->colorTable().isPresent(1));
 }
