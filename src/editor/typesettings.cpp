@@ -1,6 +1,7 @@
 #include "editor/typesettings.h"
 
 #include "editor/colorentries.h"
+#include "editor/colorsection.h"
 #include "editor/editorfileerror.h"
 #include "profile/inifile.h"
 #include "profile/profileerror.h"
@@ -77,6 +78,31 @@ QStringList typeNames(const QString &path)
                               e.message());
     }
     return typeNames(document);
+}
+
+ColorTable readColors(const QString &path, int t)
+{
+    if (!isTypeNumber(t))
+        throw RangeError(QStringLiteral("タイプ番号 %1 は 0 から 59 の範囲にありません。").arg(t));
+    IniDocument document;
+    try {
+        document = IniFile::read(path);
+    } catch (const ProfileError &e) {
+        throw EditorFileError(QStringLiteral("タイプの色を読み込めませんでした。\n") +
+                              e.message());
+    }
+    const ColorSection::Read read = ColorSection::read(document, section(t));
+    const QString name = document.read(section(t), QStringLiteral("szTypeName"), QString());
+    const QString notRead =
+        (name.isEmpty() ? QStringLiteral("タイプ %1 の色を読み込めませんでした。").arg(t)
+                        : QStringLiteral("タイプ「%1」の色を読み込めませんでした。").arg(name)) +
+        u'\n' + QDir::toNativeSeparators(path) + QStringLiteral("\n\n");
+    if (!read.damaged.isEmpty())
+        throw EditorFileError(notRead + ColorSection::damagedList(read.damaged));
+    // A type without any of the items has no colours of its own to show.
+    if (read.table.absentCount() == ColorItems::Count)
+        throw EditorFileError(notRead + ColorSection::damagedList(read.missing));
+    return read.table;
 }
 
 namespace

@@ -335,8 +335,8 @@ void frmMain::storePanel(PanelStore how)
 
 void frmMain::itemLabel_Click(int n)
 {
-    if (strColFile.isEmpty())
-        return;                                  // nothing to edit before a colour file is loaded
+    if (!ColorItems::isItemNumber(CurItem))
+        return;                                  // nothing to edit before colours are loaded
     storePanel(PanelStore::KeepsUneditedAbsent); // the item being left; a failure is shown
                                                  // and the click goes on
     try {

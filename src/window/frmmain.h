@@ -42,7 +42,8 @@ public:
     // controls, takes and draws every record, shows the last item in the panel and then selects
     // item 1 as a click on it would (so the panel is stored into item 35 first). Throws the
     // failure of a redraw (a colour text that is not hexadecimal), leaving the items before it
-    // drawn; callers hand it only tables that were checked.
+    // drawn; callers hand it only tables that were checked. An empty path: the colours came
+    // from a type of sakura.ini, and no colour file is current.
     void showLoadedColorFile(const QString &path, const ColorTable &table);
 
     // The end of a successful choice of the editor settings file: remembers it, enables the
@@ -92,6 +93,7 @@ private Q_SLOTS:
 
     // The commands of the context menu that have no button.
     void mnuSaveAs_Click();
+    void mnuLoadType_Click();
     void mnuColorToAllTypes_Click();
 
 private:

@@ -50,6 +50,45 @@ void frmMain::mnuSaveAs_Click()
     m_toolkit.MsgBox(QStringLiteral("保存しました。"));
 }
 
+// このタイプの色を読み込む: the colours of the chosen type, checked as a colour file's are. They
+// replace the window's colours; no colour file is current afterwards (上書き then saves as), and
+// the direct write writes them back.
+void frmMain::mnuLoadType_Click()
+{
+    if (strSakuraIni.isEmpty())
+        return; // no type list yet
+    const int t = cboType->currentIndex();
+    const QString name = cboType->currentText();
+    ColorTable table;
+    try {
+        table = TypeSettings::readColors(strSakuraIni, t); // a damaged type changes nothing
+    } catch (...) {
+        showFailure();
+        return;
+    }
+    const QString type = name.isEmpty() ? QStringLiteral("タイプ %1").arg(t)
+                                        : QStringLiteral("タイプ「%1」").arg(name);
+    if (!confirmDiscardUnwritten(QStringLiteral("%1の色を読み込みます").arg(type)))
+        return;
+    try {
+        showLoadedColorFile(QString(), table); // no colour file
+    } catch (...) {
+        showFailure();
+        return;
+    }
+    if (const int absent = table.absentCount()) {
+        m_toolkit.MsgBox(
+            QStringLiteral("%1には、%2項目のうち%3項目の色がありません。\r\n"
+                           "ない項目は斜線を引いて、サクラエディタの既定の色で表示しています。\r\n"
+                           "直接設定では、タイプにある項目だけを書き込みます。"
+                           "ない項目は、設定内容を変えて反映すると加わります。")
+                .arg(type)
+                .arg(ColorItems::Count)
+                .arg(absent),
+            MsgButtons::Ok, MsgIcon::Information);
+    }
+}
+
 // すべてのタイプへ直接設定: the direct write into every type of the list at once, in one write of
 // sakura.ini. Like the direct write it writes the stored items, not the panel.
 void frmMain::mnuColorToAllTypes_Click()

@@ -85,6 +85,10 @@ void frmMain::tellAbsentItems(int absent)
 
 void frmMain::cmdUpdate_Click()
 {
+    if (strColFile.isEmpty()) {
+        mnuSaveAs_Click(); // the colours came from a type: there is no colour file to write yet
+        return;
+    }
     // Store the panel; its failure is shown and the command goes on. An unedited item the file
     // lacks stays out of it.
     storePanel(PanelStore::KeepsUneditedAbsent);
@@ -120,7 +124,7 @@ void frmMain::cmdOpenIni_Click()
 
 void frmMain::cmdColorToSakura_Click()
 {
-    if (strColFile.isEmpty()) {
+    if (!ColorItems::isItemNumber(CurItem)) { // no colours yet, from a file or from a type
         m_toolkit.MsgBox(QStringLiteral("色設定ファイルを読み込んでからでないと設定出来ません。"),
                          MsgButtons::Ok, MsgIcon::Information);
         return;

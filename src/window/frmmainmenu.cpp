@@ -4,6 +4,7 @@
 
 #include "window/commandmenu.h"
 
+#include <QComboBox>
 #include <QKeySequence>
 #include <QPushButton>
 
@@ -50,6 +51,8 @@ void frmMain::createCommandMenu()
     menu.addSeparator();
     button("mnuOpenIni", QStringLiteral("sakura.ini を取得(&I)..."), {ctrl(Qt::Key_I)},
            cmdOpenIni);
+    menu.addCommand("mnuLoadType", QStringLiteral("このタイプの色を読み込む(&L)"),
+                    {ctrl(Qt::Key_L)}, cboType, [this] { mnuLoadType_Click(); });
     button("mnuColorToSakura", QStringLiteral("現在の色設定を直接サクラへ(&S)"), {ctrl(Qt::Key_D)},
            cmdColorToSakura);
     menu.addCommand("mnuColorToAllTypes", QStringLiteral("すべてのタイプへ直接設定(&T)"),

@@ -350,3 +350,55 @@ TEST(TypeSettings, AllTypesRefuseABadCountOrAMissingFileAndWriteNothing)
     }
     EXPECT_FALSE(QFileInfo::exists(missing));
 }
+
+// A type's colours are read and checked as a colour file's: the items it has are present with
+// their texts, the rest absent; a damaged item or a type without items is refused, naming them.
+TEST(TypeSettings, ReadsATypesColoursCheckedAsAColourFilesAre)
+{
+    QTemporaryDir dir;
+    const QString file = copyInto(dir.path(), dataFile(FiveTypes));
+    const ColorTable html = TypeSettings::readColors(file, 3);
+    EXPECT_EQ(html.absentCount(), ColorItems::Count - 2); // C[CAR] is not one of our items
+    const struct {
+        const char *code;
+        const char *value;
+    } present[] = {{"TXT", "1,0,000000,fffbf0,0"}, {"CMT", "1,0,008000,f0fbff,0"}};
+    for (const auto &p : present) {
+        const int n = ColorItems::numberOfCode(QString::fromLatin1(p.code));
+        EXPECT_TRUE(html.isPresent(n)) << p.code;
+        EXPECT_EQ(ColorText::joinValue(html(n)), QString::fromLatin1(p.value)) << p.code;
+    }
+
+    const QByteArray before = readBytes(file);
+    const auto refusal = [&](int t) {
+        try {
+            TypeSettings::readColors(file, t);
+        } catch (const EditorFileError &e) {
+            return e.message();
+        }
+        return QString();
+    };
+    const QString none = refusal(7); // Types(7) holds only szTypeExts
+    EXPECT_TRUE(none.startsWith(QStringLiteral("タイプ 7 の色を読み込めませんでした。\n") + file))
+        << none.toStdString();
+
+    QByteArray damaged = before;
+    damaged.replace("C[CMT]=1,0,008000,f0fbff,0", "C[CMT]=1,0,0080zz,f0fbff,0");
+    writeBytes(file, damaged);
+    const QString message = refusal(3);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("タイプ「HTML」の色を読み込めませんでした。\n")))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(file)) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("・コメント C[CMT]: 文字色「0080zz」")))
+        << message.toStdString();
+    EXPECT_EQ(readBytes(file), damaged);
+
+    EXPECT_THROW(TypeSettings::readColors(file, 60), RangeError);
+    const QString missing = dir.filePath(QStringLiteral("none.ini"));
+    try {
+        TypeSettings::readColors(missing, 0);
+        FAIL() << "read a missing file";
+    } catch (const EditorFileError &e) {
+        EXPECT_TRUE(e.message().contains(missing)) << e.message().toStdString();
+    }
+}

@@ -37,6 +37,7 @@ const MenuCommand Menu[] = {
     {"mnuBackColorAll", "背景色をすべての項目に統一(&H)", "Ctrl+Shift+B", "cmdBackColorAll"},
     {nullptr, nullptr, nullptr, nullptr},
     {"mnuOpenIni", "sakura.ini を取得(&I)...", "Ctrl+I", "cmdOpenIni"},
+    {"mnuLoadType", "このタイプの色を読み込む(&L)", "Ctrl+L", "cboType", false},
     {"mnuColorToSakura", "現在の色設定を直接サクラへ(&S)", "Ctrl+D", "cmdColorToSakura"},
     {"mnuColorToAllTypes", "すべてのタイプへ直接設定(&T)", "Ctrl+Shift+D", "cmdColorToSakura",
      false},
