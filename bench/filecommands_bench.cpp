@@ -119,9 +119,14 @@ Times measure(const Sample &sample, const QString &path, const std::array<ColorT
         order.insert(order.end(), {Command::TypeListing, Command::DirectWrite});
     for (Command c : order)
         FileCommands::run(c, path, t[0]); // warm-up: caches, and the sections exist
-    for (int i = 0; i < sample.repetitions; ++i)
-        for (Command c : order) // interleaved, so drift hits every command alike
+    // Interleaved, so drift hits every command alike, and each round starts one further on,
+    // so no command always runs right after the same one (a write leaves the disk busy).
+    for (int i = 0; i < sample.repetitions; ++i) {
+        for (size_t k = 0; k < order.size(); ++k) {
+            const Command c = order[(size_t(i) + k) % order.size()];
             samples[c].push_back(timeOf([&] { FileCommands::run(c, path, t[(i + 1) % 2]); }));
+        }
+    }
     for (int i = 0; i < sample.naiveRepetitions; ++i)
         samples[Command::NaiveWrite].push_back(
             timeOf([&] { FileCommands::run(Command::NaiveWrite, path, t[i % 2]); }));
@@ -285,9 +290,9 @@ int main(int argc, char *argv[])
         {QStringLiteral("100 KB sakura.ini"), QStringLiteral("s100k.ini"),
          SampleFiles::sakuraIni(100 * 1024), 101, 11, true},
         {QStringLiteral("1 MB sakura.ini"), QStringLiteral("s1m.ini"),
-         SampleFiles::sakuraIni(1024 * 1024), 41, 5, true},
+         SampleFiles::sakuraIni(1024 * 1024), 61, 5, true},
         {QStringLiteral("10 MB sakura.ini"), QStringLiteral("s10m.ini"),
-         SampleFiles::sakuraIni(10 * 1024 * 1024), 21, 3, true},
+         SampleFiles::sakuraIni(10 * 1024 * 1024), 41, 3, true},
     };
     const QString original = dir.filePath(QStringLiteral("original.col"));
     writeFile(original, colorBytes);
