@@ -125,6 +125,18 @@ TEST_F(CommandMenuTest, OpensOnARightClickAnywhereAndFromTheKeyboard)
         closeMenu();
     }
 
+    // A real right click, through the window as the platform delivers it, on a disabled check box.
+    for (const bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled ? "right mouse button" : "right mouse button, disabled");
+        QWidget *box = control("chkHutoji");
+        box->setEnabled(enabled);
+        const QPoint at = box->mapTo(window.get(), box->rect().center());
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, at);
+        EXPECT_TRUE(menuIsOpen());
+        closeMenu();
+    }
+    control("chkHutoji")->setEnabled(true);
+
     for (const char *name : {"lblRUL", "cmdOpen", "cboType", "chkKasen"}) {
         QWidget *focus = control(name);
         focus->setFocus();
