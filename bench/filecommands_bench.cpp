@@ -22,6 +22,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <array>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -311,12 +312,19 @@ int main(int argc, char *argv[])
 
     const Times &small = bySize.at(QStringLiteral("1 MB sakura.ini"));
     const Times &large = bySize.at(QStringLiteral("10 MB sakura.ini"));
+    auto growthOf = [&](Command c) { return large.median.at(c) / small.median.at(c); };
+    // A write cannot grow less than the write floor does in the same run: where the machine
+    // makes the floor itself grow by more than 11× (its caches hold 1 MB but not 10 MB, and a
+    // flush of 10 MB may wait behind other work on the disk), the floor's growth is the limit.
+    const double floorGrowth = growthOf(Command::WriteFloor);
     for (Command c : {Command::Open, Command::TypeListing, Command::Overwrite,
                       Command::DirectWrite, Command::ReadFloor, Command::WriteFloor}) {
-        const double growth = large.median.at(c) / small.median.at(c);
+        const double growth = growthOf(c);
         const QString name = commandLabel(c) + QStringLiteral(": time 10 MB / 1 MB");
         if (c == Command::Overwrite || c == Command::DirectWrite)
-            figure(name, ratio(growth), QStringLiteral("≤ 11×"), growth <= 11);
+            figure(name,
+                   QStringLiteral("%1 (write floor %2)").arg(ratio(growth), ratio(floorGrowth)),
+                   QStringLiteral("≤ 11× or floor"), growth <= std::max(11.0, floorGrowth));
         else
             info(name, ratio(growth));
     }

@@ -132,9 +132,8 @@ Current readCurrent(const QString &path, const QString &target)
 bool unchanged(const QString &target, const Current &current)
 {
     if (current.bytes) {
-        const std::optional<QByteArray> bytes =
-            PosixFile::readAll(current.fd.get(), IniFile::MaxFileSize);
-        if (!bytes || *bytes != *current.bytes)
+        const std::optional<bool> same = PosixFile::holds(current.fd.get(), *current.bytes);
+        if (!same || !*same)
             return false;
     }
     struct stat now;

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 
 #include <cerrno>
 
@@ -78,6 +79,26 @@ std::optional<QByteArray> readAll(int fd, qint64 maxSize)
     }
     bytes.truncate(offset);
     return bytes;
+}
+
+std::optional<bool> holds(int fd, const QByteArray &bytes)
+{
+    char piece[1 << 16];
+    qint64 offset = 0;
+    for (;;) {
+        // One byte past the end tells that the file is longer.
+        const size_t want = size_t(std::min<qint64>(sizeof piece, bytes.size() - offset + 1));
+        const ssize_t n = ::pread(fd, piece, want, offset);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            return offset == bytes.size();
+        if (offset + n > bytes.size() || std::memcmp(piece, bytes.constData() + offset, n) != 0)
+            return false;
+        offset += n;
+    }
 }
 
 bool writeAll(int fd, const QByteArray &bytes, qint64 offset)

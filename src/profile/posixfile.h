@@ -37,6 +37,9 @@ Descriptor open(const QString &path, int flags, mode_t mode = 0);
 
 // The whole file from its start, never more than maxSize + 1 bytes.
 std::optional<QByteArray> readAll(int fd, qint64 maxSize);
+// Whether the whole file holds exactly bytes (nothing with errno set when it cannot be read),
+// compared piece by piece as it is read, without a second buffer of the file's size.
+std::optional<bool> holds(int fd, const QByteArray &bytes);
 bool writeAll(int fd, const QByteArray &bytes, qint64 offset = 0);
 bool sync(int fd);
 // Best effort: a folder that cannot be opened or synced still has the rename.
