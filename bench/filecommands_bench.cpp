@@ -43,6 +43,7 @@ struct Sample {
     int repetitions;
     int naiveRepetitions;
     bool settingsFile; // a sakura.ini: the type listing and the direct write apply
+    bool judged;       // its ratios have targets
 };
 
 const std::array<Command, 4> Commands{Command::Open, Command::TypeListing, Command::Overwrite,
@@ -238,7 +239,7 @@ void printListingMemory(const QString &path, const QString &fileLabel)
 
 void printSample(const Sample &sample, const Times &times)
 {
-    const bool judged = sample.bytes.size() >= 1024 * 1024;
+    const bool judged = sample.judged;
     const double readTime = times.median.at(Command::ReadFloor);
     const double writeTime = times.median.at(Command::WriteFloor);
     info(commandLabel(Command::ReadFloor) + QStringLiteral(", ") + sample.label,
@@ -287,13 +288,14 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     const QByteArray colorBytes = SampleFiles::realColorFile();
     const std::vector<Sample> samples{
-        {QStringLiteral("real 1 KB .col"), QStringLiteral("real.col"), colorBytes, 201, 21, false},
+        {QStringLiteral("real 1 KB .col"), QStringLiteral("real.col"), colorBytes, 201, 21, false,
+         false},
         {QStringLiteral("100 KB sakura.ini"), QStringLiteral("s100k.ini"),
-         SampleFiles::sakuraIni(100 * 1024), 101, 11, true},
+         SampleFiles::sakuraIni(100 * 1024), 101, 11, true, false},
         {QStringLiteral("1 MB sakura.ini"), QStringLiteral("s1m.ini"),
-         SampleFiles::sakuraIni(1024 * 1024), 61, 5, true},
+         SampleFiles::sakuraIni(1024 * 1024), 61, 5, true, true},
         {QStringLiteral("10 MB sakura.ini"), QStringLiteral("s10m.ini"),
-         SampleFiles::sakuraIni(10 * 1024 * 1024), 41, 3, true},
+         SampleFiles::sakuraIni(10 * 1024 * 1024), 41, 3, true, true},
     };
     const QString original = dir.filePath(QStringLiteral("original.col"));
     writeFile(original, colorBytes);
