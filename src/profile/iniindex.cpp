@@ -6,6 +6,13 @@
 namespace
 {
 
+bool narrowHash = false;
+
+size_t narrowed(size_t hash)
+{
+    return narrowHash ? hash & 3 : hash;
+}
+
 template <int Width> IniUnits<Width> unitsOf(const QByteArray &bytes, TextEncoding encoding)
 {
     return IniUnits<Width>::over(bytes, TextEncodingRules::markSize(encoding),
@@ -63,26 +70,54 @@ template <int Width> bool IniIndex::scanOn() const
     const qsizetype nameEnd = units.trimEnd(nameStart, close);
     if (!m_sections.empty())
         m_sections.back().end = lineStart;
-    m_sections.push_back(Section{next, units.size});
-    const QByteArray name = units.folded(nameStart, qMax(nameStart, nameEnd));
-    if (!m_byName.contains(name)) // the first section of a name wins
-        m_byName.insert(name, qsizetype(m_sections.size()) - 1);
+    const qsizetype nameStop = qMax(nameStart, nameEnd);
+    const size_t hash = narrowed(units.foldedHash(nameStart, nameStop));
+    m_sections.push_back(Section{next, units.size, nameStart, nameStop, hash});
+    if (!m_byHash.contains(hash)) // the first section of a hash
+        m_byHash.insert(hash, m_sections.size() - 1);
     m_scanFrom = next;
     return true;
 }
 
+void IniIndex::narrowHashForTests(bool narrow)
+{
+    narrowHash = narrow;
+}
+
+bool IniIndex::hasName(size_t section, const QByteArray &foldedName, size_t hash) const
+{
+    const Section &s = m_sections[section];
+    return s.nameHash == hash && TextEncodingRules::withUnitWidth(m_encoding, [&](auto width) {
+               return unitsOf<width>(m_bytes, m_encoding)
+                   .equalsFolded(s.nameStart, s.nameEnd, foldedName);
+           });
+}
+
+const IniIndex::Section *IniIndex::withEnd(size_t section) const
+{
+    while (section + 1 == m_sections.size() && scanOn()) {
+    }
+    return &m_sections[section];
+}
+
 const IniIndex::Section *IniIndex::find(const QByteArray &foldedName) const
 {
-    for (;;) {
-        const auto it = m_byName.constFind(foldedName);
-        if (it != m_byName.cend()) {
-            // Its end is known once the header after it is found, or there is none.
-            const qsizetype at = *it;
-            while (at + 1 == qsizetype(m_sections.size()) && scanOn()) {
-            }
-            return &m_sections[size_t(at)];
+    const size_t hash = narrowed(IniUnits<1>::hashBytes(foldedName));
+    const auto it = m_byHash.constFind(hash);
+    if (it != m_byHash.cend()) {
+        if (hasName(*it, foldedName, hash))
+            return withEnd(*it); // the first section of its hash is the first of its name
+        // Another name with the same hash came first: the first of this name may be any
+        // section found so far.
+        for (size_t i = *it + 1; i < m_sections.size(); ++i) {
+            if (hasName(i, foldedName, hash))
+                return withEnd(i);
         }
-        if (!scanOn())
-            return nullptr;
     }
+    // No section found so far has the name: the next ones are looked at as they are found.
+    while (scanOn()) {
+        if (hasName(m_sections.size() - 1, foldedName, hash))
+            return withEnd(m_sections.size() - 1);
+    }
+    return nullptr;
 }

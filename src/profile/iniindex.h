@@ -20,6 +20,8 @@ public:
     struct Section {
         qsizetype bodyStart; // the line after the header
         qsizetype end;       // the next header line, or the end of the file
+        qsizetype nameStart, nameEnd;
+        size_t nameHash; // of the folded name
     };
 
     static IniIndex build(const QByteArray &bytes, TextEncoding encoding);
@@ -31,11 +33,18 @@ public:
     // The line end new lines get: the file's first one, CR LF when it has none.
     LineEnd lineEnd() const { return m_lineEnd; }
 
+    // Names are found by a hash of their folded bytes, made without copying them; two names
+    // with the same hash are told apart by their bytes. Tests narrow the hash to a few bits, so
+    // that names share one all the time.
+    static void narrowHashForTests(bool narrow);
+
 private:
     template <int Width> void findLineEnd();
     // Finds the next header; false when there is none.
     bool scanOn() const;
     template <int Width> bool scanOn() const;
+    bool hasName(size_t section, const QByteArray &foldedName, size_t hash) const;
+    const Section *withEnd(size_t section) const; // once the header after it is found
 
     QByteArray m_bytes; // shared with the document, never copied
     TextEncoding m_encoding = TextEncoding::Cp932;
@@ -43,5 +52,5 @@ private:
     mutable qsizetype m_scanFrom = 0; // where the next header is looked for
     mutable bool m_scanned = false;   // every header found
     mutable std::deque<Section> m_sections;
-    mutable QHash<QByteArray, qsizetype> m_byName; // folded name -> first section of that name
+    mutable QHash<size_t, size_t> m_byHash; // name hash -> first section with that hash
 };

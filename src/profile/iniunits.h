@@ -162,6 +162,33 @@ template <int Width> struct IniUnits {
         return out;
     }
 
+    // A hash of [start, end) as folded() gives it, made without copying: the same as
+    // hashBytes() of those folded bytes.
+    size_t foldedHash(qsizetype start, qsizetype end) const
+    {
+        size_t hash = hashSeed;
+        for (qsizetype i = start; i < end;) {
+            const qsizetype n = charLength(i, end);
+            for (qsizetype k = 0; k < n * Width; ++k) {
+                uchar b = data[i * Width + k];
+                if (n == 1 && k == 0 && at(i) < 0x80)
+                    b = uchar(foldAscii(b));
+                hash = (hash ^ b) * hashPrime;
+            }
+            i += n;
+        }
+        return hash;
+    }
+    static size_t hashBytes(const QByteArray &bytes)
+    {
+        size_t hash = hashSeed;
+        for (char c : bytes)
+            hash = (hash ^ uchar(c)) * hashPrime;
+        return hash;
+    }
+    static constexpr size_t hashSeed = size_t(14695981039346656037ULL); // FNV-1a
+    static constexpr size_t hashPrime = size_t(1099511628211ULL);
+
     // Whether [start, end) equals a folded name (as made by folded()) when folded itself.
     bool equalsFolded(qsizetype start, qsizetype end, const QByteArray &name) const
     {

@@ -1,4 +1,5 @@
 #include "profile/inidocument.h"
+#include "profile/iniindex.h"
 #include "profile/textencoding.h"
 
 #include <gtest/gtest.h>
@@ -194,6 +195,8 @@ TEST(DifferentialReads, AgreeWithTheLineByLineRules)
                                       TextEncoding::Utf16LeBom};
     const QString missing = QStringLiteral("(missing)");
     for (int round = 0; round < 3000; ++round) {
+        // Every other file with section names that share a hash all the time.
+        IniIndex::narrowHashForTests(round % 2 == 1);
         const TextEncoding encoding = encodings[round % 3];
         const QByteArray file = randomFile(random, encoding);
         const IniDocument document = IniDocument::fromBytes(file);
@@ -212,6 +215,7 @@ TEST(DifferentialReads, AgreeWithTheLineByLineRules)
             }
         }
     }
+    IniIndex::narrowHashForTests(false);
 }
 
 } // namespace
