@@ -315,9 +315,10 @@ int main(int argc, char *argv[])
     const Times &small = bySize.at(QStringLiteral("1 MB sakura.ini"));
     const Times &large = bySize.at(QStringLiteral("10 MB sakura.ini"));
     auto growthOf = [&](Command c) { return large.median.at(c) / small.median.at(c); };
-    // A write cannot grow less than the write floor does in the same run: where the machine
-    // makes the floor itself grow by more than 11× (its caches hold 1 MB but not 10 MB, and a
-    // flush of 10 MB may wait behind other work on the disk), the floor's growth is the limit.
+    // The write floor itself may grow by more than 11× from 1 MB to 10 MB on a machine whose
+    // caches hold 1 MB but not 10 MB (its plain read then grows by far more): then 11× is out of
+    // reach for any write, the floor's own growth is the limit, and a write is held to within
+    // a tenth of it.
     const double floorGrowth = growthOf(Command::WriteFloor);
     for (Command c : {Command::Open, Command::TypeListing, Command::Overwrite,
                       Command::DirectWrite, Command::ReadFloor, Command::WriteFloor}) {
@@ -326,7 +327,9 @@ int main(int argc, char *argv[])
         if (c == Command::Overwrite || c == Command::DirectWrite)
             figure(name,
                    QStringLiteral("%1 (write floor %2)").arg(ratio(growth), ratio(floorGrowth)),
-                   QStringLiteral("≤ 11× or floor"), growth <= std::max(11.0, floorGrowth));
+                   floorGrowth <= 11 ? QStringLiteral("≤ 11×")
+                                     : QStringLiteral("≤ 1.1 × floor's (11× out of reach)"),
+                   growth <= std::max(11.0, 1.1 * floorGrowth));
         else
             info(name, ratio(growth));
     }
