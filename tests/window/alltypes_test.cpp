@@ -36,27 +36,9 @@ protected:
         colFile = copyInto(dir.path(), dataFile(QStringLiteral("keys-any-order-sjis.col")));
         iniFile = copyInto(dir.path(), dataFile(QStringLiteral("five-types-sjis.ini")));
     }
-    void open(const QString &path)
-    {
-        toolkit.fileAnswers.append(path);
-        click("cmdOpen");
-    }
-    void openIni(const QString &path)
-    {
-        toolkit.fileAnswers.append(path);
-        click("cmdOpenIni");
-    }
     void writeAll()
     {
         window->findChild<QAction *>(QStringLiteral("mnuColorToAllTypes"))->trigger();
-    }
-    QStringList texts()
-    {
-        QStringList all;
-        for (const ScriptedToolkit::Message &m : toolkit.messages)
-            all << m.text;
-        toolkit.messages.clear();
-        return all;
     }
 
     EditorPresence editor = EditorPresence::NotRunning;
@@ -72,20 +54,21 @@ TEST_F(AllTypesTest, AsksOnceWithTheCountAndNoWritesNothing)
     open(colFile);
     openIni(iniFile);
     const QByteArray before = readBytes(iniFile);
-    texts();
+    takeMessageTexts();
     toolkit.messageAnswers = {MsgResult::No};
     writeAll();
     ASSERT_EQ(toolkit.messages.size(), 1);
     EXPECT_EQ(toolkit.messages[0].buttons, MsgButtons::YesNoDefaultNo);
     EXPECT_EQ(toolkit.messages[0].icon, MsgIcon::None);
-    EXPECT_EQ(texts(), QStringList{question(20)}); // the list of a 1.x file without a count
+    EXPECT_EQ(takeMessageTexts(),
+              QStringList{question(20)}); // the list of a 1.x file without a count
     EXPECT_EQ(readBytes(iniFile), before);
 
     // Yes: every type of the list gets the stored items; the panel's unstored tick is not written.
     control<QCheckBox>("chkKasen")->setChecked(true);
     toolkit.messageAnswers = {MsgResult::Yes};
     writeAll();
-    EXPECT_EQ(texts(), QStringList({question(20), s("上書きしました。")}));
+    EXPECT_EQ(takeMessageTexts(), QStringList({question(20), s("上書きしました。")}));
     const QByteArray after = readBytes(iniFile);
     IniDocument document = IniDocument::fromBytes(after);
     for (int t = 0; t < 20; ++t) {
@@ -111,10 +94,10 @@ TEST_F(AllTypesTest, TheEditorsOwnFileGetsItsSeventeenTypesInOneWrite)
     open(colFile);
     openIni(real);
     const QList<QByteArray> old = lines(readBytes(real));
-    texts();
+    takeMessageTexts();
     toolkit.messageAnswers = {MsgResult::Yes};
     writeAll();
-    EXPECT_EQ(texts(), QStringList({question(17), s("上書きしました。")}));
+    EXPECT_EQ(takeMessageTexts(), QStringList({question(17), s("上書きしました。")}));
     const QList<QByteArray> now = lines(readBytes(real));
     ASSERT_EQ(now.size(), old.size());
     int changed = 0;
@@ -134,7 +117,7 @@ TEST_F(AllTypesTest, ARunningEditorIsWarnedOfFirstAndNoEndsTheCommand)
     open(colFile);
     openIni(iniFile);
     const QByteArray before = readBytes(iniFile);
-    texts();
+    takeMessageTexts();
     editor = EditorPresence::Running;
     writeAll(); // the warning's default is No
     ASSERT_EQ(toolkit.messages.size(), 1);
@@ -142,10 +125,10 @@ TEST_F(AllTypesTest, ARunningEditorIsWarnedOfFirstAndNoEndsTheCommand)
     EXPECT_TRUE(toolkit.messages[0].text.startsWith(s("サクラエディタが起動しています。")));
     EXPECT_EQ(readBytes(iniFile), before);
 
-    texts();
+    takeMessageTexts();
     toolkit.messageAnswers = {MsgResult::Yes, MsgResult::Yes};
     writeAll();
-    const QStringList seen = texts();
+    const QStringList seen = takeMessageTexts();
     ASSERT_EQ(seen.size(), 3);
     EXPECT_EQ(seen[1], question(20));
     EXPECT_NE(readBytes(iniFile), before);
@@ -162,7 +145,7 @@ TEST_F(AllTypesTest, NeedsColoursAndReportsAFailedWrite)
 
     open(colFile);
     QFile::remove(iniFile);
-    texts();
+    takeMessageTexts();
     toolkit.messageAnswers = {MsgResult::Yes};
     writeAll();
     ASSERT_EQ(toolkit.messages.size(), 2);

@@ -57,16 +57,6 @@ protected:
         window->setSettingsFinder([this] { return found; });
     }
 
-    void open(const QString &path)
-    {
-        toolkit.fileAnswers.append(path);
-        click("cmdOpen");
-    }
-    void openIni(const QString &path)
-    {
-        toolkit.fileAnswers.append(path);
-        click("cmdOpenIni");
-    }
     QCheckBox *box(const char *name) const { return control<QCheckBox>(name); }
     QComboBox *types() const { return control<QComboBox>("cboType"); }
 
@@ -92,13 +82,6 @@ protected:
             all << types()->itemText(i);
         all << QString::number(types()->currentIndex());
         return all;
-    }
-    QStringList texts() const
-    {
-        QStringList result;
-        for (const ScriptedToolkit::Message &m : toolkit.messages)
-            result << m.text;
-        return result;
     }
 
     QTemporaryDir dir;
@@ -208,7 +191,7 @@ TEST_F(FileCommandsTest, OverwriteStoresThePanelAsksAndWritesOnlyOnYes)
     EXPECT_TRUE(itemLabel(1)->font().bold());
 
     click("cmdUpdate");
-    EXPECT_EQ(texts().mid(1),
+    EXPECT_EQ(messageTexts().mid(1),
               QStringList({s("上書きします。よろしいですか？"), s("上書きしました。")}));
     EXPECT_EQ(toolkit.messages.last().icon, MsgIcon::None);
     EXPECT_EQ(toolkit.messages.last().buttons, MsgButtons::Ok);
@@ -231,7 +214,7 @@ TEST_F(FileCommandsTest, AnUneditedOverwriteRewritesOnlyTheFlagsOfStoredItems)
     expected.replace("C[URL]=1, 01 ,ff0000,,1", "C[URL]=1,1,ff0000,,1");
     expected.replace("C[CMT]=1,0,008000,f0fbff,0,extra,7", "C[CMT]=1,0,008000,f0fbff,0");
     EXPECT_EQ(after, expected);
-    EXPECT_EQ(texts().last(), s("上書きしました。"));
+    EXPECT_EQ(messageTexts().last(), s("上書きしました。"));
 }
 
 TEST_F(FileCommandsTest, APickedColourIsWrittenInLowerCase)
@@ -401,7 +384,7 @@ TEST_F(FileCommandsTest, TheDirectWriteGoesIntoTheChosenTypeWithoutStoringThePan
     types()->setCurrentIndex(3);
     box("chkHutoji")->setChecked(true); // not stored: not written
     click("cmdColorToSakura");
-    EXPECT_EQ(texts().last(), s("上書きしました。"));
+    EXPECT_EQ(messageTexts().last(), s("上書きしました。"));
     const QByteArray after = readBytes(iniFile);
     const qsizetype types3 = after.indexOf("[Types(3)]");
     EXPECT_EQ(lineOf(after, "C[TXT]", types3), "C[TXT]=1,0,0000FF,FFFBF0,0");
@@ -448,7 +431,7 @@ TEST_F(FileCommandsTest, TheTypeListIsTheEditorsOwnAndATypeBeyondTwentyIsWritten
     open(colFile);
     types()->setCurrentIndex(25);
     click("cmdColorToSakura");
-    EXPECT_EQ(texts().last(), s("上書きしました。"));
+    EXPECT_EQ(messageTexts().last(), s("上書きしました。"));
     const QByteArray after = readBytes(iniFile);
     const qsizetype type25 = after.indexOf("[Types(25)]");
     EXPECT_EQ(lineOf(after, "C[MRK]", type25), "C[MRK]=1,0,00ff00,f0fbff,0");

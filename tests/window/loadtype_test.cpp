@@ -58,28 +58,10 @@ protected:
         colFile = copyInto(dir.path(), dataFile(QStringLiteral("keys-any-order-sjis.col")));
         iniFile = copyInto(dir.path(), dataFile(QStringLiteral("five-types-sjis.ini")));
     }
-    void open(const QString &path)
-    {
-        toolkit.fileAnswers.append(path);
-        click("cmdOpen");
-    }
-    void openIni(const QString &path)
-    {
-        toolkit.fileAnswers.append(path);
-        click("cmdOpenIni");
-    }
     void loadType(int t)
     {
         control<QComboBox>("cboType")->setCurrentIndex(t);
         window->findChild<QAction *>(QStringLiteral("mnuLoadType"))->trigger();
-    }
-    QStringList texts()
-    {
-        QStringList all;
-        for (const ScriptedToolkit::Message &m : toolkit.messages)
-            all << m.text;
-        toolkit.messages.clear();
-        return all;
     }
     QStringList records() const
     {
@@ -111,7 +93,7 @@ TEST_F(LoadTypeTest, ATypesColoursWrittenIntoAnotherTypeLeaveBothAsExpected)
     const QByteArray before = readBytes(real);
     openIni(real);
     loadType(2);
-    EXPECT_TRUE(toolkit.messages.isEmpty()) << texts().join(u'\n').toStdString();
+    EXPECT_TRUE(toolkit.messages.isEmpty()) << takeMessageTexts().join(u'\n').toStdString();
     EXPECT_EQ(window->colFile(), QString()) << "no colour file after a type's colours";
     EXPECT_EQ(window->curItem(), 1);
     EXPECT_EQ(control<QLabel>("lblName")->text(), s("テキスト"));
@@ -123,7 +105,7 @@ TEST_F(LoadTypeTest, ATypesColoursWrittenIntoAnotherTypeLeaveBothAsExpected)
 
     control<QComboBox>("cboType")->setCurrentIndex(5);
     click("cmdColorToSakura"); // the direct write writes them back, into the chosen type
-    EXPECT_EQ(texts().last(), s("上書きしました。"));
+    EXPECT_EQ(takeMessageTexts().last(), s("上書きしました。"));
     const QByteArray after = readBytes(real);
     EXPECT_EQ(sectionOf(after, "[Types(2)]"), sectionOf(before, "[Types(2)]"));
     EXPECT_EQ(withoutSection(after, "[Types(5)]"), withoutSection(before, "[Types(5)]"));
@@ -157,17 +139,17 @@ TEST_F(LoadTypeTest, UnwrittenEditsAreAskedAboutAndNoKeepsTheWindow)
     openIni(iniFile);
     control<QCheckBox>("chkHutoji")->setChecked(true);
     const QStringList before = state();
-    texts();
+    takeMessageTexts();
     toolkit.messageAnswers = {MsgResult::No};
     loadType(3);
-    EXPECT_EQ(texts(), QStringList{s("まだ書き込んでいない変更があります。\r\n"
-                                     "変更を破棄してタイプ「HTML」の色を読み込みます。"
-                                     "よろしいですか？")});
+    EXPECT_EQ(takeMessageTexts(), QStringList{s("まだ書き込んでいない変更があります。\r\n"
+                                                "変更を破棄してタイプ「HTML」の色を読み込みます。"
+                                                "よろしいですか？")});
     EXPECT_EQ(state(), before);
 
     toolkit.messageAnswers = {MsgResult::Yes};
     loadType(3);
-    const QStringList seen = texts();
+    const QStringList seen = takeMessageTexts();
     ASSERT_EQ(seen.size(), 2);
     // HTML has two of our items: the rest are absent, and one box says so.
     EXPECT_TRUE(seen[1].startsWith(s("タイプ「HTML」には、35項目のうち33項目の色がありません。")))
@@ -192,7 +174,7 @@ TEST_F(LoadTypeTest, ADamagedTypeIsRefusedWithoutAQuestionAndChangesNothing)
     openIni(iniFile);
     control<QCheckBox>("chkHutoji")->setChecked(true); // unwritten, but nothing is asked
     const QStringList before = state();
-    texts();
+    takeMessageTexts();
     loadType(3);
     ASSERT_EQ(toolkit.messages.size(), 1);
     EXPECT_EQ(toolkit.messages[0].icon, MsgIcon::Critical);
@@ -212,7 +194,7 @@ TEST_F(LoadTypeTest, WithoutAColourFileTheOverwriteSavesAs)
     openIni(iniFile);
     loadType(0);
     EXPECT_TRUE(toolkit.messages.size() == 1) << "the box about the absent items";
-    texts();
+    takeMessageTexts();
     EXPECT_TRUE(control("cmdFontColorAll")->isEnabled());
     clickItem(5);
     EXPECT_EQ(window->curItem(), 5) << "the labels react";
@@ -221,13 +203,14 @@ TEST_F(LoadTypeTest, WithoutAColourFileTheOverwriteSavesAs)
     toolkit.fileAnswers.append(saved);
     click("cmdUpdate");
     ASSERT_EQ(toolkit.savesAsked.size(), 1);
-    EXPECT_EQ(texts(), QStringList{s("保存しました。")});
+    EXPECT_EQ(takeMessageTexts(), QStringList{s("保存しました。")});
     EXPECT_EQ(window->colFile(), saved);
     EXPECT_TRUE(readBytes(saved).contains("C[TXT]=1,0,000000,ffffff,0\r\n"));
 
     control<QCheckBox>("chkKasen")->setChecked(true);
     click("cmdUpdate"); // now an overwrite of that file, with its question
-    EXPECT_EQ(texts(), QStringList({s("上書きします。よろしいですか？"), s("上書きしました。")}));
+    EXPECT_EQ(takeMessageTexts(),
+              QStringList({s("上書きします。よろしいですか？"), s("上書きしました。")}));
     EXPECT_EQ(toolkit.savesAsked.size(), 1);
 }
 

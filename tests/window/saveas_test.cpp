@@ -48,14 +48,6 @@ protected:
         toolkit.fileAnswers.append(answer);
         window->findChild<QAction *>(QStringLiteral("mnuSaveAs"))->trigger();
     }
-    QStringList texts()
-    {
-        QStringList all;
-        for (const ScriptedToolkit::Message &m : toolkit.messages)
-            all << m.text;
-        toolkit.messages.clear();
-        return all;
-    }
     QString existsQuestion(const QString &path) const
     {
         return QStringLiteral("「%1」は既にあります。\r\n"
@@ -80,7 +72,7 @@ TEST_F(SaveAsTest, ANewFileIsWrittenAsBothEditorLinesReadItAndBecomesTheColourFi
     EXPECT_EQ(asked.DefaultExt, s("col"));
     EXPECT_EQ(asked.Filter, s("色設定ファイル(*.col)|*.col"));
     EXPECT_EQ(asked.FileName, colFile) << "offered under the current name";
-    EXPECT_EQ(texts(), QStringList{s("保存しました。")});
+    EXPECT_EQ(takeMessageTexts(), QStringList{s("保存しました。")});
     EXPECT_EQ(toolkit.messages.size(), 0);
 
     const QByteArray bytes = readBytes(file);
@@ -115,20 +107,20 @@ TEST_F(SaveAsTest, AnExisting2xFileIsAskedAboutAndKeepsItsOtherLines)
         SCOPED_TRACE(name);
         const QString file = copyInto(dir.path(), realFile(QString::fromLatin1(name)));
         const QByteArray before = readBytes(file);
-        texts();
+        takeMessageTexts();
 
         toolkit.messageAnswers = {MsgResult::No};
         saveAs(file);
         ASSERT_EQ(toolkit.messages.size(), 1);
         EXPECT_EQ(toolkit.messages[0].buttons, MsgButtons::YesNoDefaultNo);
         EXPECT_EQ(toolkit.messages[0].icon, MsgIcon::None);
-        EXPECT_EQ(texts(), QStringList{existsQuestion(file)});
+        EXPECT_EQ(takeMessageTexts(), QStringList{existsQuestion(file)});
         EXPECT_EQ(readBytes(file), before);
         EXPECT_EQ(window->colFile(), colFile) << "No keeps the colour file";
 
         toolkit.messageAnswers = {MsgResult::Yes};
         saveAs(file);
-        EXPECT_EQ(texts(), QStringList({existsQuestion(file), s("保存しました。")}));
+        EXPECT_EQ(takeMessageTexts(), QStringList({existsQuestion(file), s("保存しました。")}));
         EXPECT_EQ(window->colFile(), file);
         // Every line but the 35 of our items keeps its bytes, line end and order included.
         const QList<QByteArray> old = lines(before);
@@ -154,7 +146,7 @@ TEST_F(SaveAsTest, AnExisting2xFileIsAskedAboutAndKeepsItsOtherLines)
 TEST_F(SaveAsTest, ACancelOrAFailedWriteChangesNothing)
 {
     saveAs(QString());
-    EXPECT_TRUE(texts().isEmpty());
+    EXPECT_TRUE(takeMessageTexts().isEmpty());
     EXPECT_EQ(window->colFile(), colFile);
 
     writeBytes(dir.filePath(QStringLiteral("plain")), "not a folder");
@@ -167,7 +159,7 @@ TEST_F(SaveAsTest, ACancelOrAFailedWriteChangesNothing)
     EXPECT_TRUE(toolkit.messages[0].text.contains(file)) << toolkit.messages[0].text.toStdString();
     EXPECT_EQ(window->colFile(), colFile);
     EXPECT_EQ(readBytes(dir.filePath(QStringLiteral("plain"))), "not a folder");
-    texts();
+    takeMessageTexts();
     toolkit.messageAnswers = {MsgResult::No};
     EXPECT_FALSE(window->close()) << "the edit is still unwritten";
 }

@@ -54,4 +54,31 @@ protected:
     }
     void click(const char *name); // a left click in the middle of the control
     void clickItem(int n);
+
+    // 色設定ファイルを開く / 取得, the file dialog answered with path.
+    void open(const QString &path)
+    {
+        toolkit.fileAnswers.append(path);
+        click("cmdOpen");
+    }
+    void openIni(const QString &path)
+    {
+        toolkit.fileAnswers.append(path);
+        click("cmdOpenIni");
+    }
+
+    // The texts of the message boxes shown so far; the taking form starts the list anew.
+    QStringList messageTexts() const
+    {
+        QStringList all;
+        for (const ScriptedToolkit::Message &m : toolkit.messages)
+            all << m.text;
+        return all;
+    }
+    QStringList takeMessageTexts()
+    {
+        const QStringList all = messageTexts();
+        toolkit.messages.clear();
+        return all;
+    }
 };
