@@ -6,6 +6,10 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -235,9 +239,30 @@ void ItemLabel::keyPressEvent(QKeyEvent *event)
     }
 }
 
+void ItemLabel::drawCaptionAsLine(QPainter &painter, const QRect &r) const
+{
+    // A focused label lays its caption out as one line of text and centres that line by its
+    // exact height, not by the font's rounded height as a plain label does. At some font sizes
+    // the two differ by a pixel; the focused caption keeps the place it has always had. The
+    // line's top is on a whole pixel, above the exact centre when that falls between two.
+    QTextLayout layout(text(), font(), painter.device());
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setLineWidth(r.width());
+    layout.endLayout();
+    const qreal height = line.isValid() ? line.height() : 0;
+    const qreal top = std::floor(std::max((r.height() - height) / 2, qreal(0)));
+    layout.draw(&painter, QPointF(r.x(), r.y() + top));
+}
+
 void ItemLabel::paintEvent(QPaintEvent *)
 {
-    // The caption as a plain label draws it: left, centred in the height, in the text colour.
+    // The caption as a plain label draws it: left, centred in the height, in the text colour;
+    // when focused, as a label that takes the focus draws it.
     QPainter painter(this);
     const QRect r = rect();
     const QColor mark = markColor(palette().color(QPalette::Window));
@@ -248,7 +273,10 @@ void ItemLabel::paintEvent(QPaintEvent *)
         painter.fillRect(r, QBrush(hatch, Qt::BDiagPattern));
     }
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs, text());
+    if (hasFocus())
+        drawCaptionAsLine(painter, r);
+    else
+        painter.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs, text());
 
     // The labels of the list overlap by one row of pixels, the next one on top: the selection
     // frame ends above that row so that it shows whole.

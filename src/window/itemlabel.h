@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QtGlobal>
 
+class QPainter;
+
 #include <optional>
 
 // The list label of one colour item: a preview of its caption drawn in the item's own colours,
@@ -46,6 +48,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void drawCaptionAsLine(QPainter &painter, const QRect &r) const;
     void setColorRole(int role, quint32 bgr);
     void announceState(bool on, bool selected);
     void updateAccessibleName();

@@ -175,6 +175,38 @@ TEST_F(ItemListTest, ALabelPaintsItsCaptionAsAPlainLabelDoes)
         same(n);
 }
 
+TEST_F(ItemListTest, AFocusedLabelPaintsItsCaptionAsAFocusableLabelDoes)
+{
+    // A label that takes the focus places its caption by the exact height of the line, which at
+    // some sizes stands a pixel above where a plain label puts it; the window opens with item 1
+    // focused, and its first frame stays as it was.
+    showActive();
+    ItemLabel *label = itemLabel(1);
+    label->setFocus();
+    ASSERT_TRUE(label->hasFocus());
+    const QFont base = label->font();
+    for (int pixels = 8; pixels <= 20; ++pixels) {
+        for (const bool bold : {false, true}) {
+            SCOPED_TRACE(testing::Message() << pixels << " px" << (bold ? " bold" : ""));
+            QFont font = base;
+            font.setPixelSize(pixels);
+            font.setBold(bold);
+            label->setFont(font);
+            QLabel focusable(window.get());
+            focusable.setTextFormat(Qt::PlainText);
+            focusable.setFocusPolicy(Qt::StrongFocus);
+            focusable.setAutoFillBackground(true);
+            focusable.setGeometry(label->geometry());
+            focusable.setFont(font);
+            focusable.setPalette(label->palette());
+            focusable.setText(label->text());
+            // Inside the dotted focus frame, which the focusable label does not draw.
+            const QRect inside = label->rect().adjusted(1, 1, -1, -1);
+            EXPECT_EQ(label->grab(inside).toImage(), focusable.grab(inside).toImage());
+        }
+    }
+}
+
 TEST_F(ItemListTest, SelectedItemIsFramedInItsOwnColours)
 {
     struct Case {
