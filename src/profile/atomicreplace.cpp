@@ -2,11 +2,12 @@
 
 #include "profile/filemessages.h"
 #include "profile/filemetadata.h"
-#include "profile/inifile.h"
+#include "profile/filesizelimit.h"
 #include "profile/inplacewrite.h"
 #include "profile/posixfile.h"
 #include "profile/profileerror.h"
 #include "profile/systemreason.h"
+#include "profile/writefault.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -31,12 +32,6 @@ using PosixFile::encodeName;
 constexpr int Attempts = 5;                  // edits made again on content changed meanwhile
 constexpr std::chrono::seconds LockWait{10}; // for another writer of ours in the same folder
 constexpr int SymbolicLinksFollowed = 40;
-
-ReplaceFault &replaceFault()
-{
-    static ReplaceFault fault;
-    return fault;
-}
 
 [[noreturn]] void fail(const QString &path, const QString &reason)
 {
@@ -117,12 +112,12 @@ Current readCurrent(const QString &path, const QString &target)
         FileMessages::throwWriteFailure(path, errno, {});
     if (!S_ISREG(current.status.st_mode))
         fail(path, QStringLiteral("通常のファイルではありません"));
-    if (current.status.st_size > IniFile::MaxFileSize)
+    if (current.status.st_size > MaxProfileFileSize)
         fail(path, FileMessages::tooLarge());
-    current.bytes = PosixFile::readAll(current.fd.get(), IniFile::MaxFileSize);
+    current.bytes = PosixFile::readAll(current.fd.get(), MaxProfileFileSize);
     if (!current.bytes)
         FileMessages::throwWriteFailure(path, errno, {});
-    if (current.bytes->size() > IniFile::MaxFileSize)
+    if (current.bytes->size() > MaxProfileFileSize)
         fail(path, FileMessages::tooLarge());
     return current;
 }
@@ -196,7 +191,7 @@ Outcome replaceByRename(const QString &path, const QString &target, const Curren
                         const QByteArray &bytes)
 {
     const QString temporaryName = temporaryPath(target);
-    if (const int fault = injectedReplaceFault(ReplaceStep::CreateTemporary)) {
+    if (const int fault = injectedWriteFault(WriteStep::CreateTemporary)) {
         if (current.bytes && folderForbids(fault))
             return Outcome::InPlace;
         FileMessages::throwWriteFailure(path, fault, {});
@@ -210,23 +205,23 @@ Outcome replaceByRename(const QString &path, const QString &target, const Curren
         FileMessages::throwWriteFailure(path, errorNumber, {});
     }
     Temporary temporary(temporaryName);
-    auto check = [&](ReplaceStep step, bool ok) {
+    auto check = [&](WriteStep step, bool ok) {
         const int errorNumber = errno;
-        if (const int fault = injectedReplaceFault(step))
+        if (const int fault = injectedWriteFault(step))
             FileMessages::throwWriteFailure(path, fault, {});
         if (!ok)
             FileMessages::throwWriteFailure(path, errorNumber, {});
     };
-    check(ReplaceStep::Write, PosixFile::writeAll(fd.get(), bytes));
-    check(ReplaceStep::Flush, PosixFile::sync(fd.get()));
+    check(WriteStep::Write, PosixFile::writeAll(fd.get(), bytes));
+    check(WriteStep::Flush, PosixFile::sync(fd.get()));
     if (current.bytes) {
         const std::optional<FileMetadata> metadata = FileMetadata::of(current.fd.get());
-        if (injectedReplaceFault(ReplaceStep::KeepMetadata) || !metadata ||
+        if (injectedWriteFault(WriteStep::KeepMetadata) || !metadata ||
             !metadata->applyTo(fd.get()))
             return Outcome::InPlace;
     }
     fd = Descriptor();
-    if (const int fault = injectedReplaceFault(ReplaceStep::Commit))
+    if (const int fault = injectedWriteFault(WriteStep::Commit))
         FileMessages::throwWriteFailure(path, fault, {});
     if (!unchanged(target, current))
         return Outcome::Changed;
@@ -258,7 +253,7 @@ Outcome replaceInPlace(const QString &path, const QString &target, const Current
     struct stat status;
     if (::fstat(fd.get(), &status) != 0)
         FileMessages::throwWriteFailure(path, errno, {});
-    if (const int fault = injectedReplaceFault(ReplaceStep::Commit))
+    if (const int fault = injectedWriteFault(WriteStep::Commit))
         FileMessages::throwWriteFailure(path, fault, {});
     if (status.st_dev != current.status.st_dev || status.st_ino != current.status.st_ino ||
         !unchanged(target, current))
@@ -268,16 +263,6 @@ Outcome replaceInPlace(const QString &path, const QString &target, const Current
 }
 
 } // namespace
-
-void setAtomicReplaceFault(ReplaceFault fault)
-{
-    replaceFault() = std::move(fault);
-}
-
-int injectedReplaceFault(ReplaceStep step)
-{
-    return replaceFault() ? replaceFault()(step) : 0;
-}
 
 bool putBackStoppedWrite(const QString &path)
 {

@@ -5,22 +5,6 @@
 
 #include <functional>
 
-// The steps of a write. A test can make any of them fail as the system would: the hook gets each
-// step and returns an error number to fail it with, or 0 to let it run. Commit comes just before
-// the check that the file is unchanged (a hook may change the file there, as another program
-// would); a failed KeepMetadata, or CreateTemporary failed with EACCES, sends the write in place,
-// where KeepCopy keeps the copy of the old bytes and WriteInPlace writes the new ones.
-enum class ReplaceStep {
-    CreateTemporary,
-    Write,
-    Flush,
-    KeepMetadata,
-    Commit,
-    KeepCopy,
-    WriteInPlace
-};
-using ReplaceFault = std::function<int(ReplaceStep)>;
-
 // Makes the file's new bytes from its old ones (nullptr: there is no file yet). May throw
 // ProfileError; is called again with the file's new content when another program changed it
 // while it was being written.
@@ -42,6 +26,3 @@ void replaceFile(const QString &path, const ReplaceEdit &edit);
 // Before a read: puts back the old bytes of a write in place that was stopped half-way (true:
 // the caller tells the user). Never throws; without such a write it costs one look for the copy.
 bool putBackStoppedWrite(const QString &path);
-
-void setAtomicReplaceFault(ReplaceFault fault);
-int injectedReplaceFault(ReplaceStep step); // 0: let the step run

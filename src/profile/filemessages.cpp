@@ -1,6 +1,6 @@
 #include "profile/filemessages.h"
 
-#include "profile/inifile.h"
+#include "profile/filesizelimit.h"
 #include "profile/systemreason.h"
 
 #include <QDir>
@@ -23,7 +23,7 @@ QString cannotWrite(const QString &path, const QString &reason)
 QString tooLarge()
 {
     return QStringLiteral("ファイルが %1 MB を超えています。これほど大きなファイルは扱えません")
-        .arg(IniFile::MaxFileSize >> 20);
+        .arg(MaxProfileFileSize >> 20);
 }
 
 void throwWriteFailure(const QString &path, int errorNumber, const QString &qtText)

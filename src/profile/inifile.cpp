@@ -2,6 +2,7 @@
 
 #include "profile/atomicreplace.h"
 #include "profile/filemessages.h"
+#include "profile/filesizelimit.h"
 #include "profile/profileerror.h"
 #include "profile/systemreason.h"
 #include "profile/textencoding.h"
@@ -42,7 +43,7 @@ QByteArray loadBytes(const QString &path)
                                              : QStringLiteral("フォルダーが見つかりません"));
         fail(ProfileError::Kind::ReadFailed, systemReason(errorNumber, file.errorString()));
     }
-    if (file.size() > IniFile::MaxFileSize)
+    if (file.size() > MaxProfileFileSize)
         fail(ProfileError::Kind::ReadFailed, FileMessages::tooLarge());
     errno = 0;
     QByteArray bytes(file.size(), Qt::Uninitialized);
@@ -59,7 +60,7 @@ QByteArray loadBytes(const QString &path)
     char more = 0;
     if (file.error() == QFileDevice::NoError && file.read(&more, 1) == 1) {
         bytes += more;
-        while (file.error() == QFileDevice::NoError && bytes.size() <= IniFile::MaxFileSize) {
+        while (file.error() == QFileDevice::NoError && bytes.size() <= MaxProfileFileSize) {
             const QByteArray piece = file.read(1 << 20);
             if (piece.isEmpty())
                 break;
@@ -68,7 +69,7 @@ QByteArray loadBytes(const QString &path)
     }
     if (file.error() != QFileDevice::NoError)
         fail(ProfileError::Kind::ReadFailed, systemReason(errno, file.errorString()));
-    if (bytes.size() > IniFile::MaxFileSize)
+    if (bytes.size() > MaxProfileFileSize)
         fail(ProfileError::Kind::ReadFailed, FileMessages::tooLarge());
     if (const std::optional<QString> why = TextEncodingRules::unsupportedEncoding(bytes))
         fail(ProfileError::Kind::ReadFailed, *why);
@@ -154,11 +155,6 @@ void writeSections(const QString &path, const QList<SectionEntries> &sections,
     // Replaced even when the bytes come out the same: a file we may not write is reported now,
     // not found out at the first real edit.
     replaceFile(path, edit);
-}
-
-void setReplaceFault(ReplaceFault fault)
-{
-    setAtomicReplaceFault(std::move(fault));
 }
 
 } // namespace IniFile

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "profile/atomicreplace.h"
 #include "profile/inidocument.h"
 
 #include <QString>
@@ -9,10 +8,6 @@
 // once and replaces it once, atomically (all or nothing).
 namespace IniFile
 {
-
-// Nothing the outside editor writes comes near this (its sakura.ini is about 100 KB): a larger
-// file is refused, before it is read, so that a wrong choice never fills the memory.
-constexpr qint64 MaxFileSize = qint64(64) << 20;
 
 // Throws ProfileError naming the file and the reason when it cannot be read (a missing file
 // included, as ProfileError::Kind::MissingFile).
@@ -50,11 +45,5 @@ struct SectionEntries {
 // in any section writes nothing); the file is then exactly as it was.
 void writeSections(const QString &path, const QList<SectionEntries> &sections,
                    const WhenMissing &missing = {});
-
-// Makes steps of every write's atomic replace fail as the system would (see ReplaceStep); an
-// empty hook: no failures.
-using ::ReplaceFault;
-using ::ReplaceStep;
-void setReplaceFault(ReplaceFault fault);
 
 } // namespace IniFile

@@ -1,11 +1,11 @@
 #include "profile/inplacewrite.h"
 
-#include "profile/atomicreplace.h"
 #include "profile/filemessages.h"
-#include "profile/inifile.h"
+#include "profile/filesizelimit.h"
 #include "profile/posixfile.h"
 #include "profile/profileerror.h"
 #include "profile/systemreason.h"
+#include "profile/writefault.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -103,7 +103,7 @@ void keepJournal(const QString &path, const QByteArray &old, const QByteArray &b
                                "一度書き込んでください")
                     .arg(QDir::toNativeSeparators(folder), systemReason(errorNumber, {}))));
     };
-    if (const int fault = injectedReplaceFault(ReplaceStep::KeepCopy))
+    if (const int fault = injectedWriteFault(WriteStep::KeepCopy))
         refuse(fault);
     if (folder.isEmpty())
         refuse(ENOENT);
@@ -153,7 +153,7 @@ void write(const QString &path, int fd, const QByteArray &old, const QByteArray 
 {
     keepJournal(path, old, bytes);
     const QString journal = journalPath(path, ".copy");
-    int errorNumber = injectedReplaceFault(ReplaceStep::WriteInPlace);
+    int errorNumber = injectedWriteFault(WriteStep::WriteInPlace);
     if (errorNumber == 0) {
         errno = 0;
         if (overwrite(fd, bytes)) {
@@ -191,8 +191,7 @@ bool recover(const QString &path)
     const PosixFile::Descriptor copy = PosixFile::open(journal, O_RDONLY);
     if (!copy.isOpen())
         return false;
-    const std::optional<QByteArray> text =
-        PosixFile::readAll(copy.get(), 3 * IniFile::MaxFileSize);
+    const std::optional<QByteArray> text = PosixFile::readAll(copy.get(), 3 * MaxProfileFileSize);
     const std::optional<Journal> kept = text ? parseJournal(path, *text) : std::nullopt;
     if (!kept)
         return false; // not ours for this file (or unreadable): left alone
@@ -206,7 +205,7 @@ bool recover(const QString &path)
     };
     const PosixFile::Descriptor fd = PosixFile::open(path, O_RDWR | O_NONBLOCK);
     const std::optional<QByteArray> now =
-        fd.isOpen() ? PosixFile::readAll(fd.get(), IniFile::MaxFileSize) : std::nullopt;
+        fd.isOpen() ? PosixFile::readAll(fd.get(), MaxProfileFileSize) : std::nullopt;
     if (!now)
         fail(QStringLiteral("前回の書き込みが途中で止まっていましたが、元に戻せません（%1）")
                  .arg(systemReason(errno, {})));

@@ -106,9 +106,10 @@ TEST(RunningEditor, ThisSystemsProcessesCanBeLookedAt)
 {
     if (!QDir(QStringLiteral("/proc/self")).exists())
         GTEST_SKIP() << "no /proc here";
-    // This test program is a process of this user and not the editor.
-    EXPECT_EQ(findRunningEditorIn(QStringLiteral("/proc"), uint(::getuid())),
-              EditorPresence::NotRunning);
+    // This test program is a process of this user (whether an editor runs here is not ours to
+    // know).
+    EXPECT_NE(findRunningEditorIn(QStringLiteral("/proc"), uint(::getuid())),
+              EditorPresence::Unknown);
     EXPECT_NE(findRunningEditor(), EditorPresence::Unknown);
 }
 #endif

@@ -1,6 +1,7 @@
 #include "profile/basINI.h"
 #include "profile/inifile.h"
 #include "profile/profileerror.h"
+#include "profile/writefault.h"
 #include "testfiles.h"
 #include "testtext.h"
 
@@ -27,7 +28,7 @@ protected:
     }
     void TearDown() override
     {
-        IniFile::setReplaceFault({});
+        setWriteFault({});
         strIniFile.clear();
     }
 
@@ -107,13 +108,12 @@ TEST_F(BasIniTest, BatchIsAllOrNothing)
     EXPECT_THROW(WriteIniBatch(s("S"), {{s("a"), s("2")}, {s("b"), s("x\ny")}}), ProfileError);
     EXPECT_EQ(readBytes(strIniFile), before);
 
-    IniFile::setReplaceFault(
-        [](IniFile::ReplaceStep step) { return step == IniFile::ReplaceStep::Commit ? EIO : 0; });
+    setWriteFault([](WriteStep step) { return step == WriteStep::Commit ? EIO : 0; });
     EXPECT_THROW(WriteIniBatch(s("S"), {{s("a"), s("2")}, {s("b"), s("3")}}), ProfileError);
     EXPECT_EQ(readBytes(strIniFile), before);
     EXPECT_EQ(entries(m_dir.path()), QStringList{s("x.ini")});
 
-    IniFile::setReplaceFault({});
+    setWriteFault({});
     WriteIniBatch(s("S"), {{s("a"), s("2")}, {s("b"), s("3")}});
     EXPECT_EQ(readBytes(strIniFile), QByteArray("[S]\r\na=2\r\nb=3\r\n"));
 }

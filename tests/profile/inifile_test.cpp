@@ -1,5 +1,6 @@
 #include "profile/inifile.h"
 #include "profile/profileerror.h"
+#include "profile/writefault.h"
 #include "realfixtures.h"
 #include "testfiles.h"
 #include "testtext.h"
@@ -32,7 +33,7 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         m_path = m_dir.filePath(s("x.col"));
     }
-    void TearDown() override { IniFile::setReplaceFault({}); }
+    void TearDown() override { setWriteFault({}); }
 
     // The error of a write that must fail; the file must then be as it was.
     ProfileError failingWrite(const QString &path)
@@ -276,13 +277,12 @@ TEST_F(IniFileTest, Utf16WithoutLittleEndianMarkIsRefused)
 
 // Each step of the replace failing in turn: the error reaches the caller, the file keeps its
 // bytes and no temporary file is left behind.
-TEST_F(IniFileTest, EveryReplaceStepFailingLeavesTheFileAsItWas)
+TEST_F(IniFileTest, EveryWriteStepFailingLeavesTheFileAsItWas)
 {
-    using IniFile::ReplaceStep;
-    for (const auto step : {ReplaceStep::CreateTemporary, ReplaceStep::Write, ReplaceStep::Flush,
-                            ReplaceStep::Commit}) {
+    for (const auto step :
+         {WriteStep::CreateTemporary, WriteStep::Write, WriteStep::Flush, WriteStep::Commit}) {
         ASSERT_TRUE(writeBytes(m_path, original));
-        IniFile::setReplaceFault([step](ReplaceStep now) { return now == step ? ENOSPC : 0; });
+        setWriteFault([step](WriteStep now) { return now == step ? ENOSPC : 0; });
         const ProfileError e = failingWrite(m_path);
         EXPECT_EQ(e.message(),
                   m_path + s(" に書き込めませんでした。(ディスクの空き容量が足りません)"))
@@ -290,7 +290,7 @@ TEST_F(IniFileTest, EveryReplaceStepFailingLeavesTheFileAsItWas)
         EXPECT_EQ(readBytes(m_path), original) << int(step);
         EXPECT_EQ(entries(m_dir.path()), QStringList{s("x.col")}) << int(step);
     }
-    IniFile::setReplaceFault({});
+    setWriteFault({});
     IniFile::writeEntries(m_path, s("SakuraColor"), change);
     EXPECT_EQ(readBytes(m_path), changed);
 }
@@ -298,11 +298,11 @@ TEST_F(IniFileTest, EveryReplaceStepFailingLeavesTheFileAsItWas)
 TEST_F(IniFileTest, AWriteOfTheSameValuesStillReportsAFailure)
 {
     ASSERT_TRUE(writeBytes(m_path, original));
-    IniFile::setReplaceFault([](IniFile::ReplaceStep) { return EIO; });
+    setWriteFault([](WriteStep) { return EIO; });
     EXPECT_THROW(
         IniFile::writeEntries(m_path, s("SakuraColor"), {{s("C[TXT]"), s("1,0,000000,ffffff,0")}}),
         ProfileError);
-    IniFile::setReplaceFault({});
+    setWriteFault({});
     EXPECT_EQ(readBytes(m_path), original);
 }
 

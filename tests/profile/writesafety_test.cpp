@@ -3,6 +3,7 @@
 
 #include "profile/inifile.h"
 #include "profile/profileerror.h"
+#include "profile/writefault.h"
 #include "testfiles.h"
 #include "testtext.h"
 #include "unprivileged.h"
@@ -60,7 +61,7 @@ protected:
     }
     void TearDown() override
     {
-        IniFile::setReplaceFault({});
+        setWriteFault({});
         if (m_hadState)
             qputenv("XDG_STATE_HOME", m_oldState);
         else
@@ -110,8 +111,8 @@ TEST_F(WriteSafety, ALeftoverOfAKilledWriteIsRemovedByTheNextWrite)
         ASSERT_TRUE(writeBytes(m_dir.filePath(other), "theirs"));
     for (int kill = 0; kill < 3; ++kill) {
         const int code = runInChild([&] {
-                             IniFile::setReplaceFault([](ReplaceStep step) {
-                                 if (step == ReplaceStep::Commit)
+                             setWriteFault([](WriteStep step) {
+                                 if (step == WriteStep::Commit)
                                      ::_exit(9); // killed with the temporary file written
                                  return 0;
                              });
@@ -146,8 +147,8 @@ TEST_F(WriteSafety, AChangeMadeDuringTheWriteIsKept)
             ASSERT_EQ(::link(name(m_path).constData(), name(link).constData()), 0);
         }
         int changes = 2;
-        IniFile::setReplaceFault([&](ReplaceStep step) {
-            if (step == ReplaceStep::Commit && changes-- > 0) {
+        setWriteFault([&](WriteStep step) {
+            if (step == WriteStep::Commit && changes-- > 0) {
                 QFile file(m_path);
                 EXPECT_TRUE(file.open(QIODevice::Append));
                 file.write("added=" + QByteArray::number(changes) + "\r\n");
@@ -166,7 +167,7 @@ TEST_F(WriteSafety, AChangeMadeDuringTheWriteIsKept)
             << message.toStdString();
         EXPECT_TRUE(readBytes(m_path).startsWith(original));
         EXPECT_FALSE(readBytes(m_path).contains("abcdef"));
-        IniFile::setReplaceFault({});
+        setWriteFault({});
         QStringList left = entries(m_dir.path());
         EXPECT_EQ(left, inPlace ? (QStringList{s("link.col"), s("state"), s("x.col")})
                                 : (QStringList{s("state"), s("x.col")}));
@@ -178,8 +179,8 @@ TEST_F(WriteSafety, AChangeMadeDuringTheWriteIsKept)
 TEST_F(WriteSafety, AFileMadeMeanwhileIsEditedNotReplaced)
 {
     bool made = false;
-    IniFile::setReplaceFault([&](ReplaceStep step) {
-        if (step == ReplaceStep::Commit && !made) {
+    setWriteFault([&](WriteStep step) {
+        if (step == WriteStep::Commit && !made) {
             made = true;
             EXPECT_TRUE(writeBytes(m_path, "; theirs\r\n"));
         }
@@ -385,12 +386,11 @@ TEST_F(WriteSafety, AWriteInPlaceStoppedHalfWayIsPutBack)
     ASSERT_TRUE(writeBytes(m_path, original));
     const QString other = m_dir.filePath(s("other.col"));
     ASSERT_EQ(::link(name(m_path).constData(), name(other).constData()), 0);
-    IniFile::setReplaceFault(
-        [](ReplaceStep step) { return step == ReplaceStep::WriteInPlace ? ENOSPC : 0; });
+    setWriteFault([](WriteStep step) { return step == WriteStep::WriteInPlace ? ENOSPC : 0; });
     EXPECT_EQ(write(), m_path + s(" に書き込めませんでした。(ディスクの空き容量が足りません)"));
     EXPECT_EQ(readBytes(m_path), original);
     EXPECT_EQ(keptCopies(), QStringList());
-    IniFile::setReplaceFault({});
+    setWriteFault({});
 
     qsizetype first = 0; // where the new bytes start to differ
     while (changed.at(first) == original.at(first))
@@ -399,8 +399,8 @@ TEST_F(WriteSafety, AWriteInPlaceStoppedHalfWayIsPutBack)
         SCOPED_TRACE(cut);
         ASSERT_TRUE(writeBytes(m_path, original));
         const int code = runInChild([&] {
-                             IniFile::setReplaceFault([&](ReplaceStep step) {
-                                 if (step == ReplaceStep::WriteInPlace) {
+                             setWriteFault([&](WriteStep step) {
+                                 if (step == WriteStep::WriteInPlace) {
                                      QFile file(m_path);
                                      if (file.open(QIODevice::ReadWrite))
                                          file.write(changed.left(cut));
@@ -427,8 +427,8 @@ TEST_F(WriteSafety, AWriteInPlaceStoppedHalfWayIsPutBack)
     // The next start reads the file before any write: the read puts the old bytes back too.
     ASSERT_TRUE(writeBytes(m_path, original));
     ASSERT_EQ(runInChild([&] {
-                  IniFile::setReplaceFault([&](ReplaceStep step) {
-                      if (step == ReplaceStep::WriteInPlace) {
+                  setWriteFault([&](WriteStep step) {
+                      if (step == WriteStep::WriteInPlace) {
                           QFile file(m_path);
                           if (file.open(QIODevice::ReadWrite))
                               file.write(changed.left(first + 4));
@@ -458,8 +458,8 @@ TEST_F(WriteSafety, AWriteInPlaceStoppedHalfWayIsPutBack)
     // where it is.
     ASSERT_TRUE(writeBytes(m_path, original));
     runInChild([&] {
-        IniFile::setReplaceFault([&](ReplaceStep step) {
-            if (step == ReplaceStep::WriteInPlace)
+        setWriteFault([&](WriteStep step) {
+            if (step == WriteStep::WriteInPlace)
                 ::_exit(9);
             return 0;
         });

@@ -7,6 +7,7 @@
 
 #include "profile/inifile.h"
 #include "profile/profileerror.h"
+#include "profile/writefault.h"
 
 #include <cstdio>
 
@@ -15,8 +16,8 @@ int main(int argc, char **argv)
     if (argc != 2)
         return 2;
     const QString path = QString::fromLocal8Bit(argv[1]);
-    IniFile::setReplaceFault([](ReplaceStep step) {
-        if (step == ReplaceStep::WriteInPlace) {
+    setWriteFault([](WriteStep step) {
+        if (step == WriteStep::WriteInPlace) {
             std::fputs("p\n", stdout);
             std::fflush(stdout);
         }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+// The steps of a write. A test can make any of them fail as the system would: the hook gets each
+// step and returns an error number to fail it with, or 0 to let it run. Commit comes just before
+// the check that the file is unchanged (a hook may change the file there, as another program
+// would); a failed KeepMetadata, or CreateTemporary failed with EACCES, sends the write in place,
+// where KeepCopy keeps the copy of the old bytes and WriteInPlace writes the new ones.
+enum class WriteStep {
+    CreateTemporary,
+    Write,
+    Flush,
+    KeepMetadata,
+    Commit,
+    KeepCopy,
+    WriteInPlace
+};
+using WriteFault = std::function<int(WriteStep)>;
+
+// For every write from now on; an empty hook: no failures.
+void setWriteFault(WriteFault fault);
+int injectedWriteFault(WriteStep step); // 0: let the step run
