@@ -5,6 +5,7 @@
 #include "crashcontent.h"
 #include "filebytes.h"
 #include "testfiles.h"
+#include "unprivileged.h"
 
 #include "profile/inplacewrite.h"
 
@@ -18,10 +19,12 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <optional>
 #include <random>
 
 #include <grp.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 using TestFiles::readBytes;
@@ -56,10 +59,32 @@ TEST_P(CrashConsistency, AWriterKilledAtRandomLeavesTheOldOrTheNewFile)
     ASSERT_GT(first.size(), 2 << 20); // a few MB: a write takes a while
     ASSERT_NE(first, second);
 
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString folder = dir.filePath(QStringLiteral("files"));
-    const QString state = dir.filePath(QStringLiteral("state"));
+    // As root, the writer into a read-only folder runs as nobody, who may not enter the folders
+    // above this checkout or the usual temporary folder: it runs from a copy, with its files, in a
+    // folder that user can reach.
+    const bool asNobody = crashPath.way == Way::InPlaceFolderReadOnly && ::geteuid() == 0;
+    QTemporaryDir own;
+    std::optional<ReachableTemporaryDir> reachable;
+    if (asNobody) {
+        reachable.emplace();
+        if (!reachable->isValid())
+            GTEST_SKIP() << reachable->whyNot().toStdString();
+    }
+    const QString top = asNobody ? reachable->path() : own.path();
+    ASSERT_FALSE(top.isEmpty());
+    QString writerProgram = QStringLiteral(PIGMARA_CRASH_WRITER);
+    if (asNobody) {
+        struct statvfs mount = {};
+        if (::statvfs(QFile::encodeName(top).constData(), &mount) == 0 &&
+            (mount.f_flag & ST_NOEXEC))
+            GTEST_SKIP() << top.toStdString() << " lies where no program may run (noexec)";
+        const QString copy = top + QStringLiteral("/writer");
+        ASSERT_TRUE(QFile::copy(writerProgram, copy));
+        ASSERT_EQ(::chmod(QFile::encodeName(copy).constData(), 0755), 0);
+        writerProgram = copy;
+    }
+    const QString folder = top + QStringLiteral("/files");
+    const QString state = top + QStringLiteral("/state");
     ASSERT_TRUE(QDir().mkdir(folder));
     ASSERT_TRUE(QDir().mkdir(state));
     const QString path = folder + QStringLiteral("/sakura.ini");
@@ -70,11 +95,10 @@ TEST_P(CrashConsistency, AWriterKilledAtRandomLeavesTheOldOrTheNewFile)
     }
     const bool inPlace = crashPath.way != Way::Renamed;
     QStringList ours = {QStringLiteral("sakura.ini")};
-    const bool asNobody = crashPath.way == Way::InPlaceFolderReadOnly && ::geteuid() == 0;
     if (crashPath.way == Way::InPlaceFolderReadOnly) {
         ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(state).constData(), 0777), 0);
-        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(top).constData(), 0755), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
     }
     if (crashPath.way == Way::InPlaceLinked) {
@@ -106,7 +130,7 @@ TEST_P(CrashConsistency, AWriterKilledAtRandomLeavesTheOldOrTheNewFile)
                     ::_exit(3);
             });
         }
-        writer.start(QStringLiteral(PIGMARA_CRASH_WRITER), {path});
+        writer.start(writerProgram, {path});
         ASSERT_TRUE(writer.waitForStarted()) << writer.errorString().toStdString();
         // Wait for one whole write, so that the kill falls somewhere in the steady loop.
         ASSERT_TRUE(writer.waitForReadyRead(20000)) << "the writer wrote nothing";

@@ -2,6 +2,7 @@
 
 #include "model/failure.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <grp.h>
@@ -11,7 +12,14 @@
 namespace
 {
 
-enum ChildCode { Succeeded = 0, Failed = 1, OtherError = 2, NoUser = 3, NoProbe = 91 };
+enum ChildCode {
+    Succeeded = 0,
+    Failed = 1,
+    OtherError = 2,
+    NoUser = 3,
+    NoProbe = 91,
+    Unreachable = 92
+};
 
 const uid_t Nobody = 65534;
 
@@ -114,4 +122,44 @@ std::optional<QString> failureWithoutRoot(const QString &probe, const std::funct
 std::optional<QString> failureWithoutRoot(const std::function<void()> &work)
 {
     return failureWithoutRoot(QString(), work);
+}
+
+ReachableTemporaryDir::ReachableTemporaryDir()
+{
+    QStringList bases = {QDir::tempPath(), QStringLiteral("/tmp")};
+    bases.removeDuplicates();
+    for (const QString &base : bases) {
+        auto dir = std::make_unique<QTemporaryDir>(base + QStringLiteral("/pigmara-XXXXXX"));
+        if (!dir->isValid() ||
+            !QFile::setPermissions(dir->path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                    QFile::ExeOwner | QFile::ReadGroup |
+                                                    QFile::ExeGroup | QFile::ReadOther |
+                                                    QFile::ExeOther)) {
+            m_whyNot = QStringLiteral("no temporary folder can be made in ") + base;
+            continue;
+        }
+        if (geteuid() != 0) {
+            m_dir = std::move(dir);
+            m_whyNot.clear();
+            return;
+        }
+        const QByteArray path = QFile::encodeName(dir->path());
+        const int code = runInChild(
+                             [&] {
+                                 if (access(path.constData(), X_OK) != 0)
+                                     _exit(Unreachable);
+                             },
+                             Nobody)
+                             .code;
+        if (code == Succeeded) {
+            m_dir = std::move(dir);
+            m_whyNot.clear();
+            return;
+        }
+        if (code != Unreachable) {
+            m_whyNot = QStringLiteral("cannot run as the user nobody here");
+            return;
+        }
+        m_whyNot = QStringLiteral("the user nobody cannot enter ") + dir->path();
+    }
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -31,3 +33,22 @@ ChildExit runInChild(const std::function<void()> &work, uid_t uid = 0,
 // folders above it are closed to it, so a refusal would prove nothing about the file itself.
 std::optional<QString> failureWithoutRoot(const std::function<void()> &work);
 std::optional<QString> failureWithoutRoot(const QString &probe, const std::function<void()> &work);
+
+// A temporary folder (mode 0755) that the user failureWithoutRoot works as may enter: in the
+// system's temporary folder where that user can reach it there, else in /tmp, as the folders
+// above the usual temporary folder (a home, a folder made by mktemp) may be closed to others.
+// Without root that user is this one, and any temporary folder will do. whyNot() says why there
+// is none (that user cannot be had, or can enter neither): a test then skips with that reason.
+class ReachableTemporaryDir
+{
+public:
+    ReachableTemporaryDir();
+    bool isValid() const { return m_dir && m_dir->isValid(); }
+    QString path() const { return isValid() ? m_dir->path() : QString(); }
+    QString filePath(const QString &name) const { return path() + u'/' + name; }
+    const QString &whyNot() const { return m_whyNot; }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_whyNot;
+};
