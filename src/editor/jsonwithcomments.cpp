@@ -1,0 +1,120 @@
+#include "editor/jsonwithcomments.h"
+
+#include <QJsonParseError>
+
+namespace JsonWithComments
+{
+namespace
+{
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+void blank(QByteArray &text, qsizetype from, qsizetype to)
+{
+    for (qsizetype i = from; i < to; ++i)
+        if (text[i] != '\n' && text[i] != '\r')
+            text[i] = ' ';
+}
+
+QString reasonOf(QJsonParseError::ParseError error)
+{
+    switch (error) {
+    case QJsonParseError::UnterminatedObject:
+        return QStringLiteral("「}」がありません");
+    case QJsonParseError::MissingNameSeparator:
+        return QStringLiteral("名前の後に「:」がありません");
+    case QJsonParseError::UnterminatedArray:
+        return QStringLiteral("「]」がありません");
+    case QJsonParseError::MissingValueSeparator:
+        return QStringLiteral("値の間に「,」がありません");
+    case QJsonParseError::IllegalNumber:
+    case QJsonParseError::TerminationByNumber:
+        return QStringLiteral("数値が正しくありません");
+    case QJsonParseError::IllegalEscapeSequence:
+        return QStringLiteral("文字列の「\\」の後が正しくありません");
+    case QJsonParseError::IllegalUTF8String:
+        return QStringLiteral("UTF-8 として読めない文字があります");
+    case QJsonParseError::UnterminatedString:
+        return QStringLiteral("文字列が閉じていません");
+    case QJsonParseError::MissingObject:
+        return QStringLiteral("「{」で始まっていません");
+    case QJsonParseError::DeepNesting:
+        return QStringLiteral("入れ子が深すぎます");
+    case QJsonParseError::GarbageAtEnd:
+        return QStringLiteral("終わりの後に余分な文字があります");
+    default:
+        return QStringLiteral("JSON として読めない値があります");
+    }
+}
+
+} // namespace
+
+QByteArray strict(const QByteArray &source)
+{
+    QByteArray text = source;
+    const qsizetype size = text.size();
+    qsizetype pendingComma = -1; // a comma that is trailing if "}" or "]" comes next
+    char lastSignificant = 0;
+    qsizetype i = 0;
+    while (i < size) {
+        const char c = text[i];
+        if (c == '"') {
+            // Copied as it is; a backslash hides the next byte, so "\"" does not end it.
+            qsizetype j = i + 1;
+            while (j < size && text[j] != '"' && text[j] != '\n')
+                j += text[j] == '\\' ? 2 : 1;
+            i = std::min(j + 1, size);
+            pendingComma = -1;
+            lastSignificant = '"';
+            continue;
+        }
+        if (c == '/' && i + 1 < size && text[i + 1] == '/') {
+            qsizetype end = text.indexOf('\n', i);
+            if (end < 0)
+                end = size;
+            blank(text, i, end);
+            i = end;
+            continue;
+        }
+        if (c == '/' && i + 1 < size && text[i + 1] == '*') {
+            const qsizetype end = text.indexOf("*/", i + 2);
+            if (end < 0)
+                break; // left for the JSON reader to refuse
+            blank(text, i, end + 2);
+            i = end + 2;
+            continue;
+        }
+        if (!isSpace(c)) {
+            if ((c == '}' || c == ']') && pendingComma >= 0)
+                text[pendingComma] = ' ';
+            pendingComma = -1;
+            // A comma after a value may be trailing; one after "[", "{" or another comma is an
+            // error the JSON reader reports.
+            if (c == ',' && lastSignificant != '[' && lastSignificant != '{' &&
+                lastSignificant != ',' && lastSignificant != 0)
+                pendingComma = i;
+            lastSignificant = c;
+        }
+        ++i;
+    }
+    return text;
+}
+
+std::variant<QJsonDocument, ParseError> parse(const QByteArray &source)
+{
+    QByteArray text = strict(source);
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text.replace(0, 3, "   ");
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError) {
+        const qsizetype at = std::clamp<qsizetype>(error.offset, 0, text.size());
+        return ParseError{int(text.left(at).count('\n')) + 1, reasonOf(error.error)};
+    }
+    return document;
+}
+
+} // namespace JsonWithComments

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "editor/vscodetheme.h"
+#include "model/colorrec.h"
+
+#include <QList>
+#include <QString>
+
+#include <utility>
+
+// A VS Code colour theme as the outside editor's colours: every one of its 57 items, each from
+// the theme colour or token scope nearest to it (the table in vscodecolors.cpp, shown in the
+// README). A colour with alpha is drawn over the editor background; what the theme leaves open
+// is what the VS Code editor shows there (its own default colour for a dark or a light theme),
+// or, where it has none, a shade between the theme's foreground and background.
+namespace VsCodeColors
+{
+
+struct Scheme {
+    QString themeName; // the theme's "name", else its file name without the folder
+    // Every item in the editor's own order, TXT first, PGV last: its code and its settings
+    // (flags "0"/"1", colours as lower-case BBGGRR texts).
+    QList<std::pair<QString, ColorRec>> items;
+};
+
+Scheme convert(const VsCodeTheme::Theme &theme);
+
+// Reads and converts the theme at path. Throws VsCodeThemeError as VsCodeTheme::read does.
+Scheme fromFile(const QString &path);
+
+} // namespace VsCodeColors

@@ -1,0 +1,265 @@
+// Reading VS Code colour themes: JSON with comments, includes, colours and token rules.
+#include "editor/jsonwithcomments.h"
+#include "editor/vscodescopes.h"
+#include "editor/vscodetheme.h"
+#include "editor/vscodethemeerror.h"
+#include "testfiles.h"
+
+#include <QDir>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace TestFiles;
+using VsCodeTheme::Rgba;
+using Kind = VsCodeThemeError::Kind;
+
+namespace
+{
+
+QByteArray compact(const QJsonDocument &document)
+{
+    return document.toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+TEST(JsonWithComments, ReadsCommentsAndTrailingCommasOutsideStringsOnly)
+{
+    const struct {
+        const char *text;
+        const char *json;
+    } cases[] = {
+        {"{\"a\": 1, // one\n\"b\": 2}", R"({"a":1,"b":2})"},
+        {"/* a\nlonger */ {\"a\": /* in */ 1}", R"({"a":1})"},
+        {"{\"a\": [1, 2, ], \"b\": {\"c\": 3,},}", R"({"a":[1,2],"b":{"c":3}})"},
+        {"{\"a\": 1, // last\n /* really */ }", R"({"a":1})"},
+        {R"({"u": "http://x/*y*/", "v": "a\"//b", "w": "\\"})",
+         R"({"u":"http://x/*y*/","v":"a\"//b","w":"\\"})"},
+        {R"({"a": "x,}", "b": ",]"})", R"({"a":"x,}","b":",]"})"},
+        {"\xEF\xBB\xBF{\"a\": 1}", R"({"a":1})"},
+        {"{\"a\": 1} // ends without a line break", R"({"a":1})"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto parsed = JsonWithComments::parse(c.text);
+        ASSERT_TRUE(std::holds_alternative<QJsonDocument>(parsed));
+        EXPECT_EQ(compact(std::get<QJsonDocument>(parsed)), QByteArray(c.json));
+    }
+}
+
+TEST(JsonWithComments, RefusesWhatIsNotJsonOnItsLine)
+{
+    const struct {
+        const char *text;
+        int line;
+    } cases[] = {
+        {"{\n\"a\": 1,\n\"b\" 2\n}", 3},           // missing colon
+        {"{\"a\": [1,,]}", 1},                     // a comma with no value before it
+        {"{,}", 1},                                // nor here
+        {"{\"a\": 1}\n/* never closed", 2},        // unterminated block comment
+        {"{\"a\": 1,\n\"b\": \"never closed}", 2}, // unterminated string
+        {"colors: {}", 1},                         // not JSON at all
+        {"", 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto parsed = JsonWithComments::parse(c.text);
+        ASSERT_TRUE(std::holds_alternative<JsonWithComments::ParseError>(parsed));
+        EXPECT_EQ(std::get<JsonWithComments::ParseError>(parsed).line, c.line);
+        EXPECT_FALSE(std::get<JsonWithComments::ParseError>(parsed).reason.isEmpty());
+    }
+}
+
+TEST(VsCodeColor, ReadsTheFourHexFormsOnly)
+{
+    const struct {
+        const char *text;
+        std::optional<Rgba> color;
+    } cases[] = {
+        {"#1a2", Rgba{0x11, 0xaa, 0x22, 255}},
+        {"#1A28", Rgba{0x11, 0xaa, 0x22, 0x88}},
+        {"#10a0F0", Rgba{0x10, 0xa0, 0xf0, 255}},
+        {"#10a0f000", Rgba{0x10, 0xa0, 0xf0, 0}},
+        {"#12", std::nullopt},
+        {"#12345", std::nullopt},
+        {"#1234567", std::nullopt},
+        {"10a0f0", std::nullopt},
+        {"#10a0g0", std::nullopt},
+        {"red", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(VsCodeTheme::parseColor(QString::fromLatin1(c.text)), c.color) << c.text;
+}
+
+class VsCodeThemeRead : public ::testing::Test
+{
+protected:
+    QString write(const char *name, const QByteArray &text)
+    {
+        const QString file = m_dir.filePath(QString::fromLatin1(name));
+        writeBytes(file, text);
+        return file;
+    }
+    // The failure read throws for path; fails the test when it reads.
+    VsCodeThemeError failure(const QString &path)
+    {
+        try {
+            VsCodeTheme::read(path);
+        } catch (const VsCodeThemeError &e) {
+            return e;
+        }
+        ADD_FAILURE() << "read " << path.toStdString();
+        return VsCodeThemeError(Kind::Unreadable, {}, {});
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(VsCodeThemeRead, ReadsTheIncludedThemeFirstAndLetsTheIncludingOneOverride)
+{
+    write("base.json", R"({
+        "name": "Base", "type": "dark",
+        "colors": {"editor.background": "#111111", "editor.foreground": "#eeeeee"},
+        "tokenColors": [{"scope": "comment", "settings": {"foreground": "#00aa00"}}]
+    })");
+    write("middle.json", R"({
+        "include": "./base.json",
+        "colors": {"editor.foreground": "#dddddd"},
+    })");
+    const QString top = write("top.json", R"({
+        // the file the user picks
+        "name": "Top",
+        "include": "middle.json",
+        "colors": {"editor.selectionBackground": "#334455", "editor.background": null},
+        "tokenColors": [
+            {"scope": "comment", "settings": {"foreground": "#00bb00"}},
+            {"scope": "keyword", "settings": {"fontStyle": "bold"}}
+        ]
+    })");
+    const VsCodeTheme::Theme theme = VsCodeTheme::read(top);
+    EXPECT_EQ(theme.name, QStringLiteral("Top"));
+    EXPECT_EQ(theme.type, QStringLiteral("dark"));
+    EXPECT_EQ(theme.colors.value(QStringLiteral("editor.background")), (Rgba{0x11, 0x11, 0x11}));
+    EXPECT_EQ(theme.colors.value(QStringLiteral("editor.foreground")), (Rgba{0xdd, 0xdd, 0xdd}));
+    EXPECT_EQ(theme.colors.size(), 3);
+    ASSERT_EQ(theme.rules.size(), 3);
+    EXPECT_EQ(theme.rules[0].foreground, (Rgba{0, 0xaa, 0}));
+    // A tie between the included rule and the including one goes to the later one.
+    EXPECT_EQ(VsCodeScopes::style(theme.rules, QStringLiteral("comment.line")).foreground,
+              (Rgba{0, 0xbb, 0}));
+}
+
+TEST_F(VsCodeThemeRead, RefusesEachKindOfBadThemeNamingTheFile)
+{
+    const QString looping = write("a.json", R"({"include": "b.json", "colors": {}})");
+    write("b.json", R"({"include": "./a.json"})");
+    const QString self = write("self.json", R"({"include": "self.json"})");
+    const QString missing = write("missing.json", R"({"include": "gone.json"})");
+    const QString notJson = write("notjson.json", "{\n  \"colors\": {\n    \"a\": #fff\n  }\n}");
+    const QString array = write("array.json", R"([{"colors": {"editor.background": "#000"}}])");
+    const QString empty = write("empty.json", R"({"name": "Nothing",
+        "colors": {"editor.background": "not a colour"},
+        "tokenColors": [{"settings": {"foreground": "#fff"}},
+                        {"scope": "comment", "settings": {"fontStyle": "italic"}}]})");
+    const QString external =
+        write("external.json", R"({"colors": {"a": "#fff"}, "tokenColors": "./x.tmTheme"})");
+    const QString big = write("big.json", "{\"colors\": {\"editor.background\": \"#000\"}}" +
+                                              QByteArray(VsCodeTheme::MaxFileSize, ' '));
+    const struct {
+        QString path;
+        Kind kind;
+        QString named; // the file at fault
+        const char *says;
+    } cases[] = {
+        {looping, Kind::BadInclude, m_dir.filePath(QStringLiteral("b.json")), "a.json"},
+        {self, Kind::BadInclude, self, "self.json"},
+        {missing, Kind::BadInclude, missing, "gone.json"},
+        {notJson, Kind::NotJson, notJson, "3 行目"},
+        {array, Kind::NotJson, array, "オブジェクト"},
+        {empty, Kind::NoColors, empty, "色"},
+        {external, Kind::Unsupported, external, "./x.tmTheme"},
+        {big, Kind::TooLarge, big, "4 MB"},
+        {m_dir.filePath(QStringLiteral("none.json")), Kind::Unreadable,
+         m_dir.filePath(QStringLiteral("none.json")), "見つかりません"},
+        {m_dir.path(), Kind::Unreadable, m_dir.path(), "フォルダー"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const VsCodeThemeError e = failure(c.path);
+        EXPECT_EQ(e.kind(), c.kind);
+        EXPECT_EQ(e.path(), c.named);
+        EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(c.named))) << e.what();
+        EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.says))) << e.what();
+    }
+}
+
+TEST(VsCodeScopes, DecidesEachFieldByTheMostSpecificRuleThenTheLaterOne)
+{
+    const auto rule = [](QStringList selectors, std::optional<Rgba> fore,
+                         std::optional<QString> fontStyle = std::nullopt,
+                         std::optional<Rgba> back = std::nullopt) {
+        return VsCodeTheme::TokenRule{selectors, fore, back, fontStyle};
+    };
+    const Rgba a{1, 0, 0}, b{2, 0, 0}, c{3, 0, 0}, d{4, 0, 0}, e{5, 0, 0}, f{6, 0, 0};
+    const QList<VsCodeTheme::TokenRule> rules = {
+        rule({}, f), // no scope: ignored
+        rule({QStringLiteral("comment")}, std::nullopt, QStringLiteral("italic")),
+        rule({QStringLiteral("comment")}, a), // the colour comes later than the style
+        rule({QStringLiteral("string")}, b, QStringLiteral("bold")),
+        rule({QStringLiteral("string.quoted")}, c), // more parts beat a later rule
+        rule({QStringLiteral("string")}, d, std::nullopt, e),
+        rule({QStringLiteral("source.ruby keyword"), QStringLiteral("keyword.control")}, e),
+        rule({QStringLiteral("source keyword.operator")}, f),
+        rule({QStringLiteral("constant.numeric.integer")}, f),
+        rule({QStringLiteral("str"), QStringLiteral("variable.lang")}, f),
+    };
+    const struct {
+        const char *scope;
+        std::optional<Rgba> fore;
+        std::optional<QString> fontStyle;
+        std::optional<Rgba> back;
+    } cases[] = {
+        {"comment", a, QStringLiteral("italic"), std::nullopt},
+        {"comment.line.double-slash", a, QStringLiteral("italic"), std::nullopt},
+        {"string.quoted.double", c, QStringLiteral("bold"), e},
+        {"string.unquoted", d, QStringLiteral("bold"), e},
+        {"keyword", std::nullopt, std::nullopt, std::nullopt}, // only inside Ruby
+        {"keyword.control", e, std::nullopt, std::nullopt},
+        {"keyword.operator", f, std::nullopt, std::nullopt}, // every source file
+        {"constant.numeric", std::nullopt, std::nullopt, std::nullopt},
+        {"variable.language", std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const auto &x : cases) {
+        SCOPED_TRACE(x.scope);
+        const VsCodeScopes::TokenStyle style =
+            VsCodeScopes::style(rules, QString::fromLatin1(x.scope));
+        EXPECT_EQ(style.foreground, x.fore);
+        EXPECT_EQ(style.fontStyle, x.fontStyle);
+        EXPECT_EQ(style.background, x.back);
+    }
+}
+
+TEST_F(VsCodeThemeRead, TakesScopesAsAStringACommaSeparatedStringOrAList)
+{
+    const QString file = write("scopes.json", R"({"tokenColors": [
+        {"scope": "comment", "settings": {"foreground": "#010101"}},
+        {"scope": ",string, constant.numeric ,", "settings": {"foreground": "#020202"}},
+        {"scope": ["keyword", " storage.type"], "settings": {"foreground": "#030303"}}
+    ]})");
+    const VsCodeTheme::Theme theme = VsCodeTheme::read(file);
+    const struct {
+        const char *scope;
+        int red;
+    } cases[] = {{"comment", 1},
+                 {"string", 2},
+                 {"constant.numeric", 2},
+                 {"keyword", 3},
+                 {"storage.type", 3}};
+    for (const auto &c : cases)
+        EXPECT_EQ(VsCodeScopes::style(theme.rules, QString::fromLatin1(c.scope)).foreground,
+                  (Rgba{c.red, c.red, c.red}))
+            << c.scope;
+}
