@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -25,34 +27,37 @@ bool isEditorProgram(const QString &path)
     return path.mid(cut + 1).compare(QStringLiteral("sakura.exe"), Qt::CaseInsensitive) == 0;
 }
 
-// The first line of a small file of the process, "" when it cannot be read.
-QByteArray readSmall(const QString &path)
+// A small file of the process, "" when it cannot be read.
+QByteArray readSmall(const QString &path, qint64 most = 4096)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return file.read(4096);
+    return file.read(most);
+}
+
+// The value after "<key>:" in the process's "status", "" when it has none.
+QByteArray statusField(const QByteArray &status, const QByteArray &key)
+{
+    for (const QByteArray &line : status.split('\n')) {
+        if (line.startsWith(key + ':'))
+            return line.mid(key.size() + 1).trimmed();
+    }
+    return {};
 }
 
 // The real uid from "Uid:\t<real>\t<effective>…", or nullopt.
-std::optional<uint> statusUid(const QString &folder)
+std::optional<uint> statusUid(const QByteArray &status)
 {
-    const QByteArray status = readSmall(folder + QStringLiteral("/status"));
-    for (const QByteArray &line : status.split('\n')) {
-        if (!line.startsWith("Uid:"))
-            continue;
-        const QList<QByteArray> fields = line.mid(4).simplified().split(' ');
-        bool ok = false;
-        const uint uid = fields.value(0).toUInt(&ok);
-        if (ok)
-            return uid;
-    }
-    return std::nullopt;
+    const QList<QByteArray> fields = statusField(status, "Uid").simplified().split(' ');
+    bool ok = false;
+    const uint uid = fields.value(0).toUInt(&ok);
+    return ok ? std::optional(uid) : std::nullopt;
 }
 
-bool isOwnedBy(const QString &folder, uint uid)
+bool isOwnedBy(const QString &folder, const QByteArray &status, uint uid)
 {
-    if (const std::optional<uint> real = statusUid(folder))
+    if (const std::optional<uint> real = statusUid(status))
         return *real == uid;
     const QFileInfo info(folder);
     return info.exists() && info.ownerId() == uid;
@@ -71,13 +76,80 @@ bool isEditorProcess(const QString &folder)
     return !program.isEmpty() && isEditorProgram(QString::fromUtf8(program));
 }
 
+// A process that has ended and waits for its parent to notice holds no file: not running.
+bool hasEnded(const QByteArray &status)
+{
+    const QByteArray state = statusField(status, "State");
+    return state.startsWith('Z') || state.startsWith('X');
+}
+
+using Identity = std::pair<dev_t, ino_t>;
+
+std::optional<Identity> identityOf(const QString &path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return Identity{status.st_dev, status.st_ino};
+}
+
+// The Wine prefixes settingsPath lies in: each folder above it, as named and as the system
+// resolves it, that holds drive_c and system.reg.
+QList<Identity> prefixesOf(const QString &settingsPath)
+{
+    QList<Identity> prefixes;
+    if (settingsPath.isEmpty())
+        return prefixes;
+    const QFileInfo named(settingsPath);
+    for (QString folder : {named.absolutePath(), QFileInfo(named.canonicalFilePath()).path()}) {
+        for (; !folder.isEmpty(); folder = QFileInfo(folder).path()) {
+            if (QFileInfo(folder + QStringLiteral("/drive_c")).isDir() &&
+                QFileInfo(folder + QStringLiteral("/system.reg")).isFile()) {
+                if (const std::optional<Identity> prefix = identityOf(folder))
+                    prefixes.append(*prefix);
+            }
+            if (folder == u"/" || folder == u".")
+                break;
+        }
+    }
+    return prefixes;
+}
+
+// The prefix the process runs in, from its environment; nothing when that cannot be told.
+std::optional<QString> processPrefix(const QString &folder)
+{
+    const QByteArray environment = readSmall(folder + QStringLiteral("/environ"), 1 << 20);
+    QByteArray home;
+    for (const QByteArray &entry : environment.split('\0')) {
+        if (entry.startsWith("WINEPREFIX=") && entry.size() > 11)
+            return QFile::decodeName(entry.mid(11));
+        if (entry.startsWith("HOME="))
+            home = entry.mid(5);
+    }
+    if (home.startsWith('/'))
+        return QFile::decodeName(home) + QStringLiteral("/.wine");
+    return std::nullopt;
+}
+
+bool isOfPrefix(const QString &folder, const QList<Identity> &prefixes)
+{
+    if (prefixes.isEmpty())
+        return true; // not in a prefix: any editor may hold it
+    const std::optional<QString> prefix = processPrefix(folder);
+    if (!prefix || QDir::isRelativePath(*prefix))
+        return true; // cannot tell: counted, as the safe side
+    const std::optional<Identity> identity = identityOf(*prefix);
+    return identity && prefixes.contains(*identity);
+}
+
 } // namespace
 
-EditorPresence findRunningEditorIn(const QString &procRoot, uint uid)
+EditorPresence findRunningEditorIn(const QString &procRoot, uint uid, const QString &settingsPath)
 {
     const QDir root(procRoot);
     if (!root.exists())
         return EditorPresence::Unknown;
+    const QList<Identity> prefixes = prefixesOf(settingsPath);
     bool anyProcess = false;
     const QStringList entries = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &name : entries) {
@@ -87,15 +159,18 @@ EditorPresence findRunningEditorIn(const QString &procRoot, uint uid)
             continue;
         anyProcess = true;
         const QString folder = root.filePath(name);
-        if (isOwnedBy(folder, uid) && isEditorProcess(folder))
+        const QByteArray status = readSmall(folder + QStringLiteral("/status"));
+        if (isOwnedBy(folder, status, uid) && !hasEnded(status) && isEditorProcess(folder) &&
+            isOfPrefix(folder, prefixes))
             return EditorPresence::Running;
     }
     return anyProcess ? EditorPresence::NotRunning : EditorPresence::Unknown;
 }
 
-EditorPresence findRunningEditor()
+EditorPresence findRunningEditor(const QString &settingsPath)
 {
 #ifdef Q_OS_WIN
+    Q_UNUSED(settingsPath); // one editor per session there
     // The editor's control process holds this mutex while it runs (its installer checks it too).
     HANDLE mutex = OpenMutexW(SYNCHRONIZE, FALSE, L"MutexSakuraEditor");
     if (mutex) {
@@ -111,8 +186,9 @@ EditorPresence findRunningEditor()
         return EditorPresence::Unknown;
     }
 #elif defined(Q_OS_LINUX)
-    return findRunningEditorIn(QStringLiteral("/proc"), uint(::getuid()));
+    return findRunningEditorIn(QStringLiteral("/proc"), uint(::getuid()), settingsPath);
 #else
+    Q_UNUSED(settingsPath);
     return EditorPresence::Unknown;
 #endif
 }

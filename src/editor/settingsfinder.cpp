@@ -1,5 +1,7 @@
 #include "editor/settingsfinder.h"
 
+#include "editor/windowspath.h"
+
 #include "profile/inifile.h"
 #include "profile/profileerror.h"
 
@@ -87,7 +89,8 @@ QString perUserFolder(const QString &exeIni, const WindowsFolders &folders)
         sub = QStringLiteral("sakura");
     if (root.isEmpty())
         return {};
-    return joined(root, sub.replace(u'\\', u'/')); // a Windows path, also under Wine
+    // A Windows path, also under Wine, where ".." stops at the drive's root: never outside it.
+    return WindowsPath::resolve(folders.systemDrive, root, sub);
 }
 
 // The Virtual Store copy of a file under a protected folder, "" when there is no store.
@@ -162,12 +165,6 @@ WindowsFolders wineFolders(const QString &prefix, const QString &user)
     return folders;
 }
 
-QString winePrefix()
-{
-    const QString set = qEnvironmentVariable("WINEPREFIX");
-    return set.isEmpty() ? joined(QDir::homePath(), QStringLiteral(".wine")) : set;
-}
-
 WindowsFolders systemFolders()
 {
 #ifdef Q_OS_WIN
@@ -196,7 +193,7 @@ WindowsFolders systemFolders()
         user = qEnvironmentVariable("LOGNAME");
     if (user.isEmpty())
         user = QDir::home().dirName();
-    return wineFolders(winePrefix(), user);
+    return wineFolders(WindowsPath::winePrefix(), user);
 #endif
 }
 

@@ -24,9 +24,6 @@ struct WindowsFolders {
 // Roaming (or "Application Data", as older Wine has it), Documents, Desktop.
 WindowsFolders wineFolders(const QString &prefix, const QString &user);
 
-// The Wine prefix: WINEPREFIX when it is set, else ~/.wine.
-QString winePrefix();
-
 // This system's folders: Windows' own, or on other systems those of the Wine prefix.
 WindowsFolders systemFolders();
 

@@ -10,10 +10,12 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -91,44 +93,60 @@ bool removeJournal(const QString &path)
 void keepJournal(const QString &path, const QByteArray &old, const QByteArray &bytes)
 {
     const QString folder = InPlaceWrite::unfinishedWritesFolder();
-    auto refuse = [&](int errorNumber) {
+    auto refuse = [&](const QString &why, const QString &then) {
         throw ProfileError(
             ProfileError::Kind::WriteFailed,
             FileMessages::cannotWrite(
                 path,
                 QStringLiteral("ファイルを置き換えられないため、その場で書き換える必要があります。"
-                               "ただ、途中で止まったときに元に戻すための控えを %1 に作れません"
-                               "でした（%2）。控えなしに書き換えるとファイルが壊れるおそれがある"
-                               "ため、書き込みませんでした。%1 に書き込めるようにしてから、もう"
-                               "一度書き込んでください")
-                    .arg(QDir::toNativeSeparators(folder), systemReason(errorNumber, {}))));
+                               "ただ、途中で止まったときに元に戻すための控えを%1。控えなしに"
+                               "書き換えるとファイルが壊れるおそれがあるため、書き込みません"
+                               "でした。%2、もう一度書き込んでください")
+                    .arg(why, then)));
+    };
+    auto cannotMake = [&](int errorNumber) {
+        refuse(
+            QStringLiteral(" %1 に作れませんでした（%2）")
+                .arg(QDir::toNativeSeparators(folder), systemReason(errorNumber, {})),
+            QStringLiteral("%1 に書き込めるようにしてから").arg(QDir::toNativeSeparators(folder)));
     };
     if (const int fault = injectedWriteFault(WriteStep::KeepCopy))
-        refuse(fault);
+        cannotMake(fault);
     if (folder.isEmpty())
-        refuse(ENOENT);
-    if (!QDir().mkpath(folder))
-        refuse(errno ? errno : EACCES);
-    ::chmod(PosixFile::encodeName(folder).constData(), 0700);
+        refuse(QStringLiteral("置くフォルダーがありません（環境変数 HOME も XDG_STATE_HOME も"
+                              "設定されていません）"),
+               QStringLiteral("HOME か XDG_STATE_HOME を設定してから"));
+    if (!QDir().mkpath(QFileInfo(folder).path()))
+        cannotMake(errno ? errno : EACCES);
+    // Only the user may look into the copies. The mode is set on the folder made here, never
+    // through a link to another one (a folder the user put there keeps the mode it has).
+    if (::mkdir(PosixFile::encodeName(folder).constData(), 0700) == 0) {
+        const PosixFile::Descriptor made =
+            PosixFile::open(folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+        if (made.isOpen())
+            ::fchmod(made.get(), 0700);
+    } else if (errno != EEXIST) {
+        cannotMake(errno);
+    }
     const QString temporary = journalPath(path, ".new");
     const QString journal = journalPath(path, ".copy");
     {
         const PosixFile::Descriptor fd =
             PosixFile::open(temporary, O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (!fd.isOpen())
-            refuse(errno);
+            cannotMake(errno);
         if (!PosixFile::writeAll(fd.get(), journalText(path, old, bytes)) ||
             !PosixFile::sync(fd.get())) {
             const int errorNumber = errno;
             ::unlink(PosixFile::encodeName(temporary).constData());
-            refuse(errorNumber);
+            cannotMake(errorNumber);
         }
     }
     if (::rename(PosixFile::encodeName(temporary).constData(),
                  PosixFile::encodeName(journal).constData()) != 0) {
         const int errorNumber = errno;
         ::unlink(PosixFile::encodeName(temporary).constData());
-        refuse(errorNumber);
+        cannotMake(errorNumber);
     }
     PosixFile::syncFolder(folder);
 }

@@ -56,8 +56,8 @@ public:
     // Shows item CurItem in the editor panel (see showItemSetting).
     void ShowItemSetting();
 
-    // How a direct write learns whether the editor is running; findRunningEditor unless a test
-    // says otherwise.
+    // How a direct write learns whether the editor of strSakuraIni is running;
+    // findRunningEditor unless a test says otherwise.
     void setEditorPresenceCheck(std::function<EditorPresence()> check)
     {
         m_editorPresence = std::move(check);
@@ -145,7 +145,9 @@ private:
     bool confirmDiscardUnwritten(const QString &then);
 
     Toolkit &m_toolkit;
-    std::function<EditorPresence()> m_editorPresence = findRunningEditor;
+    std::function<EditorPresence()> m_editorPresence = [this] {
+        return findRunningEditor(strSakuraIni);
+    };
     std::function<QStringList()> m_findSettings = [] {
         return SettingsFinder::findSakuraIni(SettingsFinder::systemFolders());
     };

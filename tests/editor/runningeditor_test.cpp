@@ -1,8 +1,10 @@
 #include "editor/runningeditor.h"
 #include "testfiles.h"
+#include "testtext.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -25,6 +27,8 @@ struct Process {
     QByteArray comm;
     QByteArray cmdline; // NUL-separated arguments
     QByteArray exe;     // the target of the exe link, "" for none
+    QByteArray state = "S (sleeping)";
+    QByteArray environ = "HOME=/nowhere"; // NUL-separated; "-" for none that can be read
 };
 
 QString procTree(const QTemporaryDir &dir, const QList<Process> &processes)
@@ -34,9 +38,11 @@ QString procTree(const QTemporaryDir &dir, const QList<Process> &processes)
     for (const Process &p : processes) {
         const QString folder = root + u'/' + QString::fromLatin1(p.pid);
         QDir().mkpath(folder);
-        writeBytes(folder + QStringLiteral("/status"), "Name:\tx\nUmask:\t0022\nUid:\t" +
-                                                           QByteArray::number(p.uid) + "\t" +
-                                                           QByteArray::number(p.uid) + "\t0\t0\n");
+        writeBytes(folder + QStringLiteral("/status"),
+                   "Name:\tx\nUmask:\t0022\nState:\t" + p.state + "\nUid:\t" +
+                       QByteArray::number(p.uid) + "\t" + QByteArray::number(p.uid) + "\t0\t0\n");
+        if (p.environ != "-")
+            writeBytes(folder + QStringLiteral("/environ"), p.environ);
         writeBytes(folder + QStringLiteral("/comm"), p.comm + '\n');
         writeBytes(folder + QStringLiteral("/cmdline"), p.cmdline);
         if (!p.exe.isEmpty())
@@ -88,6 +94,62 @@ TEST(RunningEditor, AProcessOfThisUserNamedSakuraExeIsTheRunningEditor)
     }
 }
 
+// Under Wine each prefix runs an editor of its own, and only the one of the prefix the settings
+// file is in writes it back; an editor that has ended but is not yet reaped writes nothing.
+TEST(RunningEditor, OnlyALiveEditorOfTheSettingsFilesPrefixCounts)
+{
+    QTemporaryDir dir;
+    auto makePrefix = [&](const char *name) {
+        const QString prefix = dir.filePath(QString::fromLatin1(name));
+        QDir().mkpath(prefix + QStringLiteral("/drive_c/Program Files/sakura"));
+        writeBytes(prefix + QStringLiteral("/system.reg"), "WINE REGISTRY Version 2\n");
+        writeBytes(prefix + QStringLiteral("/drive_c/Program Files/sakura/sakura.ini"), "x");
+        return prefix;
+    };
+    const QString a = makePrefix("a");
+    const QString b = makePrefix("home/.wine");
+    const QString iniA = a + QStringLiteral("/drive_c/Program Files/sakura/sakura.ini");
+    const QString iniB = b + QStringLiteral("/drive_c/Program Files/sakura/sakura.ini");
+    // A sakura.ini kept in a dotfiles folder and linked into prefix a.
+    const QString dotfiles = dir.filePath(QStringLiteral("dotfiles/sakura.ini"));
+    QDir().mkpath(QFileInfo(dotfiles).path());
+    writeBytes(dotfiles, "x");
+    const QString linked = a + QStringLiteral("/drive_c/linked.ini");
+    ASSERT_TRUE(QFile::link(dotfiles, linked));
+
+    const QByteArray ofA =
+        QByteArray("HOME=/home/me") + '\0' + "WINEPREFIX=" + QFile::encodeName(a);
+    const QByteArray ofB =
+        QByteArray("USER=me") + '\0' + "HOME=" + QFile::encodeName(dir.filePath(s("home")));
+    auto editor = [](const QByteArray &environ, const QByteArray &state = "S (sleeping)") {
+        return Process{"4242", Me,    "sakura.exe", QByteArray("C:\\sakura.exe\0-NOWIN\0", 20),
+                       {},     state, environ};
+    };
+    const struct {
+        const char *what;
+        Process process;
+        QString ini;
+        EditorPresence found;
+    } cases[] = {
+        {"the editor of its prefix", editor(ofA), iniA, EditorPresence::Running},
+        {"the editor of another prefix", editor(ofB), iniA, EditorPresence::NotRunning},
+        {"the default prefix of the editor's home", editor(ofB), iniB, EditorPresence::Running},
+        {"a zombie", editor(ofA, "Z (zombie)"), iniA, EditorPresence::NotRunning},
+        {"a dead one", editor(ofA, "X (dead)"), iniA, EditorPresence::NotRunning},
+        {"an environment that cannot be read", editor("-"), iniA, EditorPresence::Running},
+        {"an environment that tells no prefix", editor("USER=me"), iniA, EditorPresence::Running},
+        {"a file in no prefix", editor(ofB), dotfiles, EditorPresence::Running},
+        {"a file linked into the prefix", editor(ofA), linked, EditorPresence::Running},
+        {"a file linked into another prefix", editor(ofB), linked, EditorPresence::NotRunning},
+        {"no file named", editor(ofB), QString(), EditorPresence::Running},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir proc;
+        EXPECT_EQ(findRunningEditorIn(procTree(proc, {Shell, c.process}), Me, c.ini), c.found);
+    }
+}
+
 TEST(RunningEditor, ACheckThatCannotBeMadeIsUnknown)
 {
     QTemporaryDir dir;
@@ -110,6 +172,6 @@ TEST(RunningEditor, ThisSystemsProcessesCanBeLookedAt)
     // know).
     EXPECT_NE(findRunningEditorIn(QStringLiteral("/proc"), uint(::getuid())),
               EditorPresence::Unknown);
-    EXPECT_NE(findRunningEditor(), EditorPresence::Unknown);
+    EXPECT_NE(findRunningEditor(QString()), EditorPresence::Unknown);
 }
 #endif

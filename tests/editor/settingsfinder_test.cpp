@@ -1,4 +1,5 @@
 #include "editor/settingsfinder.h"
+#include "editor/windowspath.h"
 #include "testfiles.h"
 
 #include <QDir>
@@ -121,6 +122,13 @@ TEST(SettingsFinder, MultiUserMovesItToTheUsersFolder)
          "users/me/Desktop/sakura/sakura.ini"},
         {"an unknown root: roaming", "MultiUser=1\r\nUserRootFolder=7\r\nUserSubFolder=\r\n",
          Roaming},
+        // Windows stops ".." at the drive's root: never outside the prefix.
+        {"a sub-folder that climbs past the drive's root",
+         "MultiUser=1\r\nUserSubFolder=..\\..\\..\\..\\..\\..\\..\\sakura2\r\n",
+         "sakura2/sakura.ini"},
+        {"a sub-folder that climbs within the drive",
+         "MultiUser=1\r\nUserRootFolder=1\r\nUserSubFolder=.\\x\\..\\..\\shared\\ed\r\n",
+         "users/shared/ed/sakura.ini"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -186,9 +194,9 @@ TEST(SettingsFinder, ThePrefixIsWinePrefixWhenSetElseDotWine)
 {
     const QByteArray saved = qgetenv("WINEPREFIX");
     qputenv("WINEPREFIX", "/srv/wine");
-    EXPECT_EQ(SettingsFinder::winePrefix(), QStringLiteral("/srv/wine"));
+    EXPECT_EQ(WindowsPath::winePrefix(), QStringLiteral("/srv/wine"));
     qunsetenv("WINEPREFIX");
-    EXPECT_EQ(SettingsFinder::winePrefix(), QDir::homePath() + QStringLiteral("/.wine"));
+    EXPECT_EQ(WindowsPath::winePrefix(), QDir::homePath() + QStringLiteral("/.wine"));
     if (!saved.isNull())
         qputenv("WINEPREFIX", saved);
 }

@@ -375,8 +375,33 @@ TEST_F(WriteSafety, AWriteInPlaceWithoutItsCopyIsRefused)
     qunsetenv("HOME");
     const QString homeless = write();
     qputenv("HOME", home);
-    EXPECT_TRUE(homeless.contains(s("控え"))) << homeless.toStdString();
+    EXPECT_TRUE(homeless.contains(s("控えを置くフォルダーがありません（環境変数 HOME も "
+                                    "XDG_STATE_HOME も設定されていません）")))
+        << homeless.toStdString();
     EXPECT_EQ(readBytes(m_path), original);
+}
+
+// The folder of the kept copies is made for the user alone; where the user linked it to a folder
+// of their own, that folder keeps its mode.
+TEST_F(WriteSafety, TheCopiesFolderIsTheUsersAloneAndNeverChangedThroughALink)
+{
+    ASSERT_TRUE(writeBytes(m_path, original));
+    ASSERT_EQ(::link(name(m_path).constData(), name(m_dir.filePath(s("other.col"))).constData()),
+              0);
+    const mode_t mask = ::umask(022);
+    EXPECT_EQ(write(), QString());
+    EXPECT_EQ(statusOf(m_state + s("/pigmara")).st_mode & 07777, 0700u);
+
+    const QString shared = m_dir.filePath(s("shared"));
+    ASSERT_TRUE(QDir().mkdir(shared));
+    ASSERT_EQ(::chmod(name(shared).constData(), 0755), 0);
+    ASSERT_TRUE(QDir(m_state + s("/pigmara")).removeRecursively());
+    ASSERT_TRUE(QFile::link(shared, m_state + s("/pigmara")));
+    ASSERT_TRUE(writeBytes(m_path, original));
+    EXPECT_EQ(write(), QString());
+    ::umask(mask);
+    EXPECT_EQ(readBytes(m_path), changed);
+    EXPECT_EQ(statusOf(shared).st_mode & 07777, 0755u);
 }
 
 // A write in place that fails part of the way puts the old bytes back and says so; one killed
