@@ -19,8 +19,18 @@ Request parse(const QStringList &arguments)
                                   QStringLiteral("この使い方を表示して終了します。"));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("バージョンを表示して終了します。"));
+    const QCommandLineOption fromVsCode(
+        QStringLiteral("from-vscode"),
+        QStringLiteral("VS Code の色のテーマ THEME.json を色設定ファイル OUT.col に書き出して"
+                       "終了します。"),
+        QStringLiteral("THEME.json"));
+    const QCommandLineOption force(
+        QStringLiteral("force"),
+        QStringLiteral("--from-vscode で、すでにある OUT.col の色を書き換えます。"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(fromVsCode);
+    parser.addOption(force);
     parser.addPositionalArgument(QStringLiteral("FILE.col"),
                                  QStringLiteral("起動してすぐに開く色設定ファイル"),
                                  QStringLiteral("[FILE.col]"));
@@ -51,6 +61,18 @@ Request parse(const QStringList &arguments)
         return request;
     }
     const QStringList files = parser.positionalArguments();
+    if (parser.isSet(fromVsCode)) {
+        if (files.size() != 1)
+            return error(QStringLiteral("--from-vscode には書き出す色設定ファイル OUT.col を"
+                                        "一つ指定します。"));
+        request.kind = Request::Kind::FromVsCode;
+        request.themeFile = QDir::current().absoluteFilePath(parser.value(fromVsCode));
+        request.colorFile = QDir::current().absoluteFilePath(files.first());
+        request.force = parser.isSet(force);
+        return request;
+    }
+    if (parser.isSet(force))
+        return error(QStringLiteral("--force は --from-vscode と一緒に使います。"));
     if (files.size() > 1)
         return error(QStringLiteral("開けるファイルは一つだけです。"));
     if (!files.isEmpty())
@@ -58,15 +80,17 @@ Request parse(const QStringList &arguments)
     return request;
 }
 
-bool onlyPrints(int argc, const char *const *argv)
+bool needsNoWindow(int argc, const char *const *argv)
 {
     for (int i = 1; i < argc; ++i) {
         const char *a = argv[i];
         if (std::strcmp(a, "--") == 0)
             return false; // what follows are file names
-        for (const char *flag : {"-h", "--help", "-v", "--version"})
+        for (const char *flag : {"-h", "--help", "-v", "--version", "--from-vscode"})
             if (std::strcmp(a, flag) == 0)
                 return true;
+        if (std::strncmp(a, "--from-vscode=", 14) == 0)
+            return true;
     }
     return false;
 }

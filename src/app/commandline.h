@@ -3,23 +3,28 @@
 #include <QString>
 #include <QStringList>
 
-// What the program is asked on its command line: "pigmara [FILE.col]", or --help or --version.
+// What the program is asked on its command line: "pigmara [FILE.col]", --help or --version, or
+// "pigmara --from-vscode THEME.json [--force] OUT.col".
 namespace CommandLine
 {
 
 struct Request {
-    enum class Kind { Run, Help, Version, Error };
+    enum class Kind { Run, Help, Version, FromVsCode, Error };
     Kind kind = Kind::Run;
-    QString colorFile; // Run: the colour file to open, as an absolute path; empty when none
-    QString text;      // Help and Version: for standard output; Error: for standard error
+    // Run: the colour file to open, as an absolute path, empty when none; FromVsCode: the
+    // colour file to write, as an absolute path.
+    QString colorFile;
+    QString themeFile;  // FromVsCode: the VS Code theme to read, as an absolute path
+    bool force = false; // FromVsCode: an existing colour file may be written over
+    QString text;       // Help and Version: for standard output; Error: for standard error
 };
 
 // arguments as QCoreApplication::arguments() gives them, the program first. Needs a
 // QCoreApplication with the program's name and version.
 Request parse(const QStringList &arguments);
 
-// Whether the raw command line asks for help or the version only, so that it can be answered
-// without a display.
-bool onlyPrints(int argc, const char *const *argv);
+// Whether the raw command line asks for help, the version or a theme's conversion, so that it
+// can be answered without a window, and so without a display.
+bool needsNoWindow(int argc, const char *const *argv);
 
 } // namespace CommandLine

@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "app/startup.h"
+#include "app/vscodeconvert.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -9,13 +10,19 @@
 namespace
 {
 
-// Help and version need no window, and so no display.
-int printOnly(int argc, char *argv[])
+// Help, version and a theme's conversion need no window, and so no display.
+int withoutWindow(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QTranslator qtTexts;
     Startup::installQtTexts(qtTexts); // Qt's own lines of the help in Japanese too
     const CommandLine::Request request = CommandLine::parse(QCoreApplication::arguments());
+    if (request.kind == CommandLine::Request::Kind::FromVsCode) {
+        const VsCodeConvert::Outcome outcome =
+            VsCodeConvert::run(request.themeFile, request.colorFile, request.force);
+        std::fputs(outcome.text.toLocal8Bit().constData(), outcome.written ? stdout : stderr);
+        return outcome.written ? 0 : 1;
+    }
     const bool failed = request.kind == CommandLine::Request::Kind::Error;
     std::fputs(request.text.toLocal8Bit().constData(), failed ? stderr : stdout);
     return failed ? 1 : 0;
@@ -27,8 +34,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("pigmara"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PIGMARA_VERSION));
-    if (CommandLine::onlyPrints(argc, argv))
-        return printOnly(argc, argv);
+    if (CommandLine::needsNoWindow(argc, argv))
+        return withoutWindow(argc, argv);
 
     QApplication app(argc, argv); // takes the toolkit's own options off the command line
     const CommandLine::Request request = CommandLine::parse(QCoreApplication::arguments());

@@ -325,6 +325,19 @@ Scheme convert(const VsCodeTheme::Theme &theme)
     return scheme;
 }
 
+ColorTable table(const Scheme &scheme)
+{
+    ColorTable table;
+    for (const auto &[code, record] : scheme.items) {
+        const int n = ColorItems::numberOfCode(code);
+        if (n == 0)
+            continue; // an item this program does not edit yet
+        table(n) = record;
+        table.setPresent(n, true);
+    }
+    return table;
+}
+
 Scheme fromFile(const QString &path)
 {
     return convert(VsCodeTheme::read(path));

@@ -2,6 +2,7 @@
 
 #include "editor/vscodetheme.h"
 #include "model/colorrec.h"
+#include "model/colortable.h"
 
 #include <QList>
 #include <QString>
@@ -24,6 +25,9 @@ struct Scheme {
 };
 
 Scheme convert(const VsCodeTheme::Theme &theme);
+
+// The scheme as colours to edit and write: every item the table holds, each present.
+ColorTable table(const Scheme &scheme);
 
 // Reads and converts the theme at path. Throws VsCodeThemeError as VsCodeTheme::read does.
 Scheme fromFile(const QString &path);

@@ -94,11 +94,11 @@ TEST_F(CommandLineTest, AnUnknownOptionOrASecondFileIsAnErrorThatSaysSo)
     }
 }
 
-TEST_F(CommandLineTest, OnlyHelpAndVersionAreAnsweredWithoutADisplay)
+TEST_F(CommandLineTest, OnlyHelpVersionAndAThemesConversionAreAnsweredWithoutADisplay)
 {
     struct Case {
         std::vector<const char *> argv;
-        bool onlyPrints;
+        bool needsNoWindow;
     };
     const Case cases[] = {
         {{"pigmara"}, false},
@@ -110,9 +110,50 @@ TEST_F(CommandLineTest, OnlyHelpAndVersionAreAnsweredWithoutADisplay)
         {{"pigmara", "-platform", "offscreen"}, false},
         {{"pigmara", "--", "--help"}, false}, // a file of that name
         {{"pigmara", "--helpme"}, false},
+        {{"pigmara", "--from-vscode", "t.json", "o.col"}, true},
+        {{"pigmara", "--from-vscode=t.json", "o.col"}, true},
+        {{"pigmara", "--", "--from-vscode"}, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.argv.back());
-        EXPECT_EQ(CommandLine::onlyPrints(int(c.argv.size()), c.argv.data()), c.onlyPrints);
+        EXPECT_EQ(CommandLine::needsNoWindow(int(c.argv.size()), c.argv.data()), c.needsNoWindow);
     }
+}
+
+TEST_F(CommandLineTest, FromVsCodeNamesAThemeOneColourFileAndWhetherToWriteOverIt)
+{
+    const QString here = QDir::current().absolutePath();
+    struct Case {
+        std::initializer_list<const char *> args;
+        bool force;
+    };
+    const Case cases[] = {
+        {{"--from-vscode", "t.json", "o.col"}, false},
+        {{"--from-vscode=t.json", "o.col", "--force"}, true},
+        {{"--force", "o.col", "--from-vscode", "t.json"}, true},
+    };
+    for (const Case &c : cases) {
+        const CommandLine::Request r = parse(c.args);
+        EXPECT_EQ(r.kind, Kind::FromVsCode);
+        EXPECT_EQ(r.themeFile, here + s("/t.json"));
+        EXPECT_EQ(r.colorFile, here + s("/o.col"));
+        EXPECT_EQ(r.force, c.force);
+    }
+    struct Bad {
+        std::initializer_list<const char *> args;
+        const char *says;
+    };
+    const Bad bad[] = {
+        {{"--from-vscode", "t.json"}, "OUT.col"},
+        {{"--from-vscode", "t.json", "a.col", "b.col"}, "OUT.col"},
+        {{"--from-vscode"}, "from-vscode"},
+        {{"--force", "a.col"}, "--from-vscode"},
+    };
+    for (const Bad &b : bad) {
+        SCOPED_TRACE(b.says);
+        const CommandLine::Request r = parse(b.args);
+        EXPECT_EQ(r.kind, Kind::Error);
+        EXPECT_TRUE(r.text.contains(s(b.says))) << r.text.toStdString();
+    }
+    EXPECT_TRUE(parse({"--help"}).text.contains(s("--from-vscode <THEME.json>")));
 }

@@ -1,0 +1,39 @@
+#include "app/vscodeconvert.h"
+
+#include "editor/colorfile.h"
+#include "editor/editorfileerror.h"
+#include "editor/vscodecolors.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace VsCodeConvert
+{
+namespace
+{
+
+Outcome failed(const QString &message)
+{
+    return {false, QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), message)};
+}
+
+} // namespace
+
+Outcome run(const QString &theme, const QString &out, bool replace)
+{
+    const QFileInfo target(out);
+    if (!replace && (target.exists() || target.isSymLink()))
+        return failed(QStringLiteral("%1 はすでにあります。書き換えるときは --force を付けます。")
+                          .arg(QDir::toNativeSeparators(out)));
+    try {
+        const VsCodeColors::Scheme scheme = VsCodeColors::fromFile(theme);
+        ColorFile::saveAs(out, VsCodeColors::table(scheme));
+        return {true, QStringLiteral("VS Code のテーマ「%1」を %2 に書き出しました。\n")
+                          .arg(scheme.themeName, QDir::toNativeSeparators(out))};
+    } catch (const EditorFileError &e) {
+        return failed(e.message());
+    }
+}
+
+} // namespace VsCodeConvert
