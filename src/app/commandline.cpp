@@ -9,6 +9,48 @@
 namespace CommandLine
 {
 
+namespace
+{
+
+// The argument that brought the parser's unknown option name, as the user typed it: "--bogus"
+// (without a "=value"), or the whole "-xyz" for a short option among others; a made-up one where
+// no argument fits.
+QString typedOption(const QStringList &arguments, const QString &name)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &a = arguments.at(i);
+        if (a == QLatin1String("--"))
+            break; // what follows are file names
+        if (a.startsWith(QLatin1String("--"))) {
+            const QString typed = a.section(QLatin1Char('='), 0, 0);
+            if (QStringView(typed).mid(2) == name)
+                return typed;
+        } else if (a.size() > 1 && a.startsWith(QLatin1Char('-'))) {
+            // Short options may come together in one argument ("-hv"), each a letter.
+            if (name.size() == 1 && QStringView(a).mid(1).contains(name.at(0)))
+                return a;
+        }
+    }
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+// Qt names the program in the help by the path it was started with; the user calls it by name.
+QString helpNamingTheProgram(const QString &help)
+{
+    const QStringList started = QCoreApplication::arguments();
+    const qsizetype lineEnd = help.indexOf(QLatin1Char('\n'));
+    if (started.isEmpty() || started.first().isEmpty() || lineEnd < 0)
+        return help;
+    QString usage = help.left(lineEnd);
+    const qsizetype at = usage.indexOf(started.first());
+    if (at < 0)
+        return help;
+    usage.replace(at, started.first().size(), QCoreApplication::applicationName());
+    return usage + help.mid(lineEnd);
+}
+
+} // namespace
+
 Request parse(const QStringList &arguments)
 {
     QCommandLineParser parser;
@@ -44,14 +86,13 @@ Request parse(const QStringList &arguments)
     };
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
-        return error(
-            unknown.isEmpty()
-                ? parser.errorText()
-                : QStringLiteral("「%1」というオプションはありません。").arg(unknown.first()));
+        return error(unknown.isEmpty() ? parser.errorText()
+                                       : QStringLiteral("「%1」というオプションはありません。")
+                                             .arg(typedOption(arguments, unknown.first())));
     }
     if (parser.isSet(help)) {
         request.kind = Request::Kind::Help;
-        request.text = parser.helpText();
+        request.text = helpNamingTheProgram(parser.helpText());
         return request;
     }
     if (parser.isSet(version)) {

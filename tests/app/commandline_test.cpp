@@ -72,6 +72,19 @@ TEST_F(CommandLineTest, HelpAndVersionArePrintedInsteadOfAWindow)
     }
 }
 
+TEST_F(CommandLineTest, TheHelpNamesTheProgramNotThePathItWasStartedBy)
+{
+    for (const char *started : {"/opt/a b/bin/pigmara", "./pigmara", "pigmara"}) {
+        SCOPED_TRACE(started);
+        std::string arg0 = started;
+        char *argv[] = {arg0.data(), nullptr};
+        int argc = 1;
+        QCoreApplication app(argc, argv);
+        const QString usage = parse({"--help"}).text.section(QLatin1Char('\n'), 0, 0);
+        EXPECT_TRUE(usage.endsWith(s(": pigmara [options] [FILE.col]"))) << usage.toStdString();
+    }
+}
+
 TEST_F(CommandLineTest, AnUnknownOptionOrASecondFileIsAnErrorThatSaysSo)
 {
     struct Case {
@@ -79,8 +92,10 @@ TEST_F(CommandLineTest, AnUnknownOptionOrASecondFileIsAnErrorThatSaysSo)
         const char *says;
     };
     const Case cases[] = {
-        {{"--bogus"}, "「bogus」"},
-        {{"-x", "a.col"}, "「x」"},
+        // The option as it was typed, dashes and all; a value given to it is left out.
+        {{"--bogus"}, "「--bogus」"},     {{"--bogus=1"}, "「--bogus」"},
+        {{"-x", "a.col"}, "「-x」"},      {{"-hx"}, "「-hx」"},
+        {{"-bogus"}, "「-bogus」"},       {{"a.col", "--bad", "--worse"}, "「--bad」"},
         {{"a.col", "b.col"}, "一つだけ"},
     };
     for (const Case &c : cases) {
