@@ -7,7 +7,8 @@ if(NOT result EQUAL 0)
 endif()
 
 foreach(file bin/pigmara share/applications/pigmara.desktop share/pixmaps/pigmara.xpm
-        share/mime/packages/pigmara.xml)
+        share/mime/packages/pigmara.xml share/metainfo/io.github.pigmara.pigmara.metainfo.xml
+        share/man/man1/pigmara.1.gz)
     if(NOT EXISTS "${PREFIX}/${file}")
         message(FATAL_ERROR "not installed: ${file}")
     endif()
