@@ -2,31 +2,32 @@
 
 #include "editor/runningeditor.h"
 #include "editor/settingsfinder.h"
-#include "model/colortable.h"
+#include "model/failure.h"
+#include "session/colorsession.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include <exception>
 #include <functional>
 
 class CommandMenu;
 struct FileOpenDialog;
 class ItemLabel;
 class ItemLabelGroup;
-class QCheckBox;
+class ItemPanel;
 class QCloseEvent;
 class QComboBox;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class Toolkit;
 
 // The program's one window: the list of the 35 colour items on the left, the editor panel
-// "設定内容" and the file commands on the right. It owns all of the program's state; dialogs
-// and message boxes go through the toolkit it is given.
+// "設定内容" and the file commands on the right. It lays out, wires, asks and shows: the
+// colours and the commands on them are its session's, dialogs and message boxes go through the
+// toolkit it is given.
 class frmMain : public QWidget
 {
     Q_OBJECT
@@ -38,25 +39,15 @@ public:
     // file named on the command line.
     void openNamedColorFile(const QString &path);
 
-    // The end of a successful colour-file load: remembers the file, enables the editing
-    // controls, takes and draws every record, shows the last item in the panel and then selects
-    // item 1 as a click on it would (so the panel is stored into item 35 first). Throws the
-    // failure of a redraw (a colour text that is not hexadecimal), leaving the items before it
-    // drawn; callers hand it only tables that were checked. An empty path: the colours came
-    // from a type of sakura.ini, and no colour file is current.
+    // The end of a successful colour-file load (see takeLoaded): for tables that were checked.
     void showLoadedColorFile(const QString &path, const ColorTable &table);
 
-    // The end of a successful choice of the editor settings file: remembers it, enables the
-    // type list and the direct write, lists the names of the types the editor reads from it
-    // (type n at position n) and selects the first.
+    // The end of a successful choice of the editor settings file: enables the type list and
+    // the direct write, lists the names of the types (type n at position n) and selects the
+    // first.
     void showTypeList(const QString &path, const QStringList &names);
 
-    // Redraws the label of item CurItem from its record (see drawItemLabel).
-    void ShowItemLabel();
-    // Shows item CurItem in the editor panel (see showItemSetting).
-    void ShowItemSetting();
-
-    // How a direct write learns whether the editor of strSakuraIni is running;
+    // How a direct write learns whether the editor of the chosen sakura.ini is running;
     // findRunningEditor unless a test says otherwise.
     void setEditorPresenceCheck(std::function<EditorPresence()> check)
     {
@@ -67,34 +58,16 @@ public:
     // test says otherwise. Asked only when a dialog is about to be shown.
     void setSettingsFinder(std::function<QStringList()> find) { m_findSettings = std::move(find); }
 
-    const ColorTable &colorTable() const { return m_colorTable; }
-    ItemNumber curItem() const { return CurItem; }
-    const QString &colFile() const { return strColFile; }
-    const QString &sakuraIni() const { return strSakuraIni; }
+    const ColorSession &session() const { return m_session; }
+    const ColorTable &colorTable() const { return m_session.colors(); }
+    // CurItem: the item in the panel, 0 until there are colours.
+    ItemNumber curItem() const { return m_curItem; }
+    // The colour file an overwrite writes, "" when the colours came from elsewhere or nowhere.
+    QString colFile() const;
+    const QString &sakuraIni() const { return m_session.settingsFile(); }
 
 protected:
     void closeEvent(QCloseEvent *event) override; // asks first while edits are unwritten
-
-private Q_SLOTS:
-    // The file commands.
-    void cmdOpen_Click();
-    void cmdUpdate_Click();
-    void cmdOpenIni_Click();
-    void cmdColorToSakura_Click();
-
-    // Store the panel into the selected item and redraw its label.
-    void cmdSetColor_Click();
-    void itemLabel_Click(int n);
-
-    void cmdFontColor_Click();
-    void cmdBackColor_Click();
-    void cmdFontColorAll_Click();
-    void cmdBackColorAll_Click();
-
-    // The commands of the context menu that have no button.
-    void mnuSaveAs_Click();
-    void mnuLoadType_Click();
-    void mnuColorToAllTypes_Click();
 
 private:
     void createControls();
@@ -103,83 +76,87 @@ private:
     void createCommandMenu(); // the context menu and the shortcuts
     void Load();
 
-    // Redraws the label of item n from its record. Throws RangeError for an n outside 1 to 35
-    // before drawing anything, TypeError at the first colour text that is not hexadecimal (the
-    // properties set before it stay set).
-    void drawItemLabel(int n);
-    // The open command after its dialog: loads and checks the whole file, asks about unwritten
-    // edits, then shows it; a damaged file is reported and changes nothing.
-    void openColorFile(const QString &path);
-    // Shows item n in the editor panel and frames its label in the list. Throws RangeError
-    // outside 1 to 35, and TypeError for a flag that is not a whole number 0 or 1; either way
-    // the panel and the frame are left unchanged.
-    void showItemSetting(int n);
+    // Editing (frmmain.cpp): store the panel, select an item, pick and unify a colour.
+    void storePanel(ColorSession::Store how);
+    void selectItem(int n);
+    void pickColor(ColorSession::Field field);
+    void unifyColor(ColorSession::Field field);
 
+    // The colour file (frmmaincolorfile.cpp): open, overwrite, save under a new name.
+    void openColorFile();
+    void openColorFileAt(const QString &path);
+    void overwriteColorFile();
+    void saveColorFileAs();
+
+    // The editor's sakura.ini (frmmainsettings.cpp): choose it, load a type's colours, write the
+    // colours into the chosen type or into every type.
+    void openSettingsFile();
+    void loadTypeColors();
+    void writeIntoType();
+    void writeIntoAllTypes();
     // Before a write into sakura.ini: when the editor is running, warns that it will overwrite
     // the file at its exit and asks whether to go on (No the default). True to go on: also
     // when it is not running or that cannot be told.
     bool confirmNoRunningEditor();
+
+    // The end of every load: the session takes the colours, every label is drawn, the panel
+    // shows the last item and then item 1 is selected as a click would.
+    void takeLoaded(LoadedColors loaded);
+    // Redraws the label of item n from the session's record.
+    void drawItemLabel(int n);
+    // Shows item n in the panel and frames its label. Throws TypeError for a flag that is not a
+    // whole number 0 or 1, leaving the panel and the frame unchanged.
+    void showItemSetting(int n);
+    // The information box after a load of colours that lack some items.
+    void tellAbsentItems(const QString &text);
+
     // A file dialog that has no file of the user's choice yet (it holds its start pattern, or
     // nothing after a cancel) starts beside the editor's sakura.ini when exactly one is found:
     // the dialog for sakura.ini with it chosen, the colour file dialog in its folder.
     void startBesideEditorSettings(FileOpenDialog &dialog, const QString &pattern, bool chooseIni);
+    // Shows dialog, starting at defaultPath when it holds no name; false when it could not be
+    // shown (which is reported) or the user cancelled.
+    bool chooseFile(FileOpenDialog &dialog, const QString &defaultPath, bool save);
 
-    // Stores the panel into the selected item and redraws its label. An item its file lacks
-    // becomes present when the store changes it; the "設定内容反映" button adds it as shown.
-    enum class PanelStore { AddsAbsentItem, KeepsUneditedAbsent };
-    void storePanel(PanelStore how);
-    // The information box after a load that says how many items the file lacks.
-    void tellAbsentItems(int absent);
-
-    void pickColor(QLineEdit *box);
-    void unifyColor(QLineEdit *box, QString ColorRec::*field);
-    // Inside a catch block: the critical message box with the caught failure's description.
-    void showFailure();
-
-    // Nothing lost by a slip. The colours as last loaded or written are remembered; an edit is
-    // unwritten while the items, or the panel, differ from them.
-    void markWritten();
-    bool hasUnwrittenEdits() const;
     // Asks whether to discard the unwritten edits and then do what then says ("終了します");
     // true at once when there are none. False: the command ends and nothing changes.
     bool confirmDiscardUnwritten(const QString &then);
+    // Runs command; a failure it throws is shown in the critical message box, and false
+    // returned.
+    template <class Command> bool attempt(Command &&command);
+    void showFailure(const QString &description);
 
     Toolkit &m_toolkit;
+    ColorSession m_session;
     std::function<EditorPresence()> m_editorPresence = [this] {
-        return findRunningEditor(strSakuraIni);
+        return findRunningEditor(m_session.settingsFile());
     };
     std::function<QStringList()> m_findSettings = [] {
         return SettingsFinder::findSakuraIni(SettingsFinder::systemFolders());
     };
-
-    ColorTable m_colorTable;
-    ColorTable m_writtenColors; // as last loaded or written
-    ItemNumber CurItem = 0;
-    QString strColFile;
-    QString strSakuraIni;
+    ItemNumber m_curItem = 0;
 
     CommandMenu *m_commandMenu = nullptr;
     QList<ItemLabel *> m_itemLabels; // item n at n - 1
     ItemLabelGroup *m_itemGroup = nullptr;
-    QPushButton *cmdOpen = nullptr;
-    QGroupBox *Frame1 = nullptr;
-    QLabel *lblName = nullptr;
-    QCheckBox *chkDisp = nullptr;
-    QCheckBox *chkHutoji = nullptr;
-    QCheckBox *chkKasen = nullptr;
-    QLabel *Label36 = nullptr;
-    QLineEdit *txtFontColor = nullptr;
-    QPushButton *cmdFontColor = nullptr;
-    QPushButton *cmdFontColorAll = nullptr;
-    QLabel *Label37 = nullptr;
-    QLineEdit *txtBackColor = nullptr;
-    QPushButton *cmdBackColor = nullptr;
-    QPushButton *cmdBackColorAll = nullptr;
-    QPushButton *cmdSetColor = nullptr;
-    QPushButton *cmdUpdate = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QComboBox *cboType = nullptr;
-    QPushButton *cmdOpenIni = nullptr;
-    QPushButton *cmdColorToSakura = nullptr;
+    ItemPanel *m_panel = nullptr;
+    QPushButton *m_cmdOpen = nullptr;
+    QPushButton *m_cmdUpdate = nullptr;
+    QLabel *m_label1 = nullptr; // the help text
+    QComboBox *m_cboType = nullptr;
+    QPushButton *m_cmdOpenIni = nullptr;
+    QPushButton *m_cmdColorToSakura = nullptr;
 };
+
+template <class Command> bool frmMain::attempt(Command &&command)
+{
+    try {
+        command();
+        return true;
+    } catch (const Failure &failure) {
+        showFailure(failure.message());
+    } catch (const std::exception &failure) {
+        showFailure(QString::fromUtf8(failure.what()));
+    }
+    return false;
+}

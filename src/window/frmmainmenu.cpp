@@ -3,6 +3,8 @@
 #include "window/frmmain.h"
 
 #include "window/commandmenu.h"
+#include "window/itempanel.h"
+#include "window/usertext.h"
 
 #include <QComboBox>
 #include <QKeySequence>
@@ -27,6 +29,7 @@ void frmMain::createCommandMenu()
 {
     m_commandMenu = new CommandMenu(this);
     CommandMenu &menu = *m_commandMenu;
+    using Field = ColorSession::Field;
     // A button's command is its click: it does what the button does, and nothing while the
     // button is disabled.
     const auto button = [&menu](const char *name, const QString &text,
@@ -34,31 +37,30 @@ void frmMain::createCommandMenu()
         menu.addCommand(name, text, keys, control, [control] { control->click(); });
     };
 
-    button("mnuOpen", QStringLiteral("色設定ファイルを開く(&O)..."), {ctrl(Qt::Key_O)}, cmdOpen);
-    button("mnuUpdate", QStringLiteral("色設定ファイルを上書き(&U)"), {ctrl(Qt::Key_S)},
-           cmdUpdate);
-    menu.addCommand("mnuSaveAs", QStringLiteral("名前を付けて保存(&A)..."), {ctrlShift(Qt::Key_S)},
-                    cmdUpdate, [this] { mnuSaveAs_Click(); });
+    button("mnuOpen", UserText::openCommand(), {ctrl(Qt::Key_O)}, m_cmdOpen);
+    button("mnuUpdate", UserText::overwriteCommand(), {ctrl(Qt::Key_S)}, m_cmdUpdate);
+    menu.addCommand("mnuSaveAs", UserText::saveAsCommand(), {ctrlShift(Qt::Key_S)}, m_cmdUpdate,
+                    [this] { saveColorFileAs(); });
     menu.addSeparator();
-    button("mnuSetColor", QStringLiteral("設定内容反映(&R)"),
-           {ctrl(Qt::Key_Return), ctrl(Qt::Key_Enter)}, cmdSetColor);
-    button("mnuFontColor", QStringLiteral("文字色を選択(&F)..."), {ctrl(Qt::Key_T)}, cmdFontColor);
-    button("mnuBackColor", QStringLiteral("背景色を選択(&B)..."), {ctrl(Qt::Key_B)}, cmdBackColor);
-    button("mnuFontColorAll", QStringLiteral("文字色をすべての項目に統一(&G)"),
-           {ctrlShift(Qt::Key_T)}, cmdFontColorAll);
-    button("mnuBackColorAll", QStringLiteral("背景色をすべての項目に統一(&H)"),
-           {ctrlShift(Qt::Key_B)}, cmdBackColorAll);
+    button("mnuSetColor", UserText::storeCommand(), {ctrl(Qt::Key_Return), ctrl(Qt::Key_Enter)},
+           m_panel->storeButton());
+    button("mnuFontColor", UserText::pickFontColorCommand(), {ctrl(Qt::Key_T)},
+           m_panel->pickButton(Field::FontColor));
+    button("mnuBackColor", UserText::pickBackColorCommand(), {ctrl(Qt::Key_B)},
+           m_panel->pickButton(Field::BackColor));
+    button("mnuFontColorAll", UserText::unifyFontColorCommand(), {ctrlShift(Qt::Key_T)},
+           m_panel->unifyButton(Field::FontColor));
+    button("mnuBackColorAll", UserText::unifyBackColorCommand(), {ctrlShift(Qt::Key_B)},
+           m_panel->unifyButton(Field::BackColor));
     menu.addSeparator();
-    button("mnuOpenIni", QStringLiteral("sakura.ini を取得(&I)..."), {ctrl(Qt::Key_I)},
-           cmdOpenIni);
-    menu.addCommand("mnuLoadType", QStringLiteral("このタイプの色を読み込む(&L)"),
-                    {ctrl(Qt::Key_L)}, cboType, [this] { mnuLoadType_Click(); });
-    button("mnuColorToSakura", QStringLiteral("現在の色設定を直接サクラへ(&S)"), {ctrl(Qt::Key_D)},
-           cmdColorToSakura);
-    menu.addCommand("mnuColorToAllTypes", QStringLiteral("すべてのタイプへ直接設定(&T)"),
-                    {ctrlShift(Qt::Key_D)}, cmdColorToSakura,
-                    [this] { mnuColorToAllTypes_Click(); });
+    button("mnuOpenIni", UserText::openSettingsCommand(), {ctrl(Qt::Key_I)}, m_cmdOpenIni);
+    menu.addCommand("mnuLoadType", UserText::loadTypeCommand(), {ctrl(Qt::Key_L)}, m_cboType,
+                    [this] { loadTypeColors(); });
+    button("mnuColorToSakura", UserText::writeTypeCommand(), {ctrl(Qt::Key_D)},
+           m_cmdColorToSakura);
+    menu.addCommand("mnuColorToAllTypes", UserText::writeAllTypesCommand(), {ctrlShift(Qt::Key_D)},
+                    m_cmdColorToSakura, [this] { writeIntoAllTypes(); });
     menu.addSeparator();
-    menu.addCommand("mnuClose", QStringLiteral("終了(&X)"), {ctrl(Qt::Key_Q)}, nullptr,
+    menu.addCommand("mnuClose", UserText::closeCommand(), {ctrl(Qt::Key_Q)}, nullptr,
                     [this] { close(); });
 }

@@ -64,7 +64,7 @@ TEST_F(ColorsTest, PickedColourReachesTheRecordWhenThePanelIsStored)
     EXPECT_EQ(textColour(1), QColor(255, 0, 0));
 }
 
-TEST_F(ColorsTest, PickThatFailsLeavesTheTextSilently)
+TEST_F(ColorsTest, PickThatFailsLeavesTheTextAndSaysWhy)
 {
     ColorTable table = plainTable();
     table(1) = rec("1", "0", "0", "ABCDEF", "ffffff");
@@ -72,7 +72,8 @@ TEST_F(ColorsTest, PickThatFailsLeavesTheTextSilently)
     toolkit.failToShow = true;
     click("cmdFontColor");
     EXPECT_EQ(text("txtFontColor"), s("ABCDEF"));
-    EXPECT_TRUE(toolkit.messages.isEmpty());
+    ASSERT_EQ(toolkit.messages.size(), 1);
+    EXPECT_EQ(toolkit.messages[0].icon, MsgIcon::Critical);
 }
 
 TEST_F(ColorsTest, UnifyGivesEveryItemTheColourAndKeepsSelectionAndPanel)

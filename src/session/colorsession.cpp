@@ -1,0 +1,171 @@
+#include "session/colorsession.h"
+
+#include "editor/colorfile.h"
+#include "editor/typesettings.h"
+#include "model/coloritems.h"
+#include "model/colortext.h"
+#include "model/failure.h"
+
+namespace
+{
+
+// Two texts of one setting mean the same when the editor reads them alike: flags as whole
+// numbers (" 01 " is 1), colours as colour values ("FFFBF0" is "fffbf0"). What cannot be read
+// so is compared as it is.
+bool sameFlag(const QString &a, const QString &b)
+{
+    const std::optional<int> x = ColorText::flagNumber(a);
+    const std::optional<int> y = ColorText::flagNumber(b);
+    return x && y ? *x == *y : a == b;
+}
+
+std::optional<quint32> colorOf(const QString &text)
+{
+    try {
+        return ColorText::colorValue(text);
+    } catch (const TypeError &) {
+        return std::nullopt; // not a colour: compared as text
+    }
+}
+
+bool sameColor(const QString &a, const QString &b)
+{
+    const std::optional<quint32> x = colorOf(a);
+    const std::optional<quint32> y = colorOf(b);
+    return x && y ? *x == *y : a == b;
+}
+
+bool sameSettings(const ColorRec &a, const ColorRec &b)
+{
+    return sameFlag(a.Disp, b.Disp) && sameFlag(a.Hutoji, b.Hutoji) &&
+           sameFlag(a.Kasen, b.Kasen) && sameColor(a.FontColor, b.FontColor) &&
+           sameColor(a.BackColor, b.BackColor);
+}
+
+// Throws TypeError, as the label's drawing would, when a colour text is not a colour: the
+// background is drawn first.
+void requireColors(const ColorRec &r)
+{
+    ColorText::colorValue(r.BackColor);
+    ColorText::colorValue(r.FontColor);
+}
+
+} // namespace
+
+LoadedColors ColorSession::readColorFile(const QString &path)
+{
+    return LoadedColors{ColorFile::load(path), ColorSource::colorFile(path)};
+}
+
+LoadedColors ColorSession::readType(int t) const
+{
+    return LoadedColors{TypeSettings::readColors(m_settingsFile, t),
+                        ColorSource::settingsType(m_settingsFile, t)};
+}
+
+void ColorSession::take(const LoadedColors &loaded)
+{
+    m_colors = loaded.table;
+    m_source = loaded.source;
+    markWritten();
+}
+
+QStringList ColorSession::readTypeNames(const QString &path)
+{
+    return TypeSettings::typeNames(path);
+}
+
+void ColorSession::takeSettings(const QString &path, const QStringList &typeNames)
+{
+    m_settingsFile = path;
+    m_typeNames = typeNames;
+}
+
+void ColorSession::store(int n, const ColorRec &record, Store how)
+{
+    ColorTable next = m_colors;
+    ColorRec &r = next(n); // a range error before anything changes
+    const bool changed = r != record;
+    r = record;
+    // An item the file lacks shows the editor's default: it joins the file once edited.
+    if (how == Store::AddsAbsentItem || changed)
+        next.setPresent(n, true);
+    apply(next);
+    requireColors(record);
+}
+
+void ColorSession::unify(Field field, const QString &colorText)
+{
+    QString ColorRec::*const member =
+        field == Field::FontColor ? &ColorRec::FontColor : &ColorRec::BackColor;
+    ColorTable next = m_colors;
+    for (int n = 1; n <= ColorItems::Count; ++n) {
+        if (!next.isPresent(n))
+            continue; // an item the file lacks stays as the editor would have it
+        next(n).*member = colorText;
+        try {
+            requireColors(next(n));
+        } catch (const TypeError &) {
+            apply(next); // the items up to this one keep the new text
+            throw;
+        }
+    }
+    apply(next);
+}
+
+bool ColorSession::overwrite()
+{
+    if (!m_source.isColorFile())
+        return false;
+    ColorFile::overwrite(m_source.path(), m_colors);
+    markWritten();
+    return true;
+}
+
+void ColorSession::saveAs(const QString &path)
+{
+    ColorFile::saveAs(path, m_colors);
+    m_source = ColorSource::colorFile(path); // the overwrite writes here from now on
+    markWritten();
+}
+
+void ColorSession::writeType(int t)
+{
+    TypeSettings::writeType(m_settingsFile, t, m_colors);
+    markWritten(); // the type holds them now, and loading its colours gives them back
+}
+
+void ColorSession::writeAllTypes()
+{
+    TypeSettings::writeAllTypes(m_settingsFile, int(m_typeNames.size()), m_colors);
+    markWritten();
+}
+
+bool ColorSession::hasUnwrittenEdits() const
+{
+    if (!hasColors())
+        return false; // nothing read, nothing edited
+    for (int n = 1; n <= ColorItems::Count; ++n) {
+        if (m_colors.isPresent(n) != m_baseline.isPresent(n) ||
+            !sameSettings(m_colors(n), m_baseline(n)))
+            return true; // an item added to a file that lacked it is an edit too
+    }
+    return false;
+}
+
+bool ColorSession::hasUnwrittenEdits(int n, const ColorRec &pending) const
+{
+    if (!hasColors())
+        return false;
+    return hasUnwrittenEdits() || !sameSettings(pending, m_colors(n));
+}
+
+void ColorSession::apply(const ColorTable &next)
+{
+    m_colors = next;
+}
+
+void ColorSession::markWritten()
+{
+    m_baseline = m_colors;
+}

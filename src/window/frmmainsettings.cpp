@@ -1,0 +1,83 @@
+// The commands on the editor's sakura.ini: choose it and list its types, load a type's colours,
+// write the colours into the chosen type or into every type.
+#include "window/frmmain.h"
+
+#include "model/coloritems.h"
+#include "toolkit/toolkit.h"
+#include "window/usertext.h"
+
+#include <QComboBox>
+
+void frmMain::openSettingsFile()
+{
+    startBesideEditorSettings(m_toolkit.cdIniOpen, QStringLiteral("*.ini"), true);
+    if (!chooseFile(m_toolkit.cdIniOpen, UserText::settingsFileStart(), false))
+        return;
+    const QString path = m_toolkit.cdIniOpen.FileName;
+    QStringList names;
+    // On a failure the file and list chosen before stay.
+    if (attempt([&] { names = ColorSession::readTypeNames(path); }))
+        showTypeList(path, names);
+}
+
+// このタイプの色を読み込む: the colours of the chosen type, checked as a colour file's are. They
+// replace the window's colours; no colour file is current afterwards (上書き then saves as), and
+// the direct write writes them back.
+void frmMain::loadTypeColors()
+{
+    if (m_session.settingsFile().isEmpty())
+        return; // no type list yet
+    const int t = m_cboType->currentIndex();
+    const QString name = m_cboType->currentText();
+    LoadedColors loaded;
+    if (!attempt([&] { loaded = m_session.readType(t); })) // a damaged type changes nothing
+        return;
+    if (!confirmDiscardUnwritten(UserText::thenLoadType(t, name)))
+        return;
+    takeLoaded(loaded);
+    if (const int absent = loaded.table.absentCount())
+        tellAbsentItems(UserText::typeLacksItems(t, name, ColorItems::Count, absent));
+}
+
+// 現在の色設定を直接サクラへ: the stored items into the chosen type. Unlike the overwrite, the
+// panel is not stored first: only stored edits are written.
+void frmMain::writeIntoType()
+{
+    if (!m_session.hasColors()) { // no colours yet, from a file or from a type
+        m_toolkit.MsgBox(UserText::loadColorsFirst(), MsgButtons::Ok, MsgIcon::Information);
+        return;
+    }
+    if (!confirmNoRunningEditor())
+        return;
+    if (m_toolkit.MsgBox(UserText::confirmWriteType(), MsgButtons::YesNo) == MsgResult::No)
+        return;
+    const int t = m_cboType->currentIndex();
+    if (attempt([&] { m_session.writeType(t); }))
+        m_toolkit.MsgBox(UserText::overwritten());
+}
+
+// すべてのタイプへ直接設定: the direct write into every type of the list at once, in one write of
+// sakura.ini. Like the direct write it writes the stored items, not the panel.
+void frmMain::writeIntoAllTypes()
+{
+    if (!m_session.hasColors()) {
+        m_toolkit.MsgBox(UserText::loadColorsFirst(), MsgButtons::Ok, MsgIcon::Information);
+        return;
+    }
+    if (!confirmNoRunningEditor())
+        return;
+    const int count = int(m_session.typeNames().size());
+    if (m_toolkit.MsgBox(UserText::confirmWriteAllTypes(count), MsgButtons::YesNoDefaultNo) ==
+        MsgResult::No)
+        return;
+    if (attempt([&] { m_session.writeAllTypes(); }))
+        m_toolkit.MsgBox(UserText::overwritten());
+}
+
+bool frmMain::confirmNoRunningEditor()
+{
+    if (m_editorPresence() != EditorPresence::Running)
+        return true; // not running, or no way to tell: the question that follows says the rest
+    return m_toolkit.MsgBox(UserText::editorRunning(), MsgButtons::YesNoDefaultNo,
+                            MsgIcon::Warning) == MsgResult::Yes;
+}

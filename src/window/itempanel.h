@@ -1,0 +1,54 @@
+#pragma once
+
+#include "model/colorrec.h"
+#include "session/colorsession.h"
+
+#include <QGroupBox>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The editor panel "設定内容" (Frame1): one item's name, flags and colour texts, with the
+// buttons that pick and unify a colour and store the panel. It takes and gives one record; what
+// the buttons do is the window's.
+class ItemPanel : public QGroupBox
+{
+    Q_OBJECT
+public:
+    using Field = ColorSession::Field;
+
+    explicit ItemPanel(QWidget *parent = nullptr);
+
+    // Shows record as item n's. Throws TypeError for a flag that is not a whole number 0 or 1,
+    // and RangeError for an n outside 1 to 35; either way the panel is left unchanged.
+    void setRecord(int n, const ColorRec &record);
+    // The record the panel shows, as it would be stored: flags "0"/"1", the colour texts.
+    ColorRec record() const;
+
+    QString colorText(Field field) const;
+    void setColorText(Field field, const QString &text);
+
+    // The flags and the buttons take input once there are colours; the colour texts never.
+    void setEditable(bool editable);
+
+    QPushButton *pickButton(Field field) const;
+    QPushButton *unifyButton(Field field) const;
+    QPushButton *storeButton() const { return m_cmdSetColor; }
+
+private:
+    QLineEdit *colorBox(Field field) const;
+
+    QLabel *m_lblName = nullptr;
+    QCheckBox *m_chkDisp = nullptr;
+    QCheckBox *m_chkHutoji = nullptr;
+    QCheckBox *m_chkKasen = nullptr;
+    QLineEdit *m_txtFontColor = nullptr;
+    QPushButton *m_cmdFontColor = nullptr;
+    QPushButton *m_cmdFontColorAll = nullptr;
+    QLineEdit *m_txtBackColor = nullptr;
+    QPushButton *m_cmdBackColor = nullptr;
+    QPushButton *m_cmdBackColorAll = nullptr;
+    QPushButton *m_cmdSetColor = nullptr;
+};

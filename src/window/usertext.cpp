@@ -1,0 +1,345 @@
+#include "window/usertext.h"
+
+#include "model/failure.h"
+
+#include <QDir>
+#include <QStringList>
+
+namespace
+{
+
+// The note that follows every question about a direct write.
+QString residentNote()
+{
+    return QStringLiteral("※サクラエディタを常駐させている場合はサクラエディタを終了してください。"
+                          "\r\n\u3000常駐したままだと直接設定が反映されません。");
+}
+
+// What a load tells after naming what lacks items: how they are shown, how they are written.
+QString absentItemsShown()
+{
+    return QStringLiteral(
+        "ない項目は斜線を引いて、サクラエディタの既定の色で表示しています。\r\n");
+}
+
+QString typeOf(int t, const QString &name)
+{
+    return name.isEmpty() ? QStringLiteral("タイプ %1").arg(t)
+                          : QStringLiteral("タイプ「%1」").arg(name);
+}
+
+} // namespace
+
+namespace UserText
+{
+
+QString windowTitle()
+{
+    return QStringLiteral("Pigmara");
+}
+
+QString openButton()
+{
+    return QStringLiteral("色設定ファイルを開く(&O)");
+}
+
+QString panelTitle()
+{
+    return QStringLiteral("設定内容");
+}
+
+QString dispFlag()
+{
+    return QStringLiteral("色分け/表示");
+}
+
+QString boldFlag()
+{
+    return QStringLiteral("太字");
+}
+
+QString underlineFlag()
+{
+    return QStringLiteral("下線");
+}
+
+QString fontColorLabel()
+{
+    return QStringLiteral("文字色");
+}
+
+QString backColorLabel()
+{
+    return QStringLiteral("背景色");
+}
+
+QString pickButton()
+{
+    return QStringLiteral("選択");
+}
+
+QString unifyButton()
+{
+    return QStringLiteral("統一");
+}
+
+QString storeButton()
+{
+    return QStringLiteral("設定内容反映");
+}
+
+QString overwriteButton()
+{
+    return QStringLiteral("色設定ファイルを上書き(&U)");
+}
+
+QString typeLabel()
+{
+    return QStringLiteral("タイプ");
+}
+
+QString openSettingsButton()
+{
+    return QStringLiteral("取得");
+}
+
+QString writeTypeButton()
+{
+    return QStringLiteral("現在の色設定を直接サクラへ(&S)");
+}
+
+QString helpText()
+{
+    const QStringList lines{
+        QStringLiteral("[ちょっと説明]"),
+        QStringLiteral("１．左の色設定名のはじめの「◇」"),
+        QStringLiteral("　　は色分け/表示のon/offです。"),
+        QStringLiteral("　　◇：off　　　◆：on"),
+        QString(),
+        QStringLiteral("２．色設定をしたい設定名をクリック"),
+        QStringLiteral("　　すると設定内容で編集できるように"),
+        QStringLiteral("　　なります。"),
+        QString(),
+        QStringLiteral("３．色設定後、設定内容反映か他の"),
+        QStringLiteral("　　設定名をクリックするまで反映"),
+        QStringLiteral("　　されません。ご注意ください。"),
+        QString(),
+        QStringLiteral("４．上書きしない限りファイルには"),
+        QStringLiteral("　　反映されません。やり直す場合"),
+        QStringLiteral("　　はファイルを開きなおしてください。"),
+        QString(),
+        QStringLiteral("５．直接設定する場合は取得を押し"),
+        QStringLiteral("　　てsakura.iniを選択してください。"),
+    };
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+QString openCommand()
+{
+    return QStringLiteral("色設定ファイルを開く(&O)...");
+}
+
+QString overwriteCommand()
+{
+    return QStringLiteral("色設定ファイルを上書き(&U)");
+}
+
+QString saveAsCommand()
+{
+    return QStringLiteral("名前を付けて保存(&A)...");
+}
+
+QString storeCommand()
+{
+    return QStringLiteral("設定内容反映(&R)");
+}
+
+QString pickFontColorCommand()
+{
+    return QStringLiteral("文字色を選択(&F)...");
+}
+
+QString pickBackColorCommand()
+{
+    return QStringLiteral("背景色を選択(&B)...");
+}
+
+QString unifyFontColorCommand()
+{
+    return QStringLiteral("文字色をすべての項目に統一(&G)");
+}
+
+QString unifyBackColorCommand()
+{
+    return QStringLiteral("背景色をすべての項目に統一(&H)");
+}
+
+QString openSettingsCommand()
+{
+    return QStringLiteral("sakura.ini を取得(&I)...");
+}
+
+QString loadTypeCommand()
+{
+    return QStringLiteral("このタイプの色を読み込む(&L)");
+}
+
+QString writeTypeCommand()
+{
+    return QStringLiteral("現在の色設定を直接サクラへ(&S)");
+}
+
+QString writeAllTypesCommand()
+{
+    return QStringLiteral("すべてのタイプへ直接設定(&T)");
+}
+
+QString closeCommand()
+{
+    return QStringLiteral("終了(&X)");
+}
+
+QString openDialogTitle()
+{
+    return QStringLiteral("色設定ファイルを開く");
+}
+
+QString settingsDialogTitle()
+{
+    return QStringLiteral("INIファイルを選択");
+}
+
+QString saveDialogTitle()
+{
+    return QStringLiteral("名前を付けて保存");
+}
+
+QString colorFileFilter()
+{
+    return QStringLiteral("色設定ファイル(*.col)|*.col");
+}
+
+QString settingsFileFilter()
+{
+    return QStringLiteral("INIファイル|*.ini");
+}
+
+QString colorFileStart()
+{
+    return QStringLiteral("C:\\Program Files\\sakura\\color\\*.col");
+}
+
+QString settingsFileStart()
+{
+    return QStringLiteral("C:\\Program Files\\sakura\\*.ini");
+}
+
+QString confirmOverwrite()
+{
+    return QStringLiteral("上書きします。よろしいですか？");
+}
+
+QString confirmReplaceExisting(const QString &path)
+{
+    return QStringLiteral("「%1」は既にあります。\r\n"
+                          "このファイルの色設定を上書きします。よろしいですか？")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QString confirmWriteType()
+{
+    return QStringLiteral("直接設定します。よろしいですか？\r\n") + residentNote();
+}
+
+QString confirmWriteAllTypes(int count)
+{
+    return QStringLiteral("現在の色設定を、一覧の %1 個のタイプすべてに直接設定します。"
+                          "よろしいですか？\r\n")
+               .arg(count) +
+           residentNote();
+}
+
+QString editorRunning()
+{
+    return QStringLiteral("サクラエディタが起動しています。\r\n"
+                          "このまま直接設定しても、サクラエディタは終了するときに sakura.ini を"
+                          "書き戻すため、直接設定した内容は失われます。\r\n"
+                          "先にサクラエディタを常駐も含めてすべて終了してください。\r\n"
+                          "\r\n"
+                          "それでも直接設定しますか？");
+}
+
+QString confirmDiscard(const QString &then)
+{
+    return QStringLiteral(
+               "まだ書き込んでいない変更があります。\r\n変更を破棄して%1。よろしいですか？")
+        .arg(then);
+}
+
+QString thenClose()
+{
+    return QStringLiteral("終了します");
+}
+
+QString thenOpen(const QString &fileName)
+{
+    return QStringLiteral("「%1」を開きます").arg(fileName);
+}
+
+QString thenLoadType(int t, const QString &name)
+{
+    return QStringLiteral("%1の色を読み込みます").arg(typeOf(t, name));
+}
+
+QString overwritten()
+{
+    return QStringLiteral("上書きしました。");
+}
+
+QString saved()
+{
+    return QStringLiteral("保存しました。");
+}
+
+QString loadColorsFirst()
+{
+    return QStringLiteral("色設定ファイルを読み込んでからでないと設定出来ません。");
+}
+
+QString colorFileLacksItems(int count, int absent)
+{
+    return QStringLiteral("この色設定ファイルには、%1項目のうち%2項目がありません。\r\n")
+               .arg(count)
+               .arg(absent) +
+           absentItemsShown() +
+           QStringLiteral("上書きや直接設定では、ファイルにある項目だけを書き込みます。"
+                          "ない項目は、設定内容を変えて反映するとファイルに加わります。");
+}
+
+QString typeLacksItems(int t, const QString &name, int count, int absent)
+{
+    return QStringLiteral("%1には、%2項目のうち%3項目の色がありません。\r\n")
+               .arg(typeOf(t, name), QString::number(count), QString::number(absent)) +
+           absentItemsShown() +
+           QStringLiteral("直接設定では、タイプにある項目だけを書き込みます。"
+                          "ない項目は、設定内容を変えて反映すると加わります。");
+}
+
+QString flagNotZeroOrOne(const QString &item, const QString &flag, const QString &value)
+{
+    return QStringLiteral("「%1」の「%2」の値「%3」は 0 か 1 ではありません。")
+        .arg(item, flag, value);
+}
+
+QString failure(const Failure &failure)
+{
+    return failure.message();
+}
+
+QString failure(const std::exception &failure)
+{
+    const QString what = QString::fromUtf8(failure.what());
+    return what.isEmpty() ? QStringLiteral("予期しないエラーが発生しました。") : what;
+}
+
+} // namespace UserText

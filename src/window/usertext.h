@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+class Failure;
+
+// Every text the window shows the user, in the program's own Japanese: captions, dialog
+// settings and messages. Each is written once, here.
+namespace UserText
+{
+
+// Captions of the window and its controls.
+QString windowTitle(); // also every message box's title
+QString openButton();
+QString panelTitle();
+QString dispFlag();
+QString boldFlag();
+QString underlineFlag();
+QString fontColorLabel();
+QString backColorLabel();
+QString pickButton();
+QString unifyButton();
+QString storeButton();
+QString overwriteButton();
+QString typeLabel();
+QString openSettingsButton();
+QString writeTypeButton();
+QString helpText(); // the box "[ちょっと説明]", lines joined with CR LF
+
+// The entries of the context menu.
+QString openCommand();
+QString overwriteCommand();
+QString saveAsCommand();
+QString storeCommand();
+QString pickFontColorCommand();
+QString pickBackColorCommand();
+QString unifyFontColorCommand();
+QString unifyBackColorCommand();
+QString openSettingsCommand();
+QString loadTypeCommand();
+QString writeTypeCommand();
+QString writeAllTypesCommand();
+QString closeCommand();
+
+// The file dialogs: titles, filters "description|pattern", where they start the first time.
+QString openDialogTitle();
+QString settingsDialogTitle();
+QString saveDialogTitle();
+QString colorFileFilter();
+QString settingsFileFilter();
+QString colorFileStart();    // a Windows path the editor's users know
+QString settingsFileStart(); // the same for sakura.ini
+
+// Questions.
+QString confirmOverwrite();
+QString confirmReplaceExisting(const QString &path);
+QString confirmWriteType();
+QString confirmWriteAllTypes(int count);
+QString editorRunning();
+// "まだ書き込んでいない変更があります" … and then: what happens on Yes.
+QString confirmDiscard(const QString &then);
+QString thenClose();
+QString thenOpen(const QString &fileName);
+QString thenLoadType(int t, const QString &name);
+
+// Reports.
+QString overwritten(); // after a write into a colour file or sakura.ini
+QString saved();
+QString loadColorsFirst();
+QString colorFileLacksItems(int count, int absent);
+QString typeLacksItems(int t, const QString &name, int count, int absent);
+QString flagNotZeroOrOne(const QString &item, const QString &flag, const QString &value);
+
+// The description of a failure: a Failure's message, another exception's what() read as UTF-8,
+// or a general sentence when it has none.
+QString failure(const Failure &failure);
+QString failure(const std::exception &failure);
+
+} // namespace UserText

@@ -1,0 +1,218 @@
+// The session's commands, with no widgets: what each does to the colours, their baseline and
+// source, and to the files.
+#include "editor/editorfileerror.h"
+#include "model/coloritems.h"
+#include "model/failure.h"
+#include "session/colorsession.h"
+#include "testfiles.h"
+#include "testtext.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace TestFiles;
+
+namespace
+{
+
+// A colour file with the items first to last, each "1,0,000000,ffffff,0".
+QByteArray colorFile(int first = 1, int last = ColorItems::Count)
+{
+    QByteArray bytes = "[SakuraColor]\r\n";
+    for (int n = first; n <= last; ++n)
+        bytes += ColorItems::key(n).toLatin1() + "=1,0,000000,ffffff,0\r\n";
+    return bytes;
+}
+
+// A sakura.ini of three types whose items are all "1,0,000000,ffffff,0".
+QByteArray settingsFile()
+{
+    QByteArray bytes = "[Other]\r\nnTypesCount=3\r\n";
+    for (int t = 0; t < 3; ++t) {
+        bytes += "[Types(" + QByteArray::number(t) + ")]\r\nszTypeName=T" + QByteArray::number(t) +
+                 "\r\n";
+        bytes += colorFile().mid(int(qstrlen("[SakuraColor]\r\n")));
+    }
+    return bytes;
+}
+
+class ColorSessionTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir folder;
+    ColorSession session;
+
+    QString path(const char *name) const { return folder.filePath(QString::fromLatin1(name)); }
+
+    // Writes bytes into name and opens it as the session's colour file.
+    QString open(const char *name, const QByteArray &bytes = colorFile())
+    {
+        const QString file = path(name);
+        writeBytes(file, bytes);
+        session.take(ColorSession::readColorFile(file));
+        return file;
+    }
+};
+
+} // namespace
+
+TEST_F(ColorSessionTest, NothingBeforeTheFirstLoad)
+{
+    EXPECT_FALSE(session.hasColors());
+    EXPECT_EQ(session.source(), ColorSource::none());
+    EXPECT_FALSE(session.hasUnwrittenEdits());
+    EXPECT_FALSE(session.overwrite());
+}
+
+TEST_F(ColorSessionTest, OpeningTakesTheColoursAsTheirBaselineAndADamagedFileChangesNothing)
+{
+    const QString file = open("a.col");
+    EXPECT_TRUE(session.hasColors());
+    EXPECT_EQ(session.source(), ColorSource::colorFile(file));
+    EXPECT_EQ(session.colors()(7), rec("1", "0", "0", "000000", "ffffff"));
+    EXPECT_FALSE(session.hasUnwrittenEdits());
+
+    session.store(7, rec("1", "1", "0", "000000", "ffffff"), ColorSession::Store::AddsAbsentItem);
+    writeBytes(path("bad.col"), "[SakuraColor]\r\nC[TXT]=1,0,zz0000,ffffff,0\r\n");
+    EXPECT_THROW(ColorSession::readColorFile(path("bad.col")), EditorFileError);
+    EXPECT_EQ(session.source(), ColorSource::colorFile(file));
+    EXPECT_EQ(session.colors()(7).Hutoji, s("1"));
+    EXPECT_TRUE(session.hasUnwrittenEdits());
+}
+
+TEST_F(ColorSessionTest, StoreMakesAnAbsentItemPresentAsAsked)
+{
+    using Store = ColorSession::Store;
+    struct Case {
+        Store how;
+        bool edited;
+        bool present;
+    };
+    const Case cases[] = {{Store::KeepsUneditedAbsent, false, false},
+                          {Store::KeepsUneditedAbsent, true, true},
+                          {Store::AddsAbsentItem, false, true}};
+    for (const Case &c : cases) {
+        open("part.col", colorFile(1, 34)); // item 35 is absent, in the editor's default
+        ASSERT_FALSE(session.colors().isPresent(35));
+        ColorRec record = session.colors()(35);
+        if (c.edited)
+            record.Kasen = record.Kasen == s("1") ? s("0") : s("1");
+        session.store(35, record, c.how);
+        EXPECT_EQ(session.colors().isPresent(35), c.present);
+        EXPECT_EQ(session.hasUnwrittenEdits(), c.present);
+    }
+}
+
+TEST_F(ColorSessionTest, StoreOutsideTheItemsChangesNothingAndANonColourIsStoredAndReported)
+{
+    open("a.col");
+    const ColorTable before = session.colors();
+    for (const int n : {0, 36, -1})
+        EXPECT_THROW(
+            session.store(n, rec("0", "0", "0", "", ""), ColorSession::Store::AddsAbsentItem),
+            RangeError);
+    EXPECT_EQ(session.colors()(1), before(1));
+    EXPECT_FALSE(session.hasUnwrittenEdits());
+
+    // As the label's drawing finds it: every field is stored, then the colour is refused.
+    EXPECT_THROW(session.store(3, rec("1", "1", "0", "zzzzzz", "ffffff"),
+                               ColorSession::Store::AddsAbsentItem),
+                 TypeError);
+    EXPECT_EQ(session.colors()(3), rec("1", "1", "0", "zzzzzz", "ffffff"));
+}
+
+TEST_F(ColorSessionTest, UnifyGivesPresentItemsTheColourAndStopsAtOneThatIsNoColour)
+{
+    open("part.col", colorFile(1, 30)); // 31 to 35 absent
+    const ColorTable before = session.colors();
+    session.unify(ColorSession::Field::BackColor, s("00ff00"));
+    for (int n = 1; n <= ColorItems::Count; ++n)
+        EXPECT_EQ(session.colors()(n).BackColor, n <= 30 ? s("00ff00") : before(n).BackColor) << n;
+
+    EXPECT_THROW(
+        session.store(10, rec("1", "0", "0", "000000", "qq"), ColorSession::Store::AddsAbsentItem),
+        TypeError);
+    EXPECT_THROW(session.unify(ColorSession::Field::FontColor, s("0000ff")), TypeError);
+    for (int n = 1; n <= 30; ++n)
+        EXPECT_EQ(session.colors()(n).FontColor, s(n <= 10 ? "0000ff" : "000000")) << n;
+}
+
+TEST_F(ColorSessionTest, AnEditIsWhatTheEditorWouldReadDifferently)
+{
+    open("a.col");
+    using Store = ColorSession::Store;
+    struct Case {
+        ColorRec record;
+        bool edit;
+    };
+    const Case cases[] = {
+        {rec("1", "0", "0", "000000", "ffffff"), false},
+        {rec("01", " 0", "0", "000000", "FFFFFF"), false}, // the same numbers and colours
+        {rec("1", "0", "0", "", "ffffff"), false},         // "" is black
+        {rec("1", "0", "1", "000000", "ffffff"), true},
+        {rec("1", "0", "0", "000001", "ffffff"), true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.record.Disp.toStdString() + "," + c.record.FontColor.toStdString());
+        // Not yet stored: the panel's record counts as an edit of the item it shows.
+        EXPECT_EQ(session.hasUnwrittenEdits(4, c.record), c.edit);
+        session.store(4, c.record, Store::KeepsUneditedAbsent);
+        EXPECT_EQ(session.hasUnwrittenEdits(), c.edit);
+        session.store(4, rec("1", "0", "0", "000000", "ffffff"), Store::KeepsUneditedAbsent);
+    }
+}
+
+TEST_F(ColorSessionTest, OverwriteWritesTheEditedItemAndMakesItTheBaseline)
+{
+    const QString file = open("a.col");
+    session.store(2, rec("0", "1", "1", "123456", "abcdef"), ColorSession::Store::AddsAbsentItem);
+    ASSERT_TRUE(session.overwrite());
+    const QList<QByteArray> written = lines(readBytes(file));
+    const QList<QByteArray> before = lines(colorFile());
+    ASSERT_EQ(written.size(), before.size());
+    for (qsizetype i = 0; i < written.size(); ++i)
+        EXPECT_EQ(written[i],
+                  i == 2 ? ColorItems::key(2).toLatin1() + "=0,1,123456,abcdef,1\r\n" : before[i]);
+    EXPECT_FALSE(session.hasUnwrittenEdits());
+    EXPECT_EQ(session.baseline()(2), session.colors()(2));
+}
+
+TEST_F(ColorSessionTest, AFailedWriteLeavesSourceBaselineAndEditsAsTheyWere)
+{
+    const QString file = open("a.col");
+    session.store(2, rec("0", "0", "0", "123456", "abcdef"), ColorSession::Store::AddsAbsentItem);
+    // A folder that is a regular file: the write fails even for root.
+    writeBytes(path("plain"), "x");
+    EXPECT_THROW(session.saveAs(path("plain") + s("/b.col")), EditorFileError);
+    EXPECT_EQ(session.source(), ColorSource::colorFile(file));
+    EXPECT_TRUE(session.hasUnwrittenEdits());
+
+    session.saveAs(path("b.col"));
+    EXPECT_EQ(session.source(), ColorSource::colorFile(path("b.col")));
+    EXPECT_FALSE(session.hasUnwrittenEdits());
+    EXPECT_EQ(readBytes(file), colorFile()); // the first file as it was
+}
+
+TEST_F(ColorSessionTest, ATypesColoursComeFromAndGoBackIntoTheSettingsFile)
+{
+    const QString ini = path("sakura.ini");
+    writeBytes(ini, settingsFile());
+    const QStringList names = ColorSession::readTypeNames(ini);
+    EXPECT_EQ(names, (QStringList{s("T0"), s("T1"), s("T2")}));
+    session.takeSettings(ini, names);
+
+    session.take(session.readType(1));
+    EXPECT_EQ(session.source(), ColorSource::settingsType(ini, 1));
+    EXPECT_FALSE(session.overwrite()); // no colour file: the caller saves as
+    session.store(5, rec("0", "1", "0", "111111", "222222"), ColorSession::Store::AddsAbsentItem);
+    session.writeType(2);
+    EXPECT_FALSE(session.hasUnwrittenEdits());
+    EXPECT_EQ(session.readType(2).table(5), rec("0", "1", "0", "111111", "222222"));
+    EXPECT_EQ(session.readType(0).table(5), rec("1", "0", "0", "000000", "ffffff"));
+
+    session.writeAllTypes();
+    for (int t = 0; t < 3; ++t)
+        EXPECT_EQ(session.readType(t).table(5), rec("0", "1", "0", "111111", "222222")) << t;
+}
