@@ -14,8 +14,10 @@ namespace
 
 // The argument that brought the parser's unknown option name, as the user typed it: "--bogus"
 // (without a "=value"), or the whole "-xyz" for a short option among others; a made-up one where
-// no argument fits.
-QString typedOption(const QStringList &arguments, const QString &name)
+// no argument fits. The argument after an option named in takingValues is its value, not an
+// option.
+QString typedOption(const QStringList &arguments, const QString &name,
+                    const QStringList &takingValues)
 {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &a = arguments.at(i);
@@ -23,8 +25,11 @@ QString typedOption(const QStringList &arguments, const QString &name)
             break; // what follows are file names
         if (a.startsWith(QLatin1String("--"))) {
             const QString typed = a.section(QLatin1Char('='), 0, 0);
-            if (QStringView(typed).mid(2) == name)
+            const QString typedName = typed.mid(2);
+            if (typedName == name)
                 return typed;
+            if (typed.size() == a.size() && takingValues.contains(typedName))
+                ++i; // "--option value"
         } else if (a.size() > 1 && a.startsWith(QLatin1Char('-'))) {
             // Short options may come together in one argument ("-hv"), each a letter.
             if (name.size() == 1 && QStringView(a).mid(1).contains(name.at(0)))
@@ -69,10 +74,12 @@ Request parse(const QStringList &arguments)
     const QCommandLineOption force(
         QStringLiteral("force"),
         QStringLiteral("--from-vscode で、すでにある OUT.col の色を書き換えます。"));
-    parser.addOption(help);
-    parser.addOption(version);
-    parser.addOption(fromVsCode);
-    parser.addOption(force);
+    QStringList takingValues;
+    for (const QCommandLineOption &option : {help, version, fromVsCode, force}) {
+        parser.addOption(option);
+        if (!option.valueName().isEmpty())
+            takingValues << option.names();
+    }
     parser.addPositionalArgument(QStringLiteral("FILE.col"),
                                  QStringLiteral("起動してすぐに開く色設定ファイル"),
                                  QStringLiteral("[FILE.col]"));
@@ -86,9 +93,10 @@ Request parse(const QStringList &arguments)
     };
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
-        return error(unknown.isEmpty() ? parser.errorText()
-                                       : QStringLiteral("「%1」というオプションはありません。")
-                                             .arg(typedOption(arguments, unknown.first())));
+        return error(unknown.isEmpty()
+                         ? parser.errorText()
+                         : QStringLiteral("「%1」というオプションはありません。")
+                               .arg(typedOption(arguments, unknown.first(), takingValues)));
     }
     if (parser.isSet(help)) {
         request.kind = Request::Kind::Help;

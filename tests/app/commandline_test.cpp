@@ -93,9 +93,14 @@ TEST_F(CommandLineTest, AnUnknownOptionOrASecondFileIsAnErrorThatSaysSo)
     };
     const Case cases[] = {
         // The option as it was typed, dashes and all; a value given to it is left out.
-        {{"--bogus"}, "「--bogus」"},     {{"--bogus=1"}, "「--bogus」"},
-        {{"-x", "a.col"}, "「-x」"},      {{"-hx"}, "「-hx」"},
-        {{"-bogus"}, "「-bogus」"},       {{"a.col", "--bad", "--worse"}, "「--bad」"},
+        {{"--bogus"}, "「--bogus」"},
+        {{"--bogus=1"}, "「--bogus」"},
+        {{"-x", "a.col"}, "「-x」"},
+        {{"-hx"}, "「-hx」"},
+        {{"-bogus"}, "「-bogus」"},
+        {{"a.col", "--bad", "--worse"}, "「--bad」"},
+        // A value that looks like an option is the value of the option before it.
+        {{"--from-vscode", "-x.json", "o.col", "-x"}, "「-x」"},
         {{"a.col", "b.col"}, "一つだけ"},
     };
     for (const Case &c : cases) {
