@@ -62,9 +62,10 @@ QByteArray strict(const QByteArray &source)
     while (i < size) {
         const char c = text[i];
         if (c == '"') {
-            // Copied as it is; a backslash hides the next byte, so "\"" does not end it.
+            // Copied as it is; a backslash hides the next byte, so "\"" does not end it. The
+            // JSON reader refuses a string that is not closed.
             qsizetype j = i + 1;
-            while (j < size && text[j] != '"' && text[j] != '\n')
+            while (j < size && text[j] != '"')
                 j += text[j] == '\\' ? 2 : 1;
             i = std::min(j + 1, size);
             pendingComma = -1;
