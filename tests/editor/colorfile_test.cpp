@@ -300,7 +300,7 @@ TEST_F(ColorFileTest, AReadOnlyFileOrFolderIsReportedAndTheFileKeepsItsBytes)
     const Case cases[] = {{"read-only file", all}, {"read-only file and folder", readOnly}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        QTemporaryDir dir;
+        ReachableTemporaryDir dir;
         const QString file = copyInto(dir.path(), dataFile(Shuffled));
         ColorTable table = ColorFile::load(file);
         table(1) = rec("0", "0", "0", "000000", "000000");

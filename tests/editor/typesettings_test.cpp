@@ -272,7 +272,7 @@ TEST(TypeSettings, AReadOnlyFileOrFolderIsReportedAndTheFileKeepsItsBytes)
     const QFile::Permissions readOnly = all & ~QFile::Permissions(QFile::WriteOwner);
     for (QFile::Permissions folder : {all, readOnly}) {
         SCOPED_TRACE(folder == all ? "read-only file" : "read-only file and folder");
-        QTemporaryDir dir;
+        ReachableTemporaryDir dir;
         const QString file = copyInto(dir.path(), dataFile(FiveTypes));
         const QByteArray before = readBytes(file);
         QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);

@@ -8,7 +8,6 @@
 
 #include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -47,7 +46,7 @@ protected:
         return ProfileError(ProfileError::Kind::WriteFailed, QString());
     }
 
-    QTemporaryDir m_dir;
+    ReachableTemporaryDir m_dir;
     QString m_path;
 };
 
@@ -309,6 +308,8 @@ TEST_F(IniFileTest, AWriteOfTheSameValuesStillReportsAFailure)
 // Permission bits: checked as an unprivileged user, since they do not stop root.
 TEST_F(IniFileTest, ReadOnlyFileOrFolderAsAnUnprivilegedUser)
 {
+    if (!m_dir.whyNot().isEmpty())
+        GTEST_SKIP() << m_dir.whyNot().toStdString();
     const QString folder = m_dir.filePath(s("f"));
     ASSERT_TRUE(QDir().mkdir(folder));
     const QString path = folder + s("/x.col");

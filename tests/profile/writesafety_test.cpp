@@ -9,7 +9,6 @@
 #include "unprivileged.h"
 
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -79,7 +78,7 @@ protected:
         return QString();
     }
 
-    QTemporaryDir m_dir;
+    ReachableTemporaryDir m_dir; // where nobody writes too
     QString m_path;
     QString m_state;
     bool m_hadState = false;
@@ -226,6 +225,9 @@ TEST_F(WriteSafety, ModeOwnerAndGroupAreKept)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "giving a file another owner needs root";
+    ASSERT_TRUE(writeBytes(m_path, original));
+    if (::chown(name(m_path).constData(), 1234, 1235) != 0) // root of a user namespace
+        GTEST_SKIP() << "cannot give a file another owner here: " << std::strerror(errno);
     for (const mode_t mode : {0400, 0444, 0600, 0640, 0664, 0755}) {
         SCOPED_TRACE(mode);
         ASSERT_TRUE(writeBytes(m_path, original));
@@ -305,6 +307,8 @@ TEST_F(WriteSafety, AGroupMembersWriteKeepsOwnerAndGroup)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to write as another user";
+    if (!m_dir.whyNot().isEmpty())
+        GTEST_SKIP() << m_dir.whyNot().toStdString();
     ASSERT_TRUE(writeBytes(m_path, original));
     ASSERT_EQ(::chown(name(m_path).constData(), 1234, 2345), 0);
     ASSERT_EQ(::chmod(name(m_path).constData(), 0664), 0);
@@ -325,6 +329,8 @@ TEST_F(WriteSafety, WritableFilesThatCannotBeRenamedOverAreWritten)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to write as another user and to mount";
+    if (!m_dir.whyNot().isEmpty())
+        GTEST_SKIP() << m_dir.whyNot().toStdString();
     const QString sticky = m_dir.filePath(s("shared"));
     ASSERT_TRUE(QDir().mkdir(sticky));
     ASSERT_EQ(::chmod(name(sticky).constData(), 01777), 0);

@@ -13,13 +13,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <iostream>
-#include <optional>
 #include <random>
 
 #include <grp.h>
@@ -63,15 +61,11 @@ TEST_P(CrashConsistency, AWriterKilledAtRandomLeavesTheOldOrTheNewFile)
     // above this checkout or the usual temporary folder: it runs from a copy, with its files, in a
     // folder that user can reach.
     const bool asNobody = crashPath.way == Way::InPlaceFolderReadOnly && ::geteuid() == 0;
-    QTemporaryDir own;
-    std::optional<ReachableTemporaryDir> reachable;
-    if (asNobody) {
-        reachable.emplace();
-        if (!reachable->isValid())
-            GTEST_SKIP() << reachable->whyNot().toStdString();
-    }
-    const QString top = asNobody ? reachable->path() : own.path();
-    ASSERT_FALSE(top.isEmpty());
+    ReachableTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    if (asNobody && !dir.whyNot().isEmpty())
+        GTEST_SKIP() << dir.whyNot().toStdString();
+    const QString top = dir.path();
     QString writerProgram = QStringLiteral(PIGMARA_CRASH_WRITER);
     if (asNobody) {
         struct statvfs mount = {};

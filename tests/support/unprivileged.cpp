@@ -135,31 +135,32 @@ ReachableTemporaryDir::ReachableTemporaryDir()
                                                     QFile::ExeOwner | QFile::ReadGroup |
                                                     QFile::ExeGroup | QFile::ReadOther |
                                                     QFile::ExeOther)) {
-            m_whyNot = QStringLiteral("no temporary folder can be made in ") + base;
+            if (!m_dir)
+                m_whyNot = QStringLiteral("no temporary folder can be made in ") + base;
             continue;
         }
-        if (geteuid() != 0) {
-            m_dir = std::move(dir);
-            m_whyNot.clear();
-            return;
+        int code = Succeeded;
+        if (geteuid() == 0) {
+            const QByteArray path = QFile::encodeName(dir->path());
+            code = runInChild(
+                       [&] {
+                           if (access(path.constData(), X_OK) != 0)
+                               _exit(Unreachable);
+                       },
+                       Nobody)
+                       .code;
         }
-        const QByteArray path = QFile::encodeName(dir->path());
-        const int code = runInChild(
-                             [&] {
-                                 if (access(path.constData(), X_OK) != 0)
-                                     _exit(Unreachable);
-                             },
-                             Nobody)
-                             .code;
         if (code == Succeeded) {
             m_dir = std::move(dir);
             m_whyNot.clear();
             return;
         }
+        if (!m_dir)
+            m_dir = std::move(dir); // still a folder for this process
         if (code != Unreachable) {
             m_whyNot = QStringLiteral("cannot run as the user nobody here");
             return;
         }
-        m_whyNot = QStringLiteral("the user nobody cannot enter ") + dir->path();
+        m_whyNot = QStringLiteral("the user nobody cannot enter a folder in ") + base;
     }
 }

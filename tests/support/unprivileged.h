@@ -37,8 +37,9 @@ std::optional<QString> failureWithoutRoot(const QString &probe, const std::funct
 // A temporary folder (mode 0755) that the user failureWithoutRoot works as may enter: in the
 // system's temporary folder where that user can reach it there, else in /tmp, as the folders
 // above the usual temporary folder (a home, a folder made by mktemp) may be closed to others.
-// Without root that user is this one, and any temporary folder will do. whyNot() says why there
-// is none (that user cannot be had, or can enter neither): a test then skips with that reason.
+// Without root that user is this one, and any temporary folder will do. Where that user can have
+// neither, it is still a temporary folder for this process, and whyNot() says why that user
+// cannot work in it: a test that needs it then skips with that reason.
 class ReachableTemporaryDir
 {
 public:
@@ -46,6 +47,7 @@ public:
     bool isValid() const { return m_dir && m_dir->isValid(); }
     QString path() const { return isValid() ? m_dir->path() : QString(); }
     QString filePath(const QString &name) const { return path() + u'/' + name; }
+    // Empty when the unprivileged user can enter the folder.
     const QString &whyNot() const { return m_whyNot; }
 
 private:

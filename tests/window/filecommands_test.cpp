@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 using namespace TestFiles;
 
@@ -84,7 +83,7 @@ protected:
         return all;
     }
 
-    QTemporaryDir dir;
+    ReachableTemporaryDir dir; // the writes without root work in it too
     QString colFile;
     QString iniFile;
     EditorPresence editor = EditorPresence::NotRunning;
