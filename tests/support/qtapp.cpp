@@ -1,7 +1,9 @@
 #include "qtapp.h"
 
 #include <QDialog>
+#include <QFile>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -15,7 +17,27 @@ namespace
 int argc = 1;
 char name[] = "pigmara-test";
 char *argv[] = {name, nullptr};
+std::unique_ptr<QTemporaryDir> home; // outlives app
 std::unique_ptr<QApplication> app;
+
+// The user's desktop plays no part: the screen is the platform's own at one device pixel per
+// pixel and 96 dpi, Qt's own style and theme draw, and the user's settings, fonts and caches are
+// not read, nor is anything written into the home (Qt's file dialog keeps its history there).
+void useOwnDesktop()
+{
+    for (const char *name :
+         {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_USE_PHYSICAL_DPI",
+          "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_DEVICE_PIXEL_RATIO",
+          "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME"})
+        qunsetenv(name);
+    home = std::make_unique<QTemporaryDir>();
+    if (!home->isValid())
+        return;
+    qputenv("HOME", QFile::encodeName(home->path()));
+    for (const char *name :
+         {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        qunsetenv(name); // below the home
+}
 
 QString describe(const QWidget *widget)
 {
@@ -134,7 +156,11 @@ class QtAppEnvironment : public ::testing::Environment
 {
 public:
     void SetUp() override { testApp(); }
-    void TearDown() override { app.reset(); }
+    void TearDown() override
+    {
+        app.reset();
+        home.reset();
+    }
 };
 
 // A test that ends with a watch still waiting fails here instead of leaving it to a later test.
@@ -165,6 +191,7 @@ QApplication &testApp()
     if (!app) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        useOwnDesktop();
         app = std::make_unique<QApplication>(argc, argv);
     }
     return *app;

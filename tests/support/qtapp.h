@@ -6,7 +6,8 @@
 #include <functional>
 
 // The QApplication of a GUI test program; it is made once before the first test, on the
-// offscreen platform unless another one was asked for.
+// offscreen platform unless another one was asked for, at a scale of one, with Qt's own style and
+// a home of its own for the program.
 QApplication &testApp();
 
 // Watches for the next modal dialog accepted by isDialog and runs act on it once, then keeps
