@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the window icon, a 32 x 32 bicycle, and writes it as bike.xpm (run from this folder)."""
+"""Draws the window icon, a 32 x 32 bicycle, and writes it as bike.xpm, and as the desktop's
+icons bike-32.png and bike-64.png (each pixel doubled) (run from this folder)."""
 import math
+import struct
+import zlib
 
 SIZE = 32
 COLOURS = {
@@ -75,3 +78,32 @@ with open("bike.xpm", "w", encoding="ascii", newline="\n") as out:
         out.write(f'"{key} c {value}",\n')
     rows = ['"' + "".join(row) + '"' for row in pixels]
     out.write(",\n".join(rows) + "};\n")
+
+
+def write_png(name, scale):
+    """An RGBA PNG of the icon, each pixel drawn as scale x scale pixels."""
+    def rgba(c):
+        value = COLOURS[c]
+        if value == "None":
+            return b"\0\0\0\0"
+        return bytes.fromhex(value[1:]) + b"\xff"
+
+    raw = b""
+    for row in pixels:
+        line_bytes = b"".join(rgba(c) * scale for c in row)
+        raw += (b"\0" + line_bytes) * scale
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data
+                + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+    size = SIZE * scale
+    with open(name, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n")
+        out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)))
+        out.write(chunk(b"IDAT", zlib.compress(raw, 9)))
+        out.write(chunk(b"IEND", b""))
+
+
+write_png("bike-32.png", 1)
+write_png("bike-64.png", 2)

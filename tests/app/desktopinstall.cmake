@@ -8,7 +8,7 @@ endif()
 
 foreach(file bin/pigmara share/applications/pigmara.desktop share/pixmaps/pigmara.xpm
         share/mime/packages/pigmara.xml share/metainfo/io.github.pigmara.pigmara.metainfo.xml
-        share/man/man1/pigmara.1.gz)
+        share/man/man1/pigmara.1.gz share/icons/hicolor/64x64/apps/pigmara.png)
     if(NOT EXISTS "${PREFIX}/${file}")
         message(FATAL_ERROR "not installed: ${file}")
     endif()

@@ -76,6 +76,7 @@ foreach(line ${listing})
 endforeach()
 set(expected usr/bin/pigmara usr/share/applications/pigmara.desktop
     usr/share/doc/pigmara/changelog.gz usr/share/doc/pigmara/copyright
+    usr/share/icons/hicolor/32x32/apps/pigmara.png usr/share/icons/hicolor/64x64/apps/pigmara.png
     usr/share/man/man1/pigmara.1.gz usr/share/metainfo/io.github.pigmara.pigmara.metainfo.xml
     usr/share/mime/packages/pigmara.xml usr/share/pixmaps/pigmara.xpm)
 list(SORT files)
