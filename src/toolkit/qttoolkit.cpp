@@ -1,6 +1,5 @@
 #include "toolkit/qttoolkit.h"
 
-#include "toolkit/bgrcolor.h"
 #include "toolkit/dialogstart.h"
 
 #include <QColor>
@@ -10,17 +9,17 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-QString QtToolkit::chooseFile(const FileOpenDialog &settings)
+std::optional<QString> QtToolkit::askOpenFile(const FileDialog &settings)
 {
     return runFileDialog(settings, false);
 }
 
-QString QtToolkit::chooseSaveFile(const FileOpenDialog &settings)
+std::optional<QString> QtToolkit::askSaveFile(const FileDialog &settings)
 {
     return runFileDialog(settings, true);
 }
 
-QString QtToolkit::runFileDialog(const FileOpenDialog &settings, bool save)
+std::optional<QString> QtToolkit::runFileDialog(const FileDialog &settings, bool save)
 {
     FileDialogPlace place;
     place.home = QDir::homePath();
@@ -32,9 +31,9 @@ QString QtToolkit::runFileDialog(const FileOpenDialog &settings, bool save)
     place.winePrefix = qEnvironmentVariable("WINEPREFIX");
 #endif
     place.isFolder = [](const QString &path) { return QFileInfo(path).isDir(); };
-    const FileDialogStart start = fileDialogStart(settings.FileName, place);
+    const FileDialogStart start = fileDialogStart(settings.start, place);
 
-    QFileDialog dialog(m_parent, settings.DialogTitle, start.folder);
+    QFileDialog dialog(m_parent, settings.title, start.folder);
     if (save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -44,12 +43,12 @@ QString QtToolkit::runFileDialog(const FileOpenDialog &settings, bool save)
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
-    dialog.setDefaultSuffix(settings.DefaultExt);
+    dialog.setDefaultSuffix(settings.defaultExt);
 
-    QStringList filters = qtNameFilters(settings.Filter);
+    QStringList filters = qtNameFilters(settings.filter);
     QString selected = filters.value(0);
     if (!start.pattern.isEmpty()) {
-        const qsizetype known = filterPatterns(settings.Filter).indexOf(start.pattern);
+        const qsizetype known = filterPatterns(settings.filter).indexOf(start.pattern);
         if (known >= 0 && known < filters.size()) {
             selected = filters[known];
         } else {
@@ -65,19 +64,20 @@ QString QtToolkit::runFileDialog(const FileOpenDialog &settings, bool save)
         dialog.selectFile(start.fileName);
 
     if (dialog.exec() != QDialog::Accepted)
-        return QString();
+        return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
-    return chosen.isEmpty() ? QString() : QDir::toNativeSeparators(chosen.first());
+    if (chosen.isEmpty() || chosen.first().isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(chosen.first());
 }
 
-std::optional<quint32> QtToolkit::chooseColor(const ColorDialog &settings)
+std::optional<QColor> QtToolkit::askColor(const QColor &start)
 {
     QColorDialog dialog(m_parent);
-    if (settings.Flags & ColorDialog::RgbInit)
-        dialog.setCurrentColor(toQColor(settings.Color));
+    dialog.setCurrentColor(start);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return fromQColor(dialog.selectedColor());
+    return dialog.selectedColor();
 }
 
 MsgResult QtToolkit::showMessage(const QString &title, const QString &text, MsgButtons buttons,

@@ -13,14 +13,14 @@ public:
     void setParentWidget(QWidget *parent) { m_parent = parent; }
 
 protected:
-    QString chooseFile(const FileOpenDialog &dialog) override;
-    QString chooseSaveFile(const FileOpenDialog &dialog) override;
-    std::optional<quint32> chooseColor(const ColorDialog &dialog) override;
+    std::optional<QString> askOpenFile(const FileDialog &dialog) override;
+    std::optional<QString> askSaveFile(const FileDialog &dialog) override;
+    std::optional<QColor> askColor(const QColor &start) override;
     MsgResult showMessage(const QString &title, const QString &text, MsgButtons buttons,
                           MsgIcon icon) override;
 
 private:
-    QString runFileDialog(const FileOpenDialog &settings, bool save);
+    std::optional<QString> runFileDialog(const FileDialog &settings, bool save);
 
     QPointer<QWidget> m_parent;
 };

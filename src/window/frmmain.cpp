@@ -3,6 +3,7 @@
 #include "model/coloritems.h"
 #include "model/colortext.h"
 #include "toolkit/toolkit.h"
+#include "window/bgrcolor.h"
 #include "window/helptextfit.h"
 #include "window/itemlabel.h"
 #include "window/itemlabelgroup.h"
@@ -39,29 +40,9 @@ std::optional<quint32> drawableColor(const QString &text)
 frmMain::frmMain(Toolkit &toolkit, QWidget *parent) : QWidget(parent), m_toolkit(toolkit)
 {
     createControls();
-    setUpDialogs();
     connectHandlers();
     createCommandMenu();
     Load();
-}
-
-// The file dialogs keep these settings, and the file name, between uses.
-void frmMain::setUpDialogs()
-{
-    m_toolkit.cdOpen.DefaultExt = QStringLiteral("col");
-    m_toolkit.cdOpen.DialogTitle = UserText::openDialogTitle();
-    m_toolkit.cdOpen.Filter = UserText::colorFileFilter();
-    m_toolkit.cdOpen.FileName = QStringLiteral("*.col");
-
-    m_toolkit.cdIniOpen.DefaultExt = QStringLiteral("ini");
-    m_toolkit.cdIniOpen.DialogTitle = UserText::settingsDialogTitle();
-    m_toolkit.cdIniOpen.Filter = UserText::settingsFileFilter();
-    m_toolkit.cdIniOpen.FileName = QStringLiteral("*.ini");
-
-    m_toolkit.cdSave.DefaultExt = QStringLiteral("col");
-    m_toolkit.cdSave.DialogTitle = UserText::saveDialogTitle();
-    m_toolkit.cdSave.Filter = UserText::colorFileFilter();
-    m_toolkit.cdSave.FileName = QStringLiteral("*.col");
 }
 
 void frmMain::createControls()
@@ -187,7 +168,7 @@ void frmMain::takeLoaded(LoadedColors loaded)
 
 void frmMain::tellAbsentItems(const QString &text)
 {
-    m_toolkit.MsgBox(text, MsgButtons::Ok, MsgIcon::Information);
+    message(text, MsgButtons::Ok, MsgIcon::Information);
 }
 
 void frmMain::showTypeList(const QString &path, const QStringList &names)
@@ -253,13 +234,13 @@ void frmMain::selectItem(int n)
 // Changes only the panel's text: the record and the label follow when the panel is stored.
 void frmMain::pickColor(ColorSession::Field field)
 {
-    const QString t = m_panel->colorText(field);
-    m_toolkit.cdColor.Flags = ColorDialog::RgbInit;
-    m_toolkit.cdColor.Color = ColorText::combine(ColorText::dialogParts(t));
-    if (!attempt([&] { m_toolkit.ShowColor(m_toolkit.cdColor); }))
+    // The dialog starts at what the text reads as; a cancel leaves that colour.
+    const quint32 start = ColorText::combine(ColorText::dialogParts(m_panel->colorText(field)));
+    std::optional<QColor> chosen;
+    if (!attempt([&] { chosen = m_toolkit.chooseColor(toQColor(start)); }))
         return;
-    // Also after a cancel, which leaves the starting colour: the text is then normalised.
-    m_panel->setColorText(field, ColorText::colorText(m_toolkit.cdColor.Color));
+    // Also after a cancel: the text is then normalised.
+    m_panel->setColorText(field, ColorText::colorText(chosen ? fromQColor(*chosen) : start));
 }
 
 // Gives every record the panel's colour; the selection and the panel stay.
@@ -270,30 +251,55 @@ void frmMain::unifyColor(ColorSession::Field field)
         drawItemLabel(n);
 }
 
-void frmMain::startBesideEditorSettings(FileOpenDialog &dialog, const QString &pattern,
-                                        bool chooseIni)
+std::optional<QString> frmMain::chooseFile(FileKind kind)
 {
-    if (!dialog.FileName.isEmpty() && dialog.FileName != pattern)
+    FileDialog dialog;
+    QString *choice = nullptr;
+    switch (kind) {
+    case FileKind::ColorFile:
+        dialog = {
+            UserText::openDialogTitle(), UserText::colorFileFilter(), QStringLiteral("col"), {}};
+        choice = &m_colorFileChoice;
+        startBesideEditorSettings(*choice, QStringLiteral("*.col"), false);
+        break;
+    case FileKind::SettingsFile:
+        dialog = {UserText::settingsDialogTitle(),
+                  UserText::settingsFileFilter(),
+                  QStringLiteral("ini"),
+                  {}};
+        choice = &m_settingsChoice;
+        startBesideEditorSettings(*choice, QStringLiteral("*.ini"), true);
+        break;
+    case FileKind::SavedColorFile:
+        dialog = {
+            UserText::saveDialogTitle(), UserText::colorFileFilter(), QStringLiteral("col"), {}};
+        choice = &m_saveChoice;
+        break;
+    }
+    // The first use after a cancel starts where the editor's users know.
+    const QString defaultPath = kind == FileKind::SettingsFile ? UserText::settingsFileStart()
+                                                               : UserText::colorFileStart();
+    dialog.start = choice->isEmpty() ? defaultPath : *choice;
+    std::optional<QString> chosen;
+    const bool shown = attempt([&] {
+        chosen = kind == FileKind::SavedColorFile ? m_toolkit.saveFile(dialog)
+                                                  : m_toolkit.openFile(dialog);
+    });
+    if (!shown)
+        return std::nullopt; // the choice stays as it was
+    *choice = chosen.value_or(QString());
+    return chosen;
+}
+
+void frmMain::startBesideEditorSettings(QString &choice, const QString &pattern, bool chooseIni)
+{
+    if (!choice.isEmpty() && choice != pattern)
         return; // the user's last choice
     const QStringList found = m_findSettings();
     if (found.size() != 1)
         return; // none, or several to choose from: where it always started
     const QString ini = found.first();
-    dialog.FileName =
-        QDir::toNativeSeparators(chooseIni ? ini : QFileInfo(ini).path() + u'/' + pattern);
-}
-
-bool frmMain::chooseFile(FileOpenDialog &dialog, const QString &defaultPath, bool save)
-{
-    if (dialog.FileName.isEmpty())
-        dialog.FileName = defaultPath; // the first use after a cancel starts here
-    const bool shown = attempt([&] {
-        if (save)
-            m_toolkit.ShowSave(dialog);
-        else
-            m_toolkit.ShowOpen(dialog);
-    });
-    return shown && !dialog.FileName.isEmpty();
+    choice = QDir::toNativeSeparators(chooseIni ? ini : QFileInfo(ini).path() + u'/' + pattern);
 }
 
 bool frmMain::confirmDiscardUnwritten(const QString &then)
@@ -303,8 +309,7 @@ bool frmMain::confirmDiscardUnwritten(const QString &then)
                                : m_session.hasUnwrittenEdits();
     if (!unwritten)
         return true;
-    return m_toolkit.MsgBox(UserText::confirmDiscard(then), MsgButtons::YesNoDefaultNo) ==
-           MsgResult::Yes;
+    return message(UserText::confirmDiscard(then), MsgButtons::YesNoDefaultNo) == MsgResult::Yes;
 }
 
 void frmMain::closeEvent(QCloseEvent *event)
@@ -315,8 +320,13 @@ void frmMain::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
+MsgResult frmMain::message(const QString &text, MsgButtons buttons, MsgIcon icon)
+{
+    return m_toolkit.MsgBox(UserText::windowTitle(), text, buttons, icon);
+}
+
 void frmMain::showFailure(const QString &description)
 {
     const QString text = description.isEmpty() ? UserText::failure(std::exception()) : description;
-    m_toolkit.MsgBox(text, MsgButtons::Ok, MsgIcon::Critical);
+    message(text, MsgButtons::Ok, MsgIcon::Critical);
 }

@@ -4,6 +4,7 @@
 #include "editor/settingsfinder.h"
 #include "model/failure.h"
 #include "session/colorsession.h"
+#include "toolkit/toolkit.h"
 
 #include <QList>
 #include <QString>
@@ -14,7 +15,6 @@
 #include <functional>
 
 class CommandMenu;
-struct FileOpenDialog;
 class ItemLabel;
 class ItemLabelGroup;
 class ItemPanel;
@@ -22,7 +22,6 @@ class QCloseEvent;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class Toolkit;
 
 // The program's one window: the list of the 35 colour items on the left, the editor panel
 // "設定内容" and the file commands on the right. It lays out, wires, asks and shows: the
@@ -110,13 +109,15 @@ private:
     // The information box after a load of colours that lack some items.
     void tellAbsentItems(const QString &text);
 
-    // A file dialog that has no file of the user's choice yet (it holds its start pattern, or
-    // nothing after a cancel) starts beside the editor's sakura.ini when exactly one is found:
-    // the dialog for sakura.ini with it chosen, the colour file dialog in its folder.
-    void startBesideEditorSettings(FileOpenDialog &dialog, const QString &pattern, bool chooseIni);
-    // Shows dialog, starting at defaultPath when it holds no name; false when it could not be
-    // shown (which is reported) or the user cancelled.
-    bool chooseFile(FileOpenDialog &dialog, const QString &defaultPath, bool save);
+    // Shows the file dialog of kind, starting at the user's last choice of it, and remembers
+    // the answer as the next start ("" after a cancel, so the next starts where the editor's
+    // users know). nullopt on a cancel, or when the dialog could not be shown (reported).
+    enum class FileKind { ColorFile, SettingsFile, SavedColorFile };
+    std::optional<QString> chooseFile(FileKind kind);
+    // A dialog that has no file of the user's choice yet (its start pattern, or nothing after a
+    // cancel) starts beside the editor's sakura.ini when exactly one is found: the dialog for
+    // sakura.ini with it chosen, the colour file dialog in its folder.
+    void startBesideEditorSettings(QString &choice, const QString &pattern, bool chooseIni);
 
     // Asks whether to discard the unwritten edits and then do what then says ("終了します");
     // true at once when there are none. False: the command ends and nothing changes.
@@ -124,6 +125,9 @@ private:
     // Runs command; a failure it throws is shown in the critical message box, and false
     // returned.
     template <class Command> bool attempt(Command &&command);
+    // A message box with the program's title.
+    MsgResult message(const QString &text, MsgButtons buttons = MsgButtons::Ok,
+                      MsgIcon icon = MsgIcon::None);
     void showFailure(const QString &description);
 
     Toolkit &m_toolkit;
@@ -135,6 +139,10 @@ private:
         return SettingsFinder::findSakuraIni(SettingsFinder::systemFolders());
     };
     ItemNumber m_curItem = 0;
+    // Where each file dialog starts next: the user's last choice.
+    QString m_colorFileChoice = QStringLiteral("*.col");
+    QString m_settingsChoice = QStringLiteral("*.ini");
+    QString m_saveChoice = QStringLiteral("*.col");
 
     CommandMenu *m_commandMenu = nullptr;
     QList<ItemLabel *> m_itemLabels; // item n at n - 1

@@ -9,15 +9,13 @@
 
 void frmMain::openColorFile()
 {
-    startBesideEditorSettings(m_toolkit.cdOpen, QStringLiteral("*.col"), false);
-    if (!chooseFile(m_toolkit.cdOpen, UserText::colorFileStart(), false))
-        return;
-    openColorFileAt(m_toolkit.cdOpen.FileName);
+    if (const std::optional<QString> path = chooseFile(FileKind::ColorFile))
+        openColorFileAt(*path);
 }
 
 void frmMain::openNamedColorFile(const QString &path)
 {
-    m_toolkit.cdOpen.FileName = path; // as though chosen in the dialog, which starts there next
+    m_colorFileChoice = path; // as though chosen in the dialog, which starts there next
     openColorFileAt(path);
 }
 
@@ -43,10 +41,10 @@ void frmMain::overwriteColorFile()
     // Store the panel; its failure is shown and the command goes on. An unedited item the file
     // lacks stays out of it.
     storePanel(ColorSession::Store::KeepsUneditedAbsent);
-    if (m_toolkit.MsgBox(UserText::confirmOverwrite(), MsgButtons::YesNo) == MsgResult::No)
+    if (message(UserText::confirmOverwrite(), MsgButtons::YesNo) == MsgResult::No)
         return;
     if (attempt([&] { m_session.overwrite(); }))
-        m_toolkit.MsgBox(UserText::overwritten());
+        message(UserText::overwritten());
 }
 
 void frmMain::saveColorFileAs()
@@ -56,15 +54,15 @@ void frmMain::saveColorFileAs()
     // Store the panel, as the overwrite does (an unedited item the file lacks stays out of it);
     // its failure is shown.
     storePanel(ColorSession::Store::KeepsUneditedAbsent);
-    FileOpenDialog &dialog = m_toolkit.cdSave;
     if (m_session.source().isColorFile())
-        dialog.FileName = m_session.source().path(); // offered under the name it has
-    if (!chooseFile(dialog, UserText::colorFileStart(), true))
+        m_saveChoice = m_session.source().path(); // offered under the name it has
+    const std::optional<QString> chosen = chooseFile(FileKind::SavedColorFile);
+    if (!chosen)
         return;
-    const QString path = dialog.FileName;
-    if (QFileInfo::exists(path) && m_toolkit.MsgBox(UserText::confirmReplaceExisting(path),
-                                                    MsgButtons::YesNoDefaultNo) == MsgResult::No)
+    const QString path = *chosen;
+    if (QFileInfo::exists(path) && message(UserText::confirmReplaceExisting(path),
+                                           MsgButtons::YesNoDefaultNo) == MsgResult::No)
         return;
     if (attempt([&] { m_session.saveAs(path); }))
-        m_toolkit.MsgBox(UserText::saved());
+        message(UserText::saved());
 }

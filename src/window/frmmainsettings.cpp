@@ -10,10 +10,10 @@
 
 void frmMain::openSettingsFile()
 {
-    startBesideEditorSettings(m_toolkit.cdIniOpen, QStringLiteral("*.ini"), true);
-    if (!chooseFile(m_toolkit.cdIniOpen, UserText::settingsFileStart(), false))
+    const std::optional<QString> chosen = chooseFile(FileKind::SettingsFile);
+    if (!chosen)
         return;
-    const QString path = m_toolkit.cdIniOpen.FileName;
+    const QString path = *chosen;
     QStringList names;
     // On a failure the file and list chosen before stay.
     if (attempt([&] { names = ColorSession::readTypeNames(path); }))
@@ -44,16 +44,16 @@ void frmMain::loadTypeColors()
 void frmMain::writeIntoType()
 {
     if (!m_session.hasColors()) { // no colours yet, from a file or from a type
-        m_toolkit.MsgBox(UserText::loadColorsFirst(), MsgButtons::Ok, MsgIcon::Information);
+        message(UserText::loadColorsFirst(), MsgButtons::Ok, MsgIcon::Information);
         return;
     }
     if (!confirmNoRunningEditor())
         return;
-    if (m_toolkit.MsgBox(UserText::confirmWriteType(), MsgButtons::YesNo) == MsgResult::No)
+    if (message(UserText::confirmWriteType(), MsgButtons::YesNo) == MsgResult::No)
         return;
     const int t = m_cboType->currentIndex();
     if (attempt([&] { m_session.writeType(t); }))
-        m_toolkit.MsgBox(UserText::overwritten());
+        message(UserText::overwritten());
 }
 
 // すべてのタイプへ直接設定: the direct write into every type of the list at once, in one write of
@@ -61,23 +61,23 @@ void frmMain::writeIntoType()
 void frmMain::writeIntoAllTypes()
 {
     if (!m_session.hasColors()) {
-        m_toolkit.MsgBox(UserText::loadColorsFirst(), MsgButtons::Ok, MsgIcon::Information);
+        message(UserText::loadColorsFirst(), MsgButtons::Ok, MsgIcon::Information);
         return;
     }
     if (!confirmNoRunningEditor())
         return;
     const int count = int(m_session.typeNames().size());
-    if (m_toolkit.MsgBox(UserText::confirmWriteAllTypes(count), MsgButtons::YesNoDefaultNo) ==
+    if (message(UserText::confirmWriteAllTypes(count), MsgButtons::YesNoDefaultNo) ==
         MsgResult::No)
         return;
     if (attempt([&] { m_session.writeAllTypes(); }))
-        m_toolkit.MsgBox(UserText::overwritten());
+        message(UserText::overwritten());
 }
 
 bool frmMain::confirmNoRunningEditor()
 {
     if (m_editorPresence() != EditorPresence::Running)
         return true; // not running, or no way to tell: the question that follows says the rest
-    return m_toolkit.MsgBox(UserText::editorRunning(), MsgButtons::YesNoDefaultNo,
-                            MsgIcon::Warning) == MsgResult::Yes;
+    return message(UserText::editorRunning(), MsgButtons::YesNoDefaultNo, MsgIcon::Warning) ==
+           MsgResult::Yes;
 }

@@ -1,6 +1,6 @@
 #include "window/itemlabel.h"
 
-#include "toolkit/bgrcolor.h"
+#include "window/bgrcolor.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

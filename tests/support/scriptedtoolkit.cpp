@@ -2,27 +2,43 @@
 
 #include "model/failure.h"
 
-QString ScriptedToolkit::chooseFile(const FileOpenDialog &dialog)
+namespace
 {
-    if (failToShow)
+
+void failIfAsked(bool fail)
+{
+    if (fail)
         throw Failure(QStringLiteral("ダイアログを表示できませんでした。"));
+}
+
+} // namespace
+
+std::optional<QString> ScriptedToolkit::nextFile()
+{
+    const QString answer = fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+    if (answer.isEmpty())
+        return std::nullopt;
+    return answer;
+}
+
+std::optional<QString> ScriptedToolkit::askOpenFile(const FileDialog &dialog)
+{
+    failIfAsked(failToShow);
     filesAsked.append(dialog);
-    return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+    return nextFile();
 }
 
-QString ScriptedToolkit::chooseSaveFile(const FileOpenDialog &dialog)
+std::optional<QString> ScriptedToolkit::askSaveFile(const FileDialog &dialog)
 {
-    if (failToShow)
-        throw Failure(QStringLiteral("ダイアログを表示できませんでした。"));
+    failIfAsked(failToShow);
     savesAsked.append(dialog);
-    return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+    return nextFile();
 }
 
-std::optional<quint32> ScriptedToolkit::chooseColor(const ColorDialog &dialog)
+std::optional<QColor> ScriptedToolkit::askColor(const QColor &start)
 {
-    if (failToShow)
-        throw Failure(QStringLiteral("ダイアログを表示できませんでした。"));
-    colorsAsked.append(dialog);
+    failIfAsked(failToShow);
+    colorsAsked.append(start);
     return colorAnswers.isEmpty() ? std::nullopt : colorAnswers.takeFirst();
 }
 

@@ -2,6 +2,7 @@
 
 #include "toolkit/toolkit.h"
 
+#include <QColor>
 #include <QList>
 #include <QString>
 
@@ -20,20 +21,23 @@ public:
         MsgIcon icon;
     };
 
-    QList<QString> fileAnswers;                 // a full path each; "" cancels
-    QList<std::optional<quint32>> colorAnswers; // a 0x00BBGGRR colour each; nullopt cancels
+    QList<QString> fileAnswers;                // a full path each; "" cancels
+    QList<std::optional<QColor>> colorAnswers; // nullopt cancels
     QList<MsgResult> messageAnswers;
     bool failToShow = false; // file and colour dialogs throw instead of showing
 
-    QList<FileOpenDialog> filesAsked; // each file dialog's settings when it was shown
-    QList<FileOpenDialog> savesAsked; // the same of each save dialog; both take fileAnswers
-    QList<ColorDialog> colorsAsked;
+    QList<FileDialog> filesAsked; // each file dialog as it was shown
+    QList<FileDialog> savesAsked; // the same of each save dialog; both take fileAnswers
+    QList<QColor> colorsAsked;    // the colour each colour dialog started with
     QList<Message> messages;
 
 protected:
-    QString chooseFile(const FileOpenDialog &dialog) override;
-    QString chooseSaveFile(const FileOpenDialog &dialog) override;
-    std::optional<quint32> chooseColor(const ColorDialog &dialog) override;
+    std::optional<QString> askOpenFile(const FileDialog &dialog) override;
+    std::optional<QString> askSaveFile(const FileDialog &dialog) override;
+    std::optional<QColor> askColor(const QColor &start) override;
     MsgResult showMessage(const QString &title, const QString &text, MsgButtons buttons,
                           MsgIcon icon) override;
+
+private:
+    std::optional<QString> nextFile();
 };

@@ -70,7 +70,7 @@ TEST(QtToolkit, YesNoQuestionDefaultsToYesAndReportsTheAnswer)
                 QTest::keyClick(box, Qt::Key_Return); // the default button
         });
         const MsgResult answer =
-            toolkit.MsgBox(s("上書きします。よろしいですか？"), MsgButtons::YesNo);
+            toolkit.MsgBox(s("Pigmara"), s("上書きします。よろしいですか？"), MsgButtons::YesNo);
         EXPECT_EQ(answer, pressNo ? MsgResult::No : MsgResult::Yes);
         EXPECT_EQ(title, s("Pigmara"));
         EXPECT_EQ(text, s("上書きします。よろしいですか？"));
@@ -89,7 +89,8 @@ TEST(QtToolkit, AWarningWhoseYesMayCostSomethingDefaultsToNo)
         noIsDefault = box->defaultButton() == box->button(QMessageBox::No);
         QTest::keyClick(box, Qt::Key_Return); // the default button
     });
-    EXPECT_EQ(toolkit.MsgBox(s("続けますか？"), MsgButtons::YesNoDefaultNo, MsgIcon::Warning),
+    EXPECT_EQ(toolkit.MsgBox(s("Pigmara"), s("続けますか？"), MsgButtons::YesNoDefaultNo,
+                             MsgIcon::Warning),
               MsgResult::No);
     EXPECT_EQ(icon, QMessageBox::Warning);
     EXPECT_TRUE(noIsDefault);
@@ -105,33 +106,29 @@ TEST(QtToolkit, CriticalMessageHasOnlyOk)
         buttons = box->standardButtons();
         box->button(QMessageBox::Ok)->click();
     });
-    EXPECT_EQ(toolkit.MsgBox(s("失敗"), MsgButtons::Ok, MsgIcon::Critical), MsgResult::Ok);
+    EXPECT_EQ(toolkit.MsgBox(s("Pigmara"), s("失敗"), MsgButtons::Ok, MsgIcon::Critical),
+              MsgResult::Ok);
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
-TEST(QtToolkit, ColourDialogStartsWithTheColourAndKeepsItOnCancel)
+TEST(QtToolkit, ColourDialogStartsWithTheColourAndAnswersNothingOnCancel)
 {
     QtToolkit toolkit;
-    toolkit.cdColor.Flags = ColorDialog::RgbInit;
-    toolkit.cdColor.Color = 0x0a0b0c; // blue 0a, green 0b, red 0c
-
     QColor shown;
     whenModal<QColorDialog>([&](QColorDialog *dialog) {
         shown = dialog->currentColor();
         dialog->setCurrentColor(QColor(1, 2, 3));
         dialog->reject();
     });
-    toolkit.ShowColor(toolkit.cdColor);
+    EXPECT_EQ(toolkit.chooseColor(QColor(0x0c, 0x0b, 0x0a)), std::nullopt);
     EXPECT_EQ(shown, QColor(0x0c, 0x0b, 0x0a));
-    EXPECT_EQ(toolkit.cdColor.Color, 0x0a0b0cu);
 
     whenModal<QColorDialog>([&](QColorDialog *dialog) {
         dialog->setCurrentColor(QColor(1, 2, 3));
         dialog->accept();
     });
-    toolkit.ShowColor(toolkit.cdColor);
-    EXPECT_EQ(toolkit.cdColor.Color, 0x030201u);
+    EXPECT_EQ(toolkit.chooseColor(QColor(0x0c, 0x0b, 0x0a)), QColor(1, 2, 3));
 }
 
 TEST(QtToolkit, FileDialogOpensInTheFolderAndYieldsTheChosenPath)
@@ -144,10 +141,8 @@ TEST(QtToolkit, FileDialogOpensInTheFolderAndYieldsTheChosenPath)
     file.close();
 
     QtToolkit toolkit;
-    toolkit.cdOpen.DefaultExt = s("col");
-    toolkit.cdOpen.DialogTitle = s("色設定ファイルを開く");
-    toolkit.cdOpen.Filter = s("色設定ファイル(*.col)|*.col");
-    toolkit.cdOpen.FileName = dir.path() + s("/*.col");
+    FileDialog settings{s("色設定ファイルを開く"), s("色設定ファイル(*.col)|*.col"), s("col"),
+                        dir.path() + s("/*.col")};
 
     QString title, folder, filter;
     whenModal<QFileDialog>([&](QFileDialog *dialog) {
@@ -156,21 +151,21 @@ TEST(QtToolkit, FileDialogOpensInTheFolderAndYieldsTheChosenPath)
         filter = dialog->selectedNameFilter();
         chooseAsAUser(dialog, s("配色.col"));
     });
-    toolkit.ShowOpen(toolkit.cdOpen);
-    EXPECT_EQ(toolkit.cdOpen.FileName, QDir::toNativeSeparators(chosen));
+    const std::optional<QString> answer = toolkit.openFile(settings);
+    EXPECT_EQ(answer, QDir::toNativeSeparators(chosen));
     EXPECT_EQ(title, s("色設定ファイルを開く"));
     EXPECT_EQ(folder, QDir(dir.path()).absolutePath());
     EXPECT_EQ(filter, s("色設定ファイル(*.col)"));
 
-    // The next use starts at the chosen file; a cancel leaves an empty name.
+    // A dialog that starts at the chosen file selects it; a cancel answers nothing.
+    settings.start = answer.value_or(QString());
     QString preselected;
     whenModal<QFileDialog>([&](QFileDialog *dialog) {
         preselected = dialog->selectedFiles().value(0);
         dialog->reject();
     });
-    toolkit.ShowOpen(toolkit.cdOpen);
+    EXPECT_EQ(toolkit.openFile(settings), std::nullopt);
     EXPECT_EQ(QDir::toNativeSeparators(preselected), QDir::toNativeSeparators(chosen));
-    EXPECT_EQ(toolkit.cdOpen.FileName, QString());
 }
 
 // Saving: a new name gets the default extension, and an existing file is chosen without Qt's own
@@ -185,14 +180,12 @@ TEST(QtToolkit, SaveDialogTakesANewNameAndAnExistingOneWithoutAsking)
     file.close();
 
     QtToolkit toolkit;
-    toolkit.cdSave.DefaultExt = s("col");
-    toolkit.cdSave.DialogTitle = s("名前を付けて保存");
-    toolkit.cdSave.Filter = s("色設定ファイル(*.col)|*.col");
+    const FileDialog settings{s("名前を付けて保存"), s("色設定ファイル(*.col)|*.col"), s("col"),
+                              dir.path() + s("/*.col")};
     for (const auto &[typed, expected] :
          {std::pair{s("新しい配色"), dir.filePath(s("新しい配色.col"))},
           std::pair{s("古い配色.col"), existing}}) {
         SCOPED_TRACE(typed.toStdString());
-        toolkit.cdSave.FileName = dir.path() + s("/*.col");
         QString title;
         bool saves = false;
         whenModal<QFileDialog>([&](QFileDialog *dialog) {
@@ -205,24 +198,9 @@ TEST(QtToolkit, SaveDialogTakesANewNameAndAnExistingOneWithoutAsking)
             edit->setText(typed);
             QTest::keyClick(edit, Qt::Key_Return);
         });
-        toolkit.ShowSave(toolkit.cdSave);
-        EXPECT_EQ(toolkit.cdSave.FileName, QDir::toNativeSeparators(expected));
+        EXPECT_EQ(toolkit.saveFile(settings), QDir::toNativeSeparators(expected));
         EXPECT_EQ(title, s("名前を付けて保存"));
         EXPECT_TRUE(saves);
     }
     EXPECT_FALSE(QFile::exists(dir.filePath(s("新しい配色.col")))) << "the dialog writes nothing";
-}
-
-TEST(QtToolkit, FailureDescriptions)
-{
-    try {
-        throw std::runtime_error("書き込めませんでした。");
-    } catch (...) {
-        EXPECT_EQ(Toolkit::describeFailure(), s("書き込めませんでした。"));
-    }
-    try {
-        throw 42;
-    } catch (...) {
-        EXPECT_EQ(Toolkit::describeFailure(), s("予期しないエラーが発生しました。"));
-    }
 }

@@ -39,9 +39,8 @@ TEST_F(ColorsTest, CancelledPickWritesTheColourBackNormalised)
     click("cmdFontColor");
     click("cmdBackColor");
     ASSERT_EQ(toolkit.colorsAsked.size(), 2);
-    EXPECT_EQ(toolkit.colorsAsked[0].Flags, 1);
-    EXPECT_EQ(toolkit.colorsAsked[0].Color, 0xfffbf0u);
-    EXPECT_EQ(toolkit.colorsAsked[1].Color, 0xff00ffu); // "ff": blue ff, no green, red ff
+    EXPECT_EQ(toolkit.colorsAsked[0], QColor(0xf0, 0xfb, 0xff));
+    EXPECT_EQ(toolkit.colorsAsked[1], QColor(0xff, 0, 0xff)); // "ff": blue ff, no green, red ff
     EXPECT_EQ(text("txtFontColor"), s("fffbf0"));
     EXPECT_EQ(text("txtBackColor"), s("ff00ff"));
 
@@ -55,7 +54,7 @@ TEST_F(ColorsTest, CancelledPickWritesTheColourBackNormalised)
 TEST_F(ColorsTest, PickedColourReachesTheRecordWhenThePanelIsStored)
 {
     load();
-    toolkit.colorAnswers = {0x0000ffu};
+    toolkit.colorAnswers = {QColor(255, 0, 0)};
     click("cmdFontColor");
     EXPECT_EQ(text("txtFontColor"), s("0000ff"));
     EXPECT_EQ(window->colorTable()(1).FontColor, s("000000"));
@@ -84,7 +83,7 @@ TEST_F(ColorsTest, UnifyGivesEveryItemTheColourAndKeepsSelectionAndPanel)
     QTest::mouseClick(control("chkHutoji"), Qt::LeftButton); // an edit not stored
     const QString back7 = text("txtBackColor");
 
-    toolkit.colorAnswers = {0x000000u};
+    toolkit.colorAnswers = {QColor(0, 0, 0)};
     click("cmdFontColor");
     click("cmdFontColorAll");
 
@@ -103,7 +102,7 @@ TEST_F(ColorsTest, UnifyGivesEveryItemTheColourAndKeepsSelectionAndPanel)
     EXPECT_EQ(text("txtBackColor"), back7);
     EXPECT_TRUE(toolkit.messages.isEmpty());
 
-    toolkit.colorAnswers = {0xffffffu};
+    toolkit.colorAnswers = {QColor(255, 255, 255)};
     click("cmdBackColor");
     click("cmdBackColorAll");
     for (int n = 1; n <= ColorItems::Count; ++n)
@@ -121,7 +120,7 @@ TEST_F(ColorsTest, UnifyStopsAtTheItemThatFailsAndRestoresTheSelection)
     ASSERT_EQ(toolkit.messages.size(), 1);
     ASSERT_EQ(window->colorTable()(10).BackColor, s("qq"));
 
-    toolkit.colorAnswers = {0x00ff00u};
+    toolkit.colorAnswers = {QColor(0, 255, 0)};
     click("cmdFontColor");
     click("cmdFontColorAll");
 

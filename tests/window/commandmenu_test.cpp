@@ -213,7 +213,7 @@ TEST_F(CommandMenuTest, TheShortcutsRunTheCommandsAsTheirButtonsDo)
     // Ctrl+O opens the dialog of "色設定ファイルを開く"; Ctrl+S asks the overwrite's question.
     QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
     ASSERT_EQ(toolkit.filesAsked.size(), 1);
-    EXPECT_EQ(toolkit.filesAsked[0].DialogTitle, s("色設定ファイルを開く"));
+    EXPECT_EQ(toolkit.filesAsked[0].title, s("色設定ファイルを開く"));
     load();
     toolkit.messageAnswers = {MsgResult::No};
     QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);

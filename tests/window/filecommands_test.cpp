@@ -99,25 +99,25 @@ TEST_F(FileCommandsTest, TheOpenDialogOffersItsPatternThenTheLastChoiceAndTheDef
     open(QString()); // cancelled
     open(colFile);
     ASSERT_EQ(toolkit.filesAsked.size(), 3);
-    const FileOpenDialog &first = toolkit.filesAsked[0];
-    EXPECT_EQ(first.FileName, s("*.col"));
-    EXPECT_EQ(first.DefaultExt, s("col"));
-    EXPECT_EQ(first.DialogTitle, s("色設定ファイルを開く"));
-    EXPECT_EQ(first.Filter, s("色設定ファイル(*.col)|*.col"));
-    EXPECT_EQ(toolkit.filesAsked[1].FileName, colFile);
-    EXPECT_EQ(toolkit.filesAsked[2].FileName, s("C:\\Program Files\\sakura\\color\\*.col"));
+    const FileDialog &first = toolkit.filesAsked[0];
+    EXPECT_EQ(first.start, s("*.col"));
+    EXPECT_EQ(first.defaultExt, s("col"));
+    EXPECT_EQ(first.title, s("色設定ファイルを開く"));
+    EXPECT_EQ(first.filter, s("色設定ファイル(*.col)|*.col"));
+    EXPECT_EQ(toolkit.filesAsked[1].start, colFile);
+    EXPECT_EQ(toolkit.filesAsked[2].start, s("C:\\Program Files\\sakura\\color\\*.col"));
 
     openIni(iniFile);
     openIni(QString());
     openIni(iniFile);
     ASSERT_EQ(toolkit.filesAsked.size(), 6);
-    const FileOpenDialog &ini = toolkit.filesAsked[3];
-    EXPECT_EQ(ini.FileName, s("*.ini"));
-    EXPECT_EQ(ini.DefaultExt, s("ini"));
-    EXPECT_EQ(ini.DialogTitle, s("INIファイルを選択"));
-    EXPECT_EQ(ini.Filter, s("INIファイル|*.ini"));
-    EXPECT_EQ(toolkit.filesAsked[4].FileName, iniFile);
-    EXPECT_EQ(toolkit.filesAsked[5].FileName, s("C:\\Program Files\\sakura\\*.ini"));
+    const FileDialog &ini = toolkit.filesAsked[3];
+    EXPECT_EQ(ini.start, s("*.ini"));
+    EXPECT_EQ(ini.defaultExt, s("ini"));
+    EXPECT_EQ(ini.title, s("INIファイルを選択"));
+    EXPECT_EQ(ini.filter, s("INIファイル|*.ini"));
+    EXPECT_EQ(toolkit.filesAsked[4].start, iniFile);
+    EXPECT_EQ(toolkit.filesAsked[5].start, s("C:\\Program Files\\sakura\\*.ini"));
     EXPECT_TRUE(toolkit.messages.isEmpty());
 }
 
@@ -219,7 +219,7 @@ TEST_F(FileCommandsTest, AnUneditedOverwriteRewritesOnlyTheFlagsOfStoredItems)
 TEST_F(FileCommandsTest, APickedColourIsWrittenInLowerCase)
 {
     open(colFile);
-    toolkit.colorAnswers = {quint32(0x0000ff)};
+    toolkit.colorAnswers = {QColor(255, 0, 0)};
     click("cmdFontColor");
     click("cmdUpdate");
     EXPECT_EQ(colourLine(readBytes(colFile), "C[TXT]"), "C[TXT]=1,0,0000ff,FFFBF0,0");
@@ -491,7 +491,7 @@ TEST_F(FileCommandsTest, AFileNamedOnTheCommandLineOpensAsTheOpenCommandWould)
     // The dialog then starts at that file, and choosing it again gives the same window.
     open(colFile);
     ASSERT_EQ(toolkit.filesAsked.size(), 1);
-    EXPECT_EQ(toolkit.filesAsked[0].FileName, colFile);
+    EXPECT_EQ(toolkit.filesAsked[0].start, colFile);
     EXPECT_EQ(state(), named);
     EXPECT_TRUE(toolkit.messages.isEmpty());
 }
@@ -523,7 +523,8 @@ TEST_F(FileCommandsTest,
             EXPECT_TRUE(m.text.contains(s("・コメント C[CMT]: 文字色「0080zz」")))
                 << m.text.toStdString();
         }
-        EXPECT_EQ(toolkit.cdOpen.FileName, path); // as after a choice in the dialog
+        open(QString()); // the dialog starts there, as after a choice in it
+        EXPECT_EQ(toolkit.filesAsked.last().start, path);
     }
     EXPECT_EQ(readBytes(bad), damaged);
     EXPECT_FALSE(QFile::exists(missing));
@@ -540,26 +541,27 @@ TEST_F(FileCommandsTest, BothDialogsStartBesideTheEditorsOneSakuraIniUntilTheUse
     openIni(QString()); // cancelled
     open(QString());
     ASSERT_EQ(toolkit.filesAsked.size(), 2);
-    EXPECT_EQ(toolkit.filesAsked[0].FileName, iniFile); // chosen for the user
-    EXPECT_EQ(toolkit.filesAsked[1].FileName, QDir::toNativeSeparators(dir.path() + s("/*.col")));
+    EXPECT_EQ(toolkit.filesAsked[0].start, iniFile); // chosen for the user
+    EXPECT_EQ(toolkit.filesAsked[1].start, QDir::toNativeSeparators(dir.path() + s("/*.col")));
     EXPECT_EQ(looked, 2); // when a dialog is opened, not before
 
     openIni(QString()); // after a cancel: again
-    EXPECT_EQ(toolkit.filesAsked.last().FileName, iniFile);
+    EXPECT_EQ(toolkit.filesAsked.last().start, iniFile);
     open(colFile);
     open(QString());
-    EXPECT_EQ(toolkit.filesAsked.last().FileName, colFile); // the user's last choice stays
+    EXPECT_EQ(toolkit.filesAsked.last().start, colFile); // the user's last choice stays
     EXPECT_EQ(window->colFile(), colFile);
 
     // None, or several to choose from: where the dialogs always started.
     for (const QStringList &several : {QStringList{}, QStringList{iniFile, colFile}}) {
         found = several;
         toolkit.filesAsked.clear();
-        toolkit.cdIniOpen.FileName = s("*.ini");
+        window = std::make_unique<frmMain>(toolkit);
+        window->setSettingsFinder([this] { return found; });
         openIni(QString());
         openIni(QString());
         ASSERT_EQ(toolkit.filesAsked.size(), 2);
-        EXPECT_EQ(toolkit.filesAsked[0].FileName, s("*.ini"));
-        EXPECT_EQ(toolkit.filesAsked[1].FileName, s("C:\\Program Files\\sakura\\*.ini"));
+        EXPECT_EQ(toolkit.filesAsked[0].start, s("*.ini"));
+        EXPECT_EQ(toolkit.filesAsked[1].start, s("C:\\Program Files\\sakura\\*.ini"));
     }
 }

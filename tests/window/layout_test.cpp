@@ -189,14 +189,15 @@ TEST_F(WindowTest, StartClearsThePathsAndSetsUpTheFileDialogs)
     for (int n = 1; n <= ColorItems::Count; ++n)
         EXPECT_EQ(started.colorTable()(n), ColorRec{});
 
-    EXPECT_EQ(fresh.cdOpen.DefaultExt, s("col"));
-    EXPECT_EQ(fresh.cdOpen.DialogTitle, s("色設定ファイルを開く"));
-    EXPECT_EQ(fresh.cdOpen.Filter, s("色設定ファイル(*.col)|*.col"));
-    EXPECT_EQ(fresh.cdOpen.FileName, s("*.col"));
-    EXPECT_EQ(fresh.cdIniOpen.DefaultExt, s("ini"));
-    EXPECT_EQ(fresh.cdIniOpen.DialogTitle, s("INIファイルを選択"));
-    EXPECT_EQ(fresh.cdIniOpen.Filter, s("INIファイル|*.ini"));
-    EXPECT_EQ(fresh.cdIniOpen.FileName, s("*.ini"));
+    started.setSettingsFinder([] { return QStringList(); });
+    for (const char *button : {"cmdOpen", "cmdOpenIni"})
+        QTest::mouseClick(started.findChild<QWidget *>(QLatin1String(button)), Qt::LeftButton);
+    ASSERT_EQ(fresh.filesAsked.size(), 2);
+    EXPECT_EQ(fresh.filesAsked[0],
+              (FileDialog{s("色設定ファイルを開く"), s("色設定ファイル(*.col)|*.col"), s("col"),
+                          s("*.col")}));
+    EXPECT_EQ(fresh.filesAsked[1],
+              (FileDialog{s("INIファイルを選択"), s("INIファイル|*.ini"), s("ini"), s("*.ini")}));
 }
 
 TEST_F(WindowTest, ColourTextsKeepWhatTheProgramSetsAndTakeSixTyped)

@@ -121,7 +121,7 @@ TEST_F(PartialFileTest, UnifyAndTheDirectWriteTouchOnlyTheItemsTheFileHas)
     SKIP_WITHOUT_REAL_FIXTURES();
     open();
     clickItem(17);
-    toolkit.colorAnswers = {quint32(0x123456)};
+    toolkit.colorAnswers = {QColor(86, 52, 18)};
     click("cmdBackColor");
     click("cmdBackColorAll");
     for (int n = 1; n <= ColorItems::Count; ++n) {

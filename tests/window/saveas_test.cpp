@@ -67,11 +67,11 @@ TEST_F(SaveAsTest, ANewFileIsWrittenAsBothEditorLinesReadItAndBecomesTheColourFi
     const QString file = dir.filePath(QStringLiteral("新しい配色.col"));
     saveAs(file);
     ASSERT_EQ(toolkit.savesAsked.size(), 1);
-    const FileOpenDialog &asked = toolkit.savesAsked[0];
-    EXPECT_EQ(asked.DialogTitle, s("名前を付けて保存"));
-    EXPECT_EQ(asked.DefaultExt, s("col"));
-    EXPECT_EQ(asked.Filter, s("色設定ファイル(*.col)|*.col"));
-    EXPECT_EQ(asked.FileName, colFile) << "offered under the current name";
+    const FileDialog &asked = toolkit.savesAsked[0];
+    EXPECT_EQ(asked.title, s("名前を付けて保存"));
+    EXPECT_EQ(asked.defaultExt, s("col"));
+    EXPECT_EQ(asked.filter, s("色設定ファイル(*.col)|*.col"));
+    EXPECT_EQ(asked.start, colFile) << "offered under the current name";
     EXPECT_EQ(takeMessageTexts(), QStringList{s("保存しました。")});
     EXPECT_EQ(toolkit.messages.size(), 0);
 

@@ -114,7 +114,7 @@ protected:
             {"a tick in the panel", [this] { box("chkDisp")->setChecked(false); }},
             {"a colour picked in the panel",
              [this] {
-                 toolkit.colorAnswers = {quint32(0x00abcdef)};
+                 toolkit.colorAnswers = {QColor(239, 205, 171)};
                  click("cmdFontColor");
              }},
         };
