@@ -8,6 +8,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -240,7 +241,48 @@ struct PlannedEntry {
     QByteArray key;
     QByteArray folded;
     QByteArray value;
-    bool placed = false;
+};
+
+// The entries of a section by the hash of their folded keys, open addressing, for finding a
+// line's key without copying it: the index of the entry + 1 in a slot, 0 when empty.
+template <int Width> class EntryLookup
+{
+public:
+    explicit EntryLookup(const QList<PlannedEntry> &entries)
+        : m_entries(entries), m_slots(slotsFor(entries.size()), 0)
+    {
+        const size_t mask = m_slots.size() - 1;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            size_t at = IniUnits<Width>::hashBytes(entries.at(i).folded) & mask;
+            while (m_slots[at] != 0)
+                at = (at + 1) & mask;
+            m_slots[at] = i + 1;
+        }
+    }
+
+    // The entry whose folded key is [start, end) of units, or -1.
+    qsizetype find(const IniUnits<Width> &units, qsizetype start, qsizetype end) const
+    {
+        const size_t mask = m_slots.size() - 1;
+        for (size_t at = units.foldedHash(start, end) & mask; m_slots[at] != 0;
+             at = (at + 1) & mask) {
+            const qsizetype i = m_slots[at] - 1;
+            if (units.equalsFolded(start, end, m_entries.at(i).folded))
+                return i;
+        }
+        return -1;
+    }
+
+private:
+    static size_t slotsFor(qsizetype count)
+    {
+        size_t size = 16;
+        while (size < size_t(count) * 2)
+            size *= 2;
+        return size;
+    }
+    const QList<PlannedEntry> &m_entries;
+    std::vector<qsizetype> m_slots;
 };
 
 struct Edit {
@@ -268,63 +310,86 @@ QByteArray applyEdits(const QByteArray &bytes, QList<Edit> &edits)
     return out;
 }
 
+// What a write puts into one section.
+struct PlannedSection {
+    QByteArray name;   // in the file's encoding
+    QByteArray folded; // for finding it
+    QList<PlannedEntry> entries;
+};
+
+// The bytes with every section's entries written, in one pass: each section's edits are planned
+// on the same bytes and index, and the result is copied once. Sections the file lacks are
+// appended at its end in their order, after any key added to its last section, as writing them
+// one after the other would leave the file.
 template <int Width>
-QByteArray withEntries(const QByteArray &bytes, TextEncoding encoding, const IniIndex &index,
-                       const QByteArray &sectionName, const QByteArray &sectionFolded,
-                       QList<PlannedEntry> &entries)
+QByteArray withSections(const QByteArray &bytes, TextEncoding encoding, const IniIndex &index,
+                        const QList<PlannedSection> &sections)
 {
     const auto units = unitsOf<Width>(bytes, encoding);
     const qsizetype offset = TextEncodingRules::markSize(encoding);
     auto byteAt = [&](qsizetype unit) { return offset + unit * Width; };
     const QByteArray lineEnd = lineEndUnits<Width>(index.lineEnd());
     const QByteArray equals = asciiUnits<Width>("=");
-
-    QHash<QByteArray, qsizetype> pending;
-    for (qsizetype i = 0; i < entries.size(); ++i)
-        pending.insert(entries.at(i).folded, i);
+    // A line ending at the very end of the file without a line end needs one before anything
+    // is added after it.
+    bool endsLine = units.size == 0 || units.isLineEnd(units.at(units.size - 1));
+    auto addAtEnd = [&](QByteArray &added) {
+        if (!endsLine)
+            added.prepend(lineEnd);
+        endsLine = true;
+    };
 
     QList<Edit> edits;
-    qsizetype insertAt = units.size;
-    const IniIndex::Section *section = index.find(sectionFolded);
-    if (section) {
-        insertAt = section->bodyStart; // a section with no key: right after its header
+    QByteArray appended; // the sections the file lacks
+    for (const PlannedSection &planned : sections) {
+        const QList<PlannedEntry> &entries = planned.entries;
+        const IniIndex::Section *section = index.find(planned.folded);
+        if (!section) {
+            appended += asciiUnits<Width>("[") + planned.name + asciiUnits<Width>("]") + lineEnd;
+            for (const PlannedEntry &entry : entries)
+                appended += entry.key + equals + entry.value + lineEnd;
+            continue;
+        }
+        const EntryLookup<Width> lookup(entries);
+        std::vector<bool> placed(size_t(entries.size()), false);
+        qsizetype pending = entries.size();
+        qsizetype insertAt = section->bodyStart; // a section with no key: right after its header
         forEachEntry(units, *section, [&](const EntryLine &line) {
             insertAt = line.next;
-            const auto it = pending.constFind(units.folded(line.keyStart, line.keyEnd));
-            if (it == pending.cend())
-                return false;
-            PlannedEntry &entry = entries[*it];
-            pending.erase(it); // the first key of a name is the one that counts
-            entry.placed = true;
+            const qsizetype found = lookup.find(units, line.keyStart, line.keyEnd);
+            if (found < 0 || placed[size_t(found)])
+                return false; // the first key of a name is the one that counts
+            placed[size_t(found)] = true;
+            --pending;
             // Everything up to '=' keeps its bytes; the rest of the line is the value.
+            const PlannedEntry &entry = entries.at(found);
             const qsizetype at = byteAt(line.equals + 1);
             const qsizetype remove = byteAt(line.contentEnd) - at;
             if (QByteArrayView(bytes).sliced(at, remove) != entry.value)
                 edits.append(Edit{at, remove, entry.value});
-            return false;
+            return pending == 0; // all placed: no later line matters
         });
-    }
-
-    // New lines that end in a lone CR would join a following line that starts with LF into one
-    // CR LF: there they end in CR LF, so that line stays a line of its own.
-    const bool beforeLf = insertAt < units.size && units.at(insertAt) == '\n';
-    const QByteArray newLineEnd =
-        beforeLf && index.lineEnd() == IniIndex::LineEnd::Cr ? asciiUnits<Width>("\r\n") : lineEnd;
-    QByteArray added;
-    // A line ending at the very end of the file without a line end needs one first.
-    if (insertAt == units.size && units.size > 0 && !units.isLineEnd(units.at(units.size - 1)))
-        added += lineEnd;
-    if (!section)
-        added += asciiUnits<Width>("[") + sectionName + asciiUnits<Width>("]") + lineEnd;
-    bool anyNew = !section;
-    for (const PlannedEntry &entry : entries) {
-        if (!entry.placed) {
-            added += entry.key + equals + entry.value + newLineEnd;
-            anyNew = true;
+        // New lines that end in a lone CR would join a following line that starts with LF into
+        // one CR LF: there they end in CR LF, so that line stays a line of its own.
+        const bool beforeLf = insertAt < units.size && units.at(insertAt) == '\n';
+        const QByteArray newLineEnd = beforeLf && index.lineEnd() == IniIndex::LineEnd::Cr
+                                          ? asciiUnits<Width>("\r\n")
+                                          : lineEnd;
+        QByteArray added;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            if (!placed[size_t(i)])
+                added += entries.at(i).key + equals + entries.at(i).value + newLineEnd;
         }
-    }
-    if (anyNew)
+        if (added.isEmpty())
+            continue;
+        if (insertAt == units.size)
+            addAtEnd(added);
         edits.append(Edit{byteAt(insertAt), 0, added});
+    }
+    if (!appended.isEmpty()) {
+        addAtEnd(appended);
+        edits.append(Edit{byteAt(units.size), 0, appended}); // last of the edits at the end
+    }
     if (edits.isEmpty())
         return bytes;
     return applyEdits(bytes, edits);
@@ -423,49 +488,93 @@ bool IniDocument::hasSection(const QString &section) const
 
 void IniDocument::write(const QString &section, const QList<IniEntry> &entries)
 {
+    write({{section, entries}});
+}
+
+void IniDocument::write(const QList<IniSectionEntries> &sections)
+{
     // Everything is checked and converted before the bytes change: a refusal changes nothing.
-    const QString sectionName = trimSpaces(section);
-    if (hasLineBreak(sectionName))
-        refuse(QStringLiteral("セクション名に改行や NUL 文字を含めることはできません"));
-    if (sectionName.contains(u']') || hasOuterTabs(sectionName))
-        refuse(QStringLiteral("セクション名「%1」は使えません").arg(sectionName));
-    const QByteArray sectionBytes = encodeOrRefuse(
-        m_encoding, sectionName, QStringLiteral("セクション名「%1」").arg(sectionName));
     if (TextEncodingRules::unitSize(m_encoding) == 2 &&
         (m_bytes.size() - TextEncodingRules::markSize(m_encoding)) % 2 != 0)
         refuse(QStringLiteral("ファイルの内容が UTF-16 として正しくありません"));
+    // The same keys and values go into many sections at once: each text is converted once.
+    QHash<QString, QByteArray> encoded;
+    auto encode = [&](const QString &text, const auto &what) {
+        auto it = encoded.constFind(text);
+        if (it == encoded.cend())
+            it = encoded.insert(text, encodeOrRefuse(m_encoding, text, what()));
+        return *it;
+    };
 
-    QList<PlannedEntry> planned;
-    QHash<QByteArray, qsizetype> byName;
-    for (const auto &[rawKey, value] : entries) {
-        const QString key = trimSpaces(rawKey);
-        if (hasLineBreak(key))
-            refuse(QStringLiteral("キー名に改行や NUL 文字を含めることはできません"));
-        if (key.isEmpty() || key.contains(u'=') || key.startsWith(u';') || key.startsWith(u'[') ||
-            hasOuterTabs(key))
-            refuse(QStringLiteral("キー名「%1」は使えません").arg(key));
-        if (hasLineBreak(value))
-            refuse(QStringLiteral("キー「%1」の値に改行や NUL 文字を含めることはできません")
-                       .arg(key));
-        PlannedEntry entry;
-        entry.key = encodeOrRefuse(m_encoding, key, QStringLiteral("キー名「%1」").arg(key));
-        entry.value = encodeOrRefuse(m_encoding, value, QStringLiteral("キー「%1」の値").arg(key));
-        entry.folded = *foldedName(m_encoding, key);
-        // The same key twice in one call: the last value counts, at the first one's place.
-        const auto it = byName.constFind(entry.folded);
-        if (it != byName.cend()) {
-            planned[*it].value = entry.value;
-        } else {
-            byName.insert(entry.folded, planned.size());
-            planned.append(entry);
+    QList<PlannedSection> planned;
+    QHash<QByteArray, qsizetype> sectionByName;
+    QList<IniEntry> lastList;
+    QList<PlannedEntry> lastPlanned;
+    for (const auto &[section, entries] : sections) {
+        const QString sectionName = trimSpaces(section);
+        if (hasLineBreak(sectionName))
+            refuse(QStringLiteral("セクション名に改行や NUL 文字を含めることはできません"));
+        if (sectionName.contains(u']') || hasOuterTabs(sectionName))
+            refuse(QStringLiteral("セクション名「%1」は使えません").arg(sectionName));
+        PlannedSection part;
+        part.name = encode(sectionName,
+                           [&] { return QStringLiteral("セクション名「%1」").arg(sectionName); });
+        part.folded = *foldedName(m_encoding, sectionName);
+        // A section named twice is written as one: its entries in their order.
+        const auto known = sectionByName.constFind(part.folded);
+        const qsizetype index = known != sectionByName.cend() ? *known : planned.size();
+        if (known == sectionByName.cend()) {
+            sectionByName.insert(part.folded, index);
+            planned.append(std::move(part));
+        }
+        QList<PlannedEntry> &plannedEntries = planned[index].entries;
+        // One list for many sections (as one write into every type gives) is checked and
+        // converted once.
+        const bool sameList = !entries.isEmpty() && entries.constData() == lastList.constData() &&
+                              entries.size() == lastList.size();
+        if (plannedEntries.isEmpty() && sameList) {
+            plannedEntries = lastPlanned;
+            continue;
+        }
+        const bool fresh = plannedEntries.isEmpty();
+        QHash<QByteArray, qsizetype> byName;
+        for (qsizetype i = 0; i < plannedEntries.size(); ++i)
+            byName.insert(plannedEntries.at(i).folded, i);
+        for (const auto &[rawKey, value] : entries) {
+            const QString key = trimSpaces(rawKey);
+            if (hasLineBreak(key))
+                refuse(QStringLiteral("キー名に改行や NUL 文字を含めることはできません"));
+            if (key.isEmpty() || key.contains(u'=') || key.startsWith(u';') ||
+                key.startsWith(u'[') || hasOuterTabs(key))
+                refuse(QStringLiteral("キー名「%1」は使えません").arg(key));
+            if (hasLineBreak(value))
+                refuse(QStringLiteral("キー「%1」の値に改行や NUL 文字を含めることはできません")
+                           .arg(key));
+            PlannedEntry entry;
+            entry.key = encode(key, [&] { return QStringLiteral("キー名「%1」").arg(key); });
+            entry.value = encode(value, [&] { return QStringLiteral("キー「%1」の値").arg(key); });
+            entry.folded = *foldedName(m_encoding, key);
+            // The same key twice in one section: the last value counts, at the first one's
+            // place.
+            const auto it = byName.constFind(entry.folded);
+            if (it != byName.cend()) {
+                plannedEntries[*it].value = entry.value;
+            } else {
+                byName.insert(entry.folded, plannedEntries.size());
+                plannedEntries.append(std::move(entry));
+            }
+        }
+        if (fresh) {
+            lastList = entries;
+            lastPlanned = plannedEntries;
         }
     }
+    planned.removeIf([](const PlannedSection &part) { return part.entries.isEmpty(); });
     if (planned.isEmpty())
         return;
 
-    const QByteArray folded = *foldedName(m_encoding, sectionName);
     QByteArray bytes = TextEncodingRules::withUnitWidth(m_encoding, [&](auto width) {
-        return withEntries<width>(m_bytes, m_encoding, index(), sectionBytes, folded, planned);
+        return withSections<width>(m_bytes, m_encoding, index(), planned);
     });
     m_bytes = std::move(bytes);
     m_index.reset();

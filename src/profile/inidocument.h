@@ -13,6 +13,12 @@ class IniIndex;
 
 using IniEntry = std::pair<QString, QString>; // key, value
 
+// The entries of one section, for a write into several at once.
+struct IniSectionEntries {
+    QString section;
+    QList<IniEntry> entries;
+};
+
 // An INI-style file held as its bytes. Reads follow the platform's profile-string rules;
 // writes edit the bytes in place, so every line a write does not change keeps its exact bytes.
 class IniDocument
@@ -39,6 +45,10 @@ public:
     // could not be read back as written (a section name with ']', a key with '=', starting with
     // ';' or '[', empty, or with tabs at its ends).
     void write(const QString &section, const QList<IniEntry> &entries);
+    // The entries of every section written as that many writes one after the other would
+    // leave the file, but in one pass over it (a section named twice gets both lists, in
+    // order); a refusal in any of them changes nothing.
+    void write(const QList<IniSectionEntries> &sections);
 
 private:
     struct SectionKeys;

@@ -145,8 +145,7 @@ void writeSections(const QString &path, const QList<SectionEntries> &sections,
         }
         IniDocument document = IniDocument::fromBytes(old ? *old : missing.start);
         try {
-            for (const SectionEntries &part : sections)
-                document.write(part.section, part.entries);
+            document.write(sections);
         } catch (const ProfileError &e) {
             throw ProfileError(e.kind(), FileMessages::cannotWrite(path, e.message()));
         }

@@ -34,11 +34,7 @@ struct WhenMissing {
 void writeEntries(const QString &path, const QString &section, const QList<IniEntry> &entries,
                   const WhenMissing &missing = {});
 
-// The entries of one section, for a write into several at once.
-struct SectionEntries {
-    QString section;
-    QList<IniEntry> entries;
-};
+using SectionEntries = IniSectionEntries;
 
 // Reads path once, writes the entries of every section in their order and replaces the file
 // once: all sections or none. Throws ProfileError as writeEntries does (a refused name or value

@@ -223,6 +223,51 @@ INSTANTIATE_TEST_SUITE_P(Encodings, WriteRules,
                                                    {{"k", "v"}},
                                                    utf16("[A]\nx=1\n[種類]\nk=v\n")}));
 
+// Several sections in one pass leave the bytes that writing them one after the other does: where
+// sections meet at the end of the file, a section named twice, and sections the file lacks.
+TEST(WriteRules, SeveralSectionsInOnePassMatchOneAfterAnother)
+{
+    using Batch = QList<IniSectionEntries>;
+    const QList<IniEntry> kv = {{s("k"), s("v")}, {s("new"), s("n")}};
+    const struct {
+        const char *what;
+        QByteArray before;
+        Batch batch;
+    } cases[] = {
+        {"new sections after a key added to the last one, no final line end",
+         "[A]\r\nk=1",
+         {{s("X"), kv}, {s("A"), kv}, {s("Y"), kv}}},
+        {"the last section empty, lf", "[A]\nk=1\n[B]\n", {{s("B"), kv}, {s("A"), kv}}},
+        {"lone cr before a lf line", "[A]\rk=1\r[B]\n\rk=2\r", {{s("A"), kv}, {s("B"), kv}}},
+        {"a section named twice, in different case",
+         "[A]\r\nk=1\r\n",
+         {{s("A"), {{s("k"), s("2")}, {s("x"), s("1")}}},
+          {s("a "), {{s("x"), s("3")}, {s("y"), s("4")}}}}},
+        {"a new section named twice",
+         "[A]\r\n",
+         {{s("N"), {{s("k"), s("1")}}},
+          {s("A"), kv},
+          {s("n"), {{s("k"), s("2")}, {s("j"), s("3")}}}}},
+        {"a duplicate section and key in the file",
+         "[A]\r\nk=1\r\nk=2\r\n[A]\r\nk=3\r\n",
+         {{s("A"), kv}}},
+        {"an empty entry list among others", "", {{s("A"), {}}, {s("B"), kv}, {s("A"), {}}}},
+        {"utf-16, in reverse file order",
+         utf16("[A]\r\nk=1\r\n[B]\r\nk=2"),
+         {{s("B"), kv}, {s("C"), kv}, {s("A"), kv}}},
+        {"cp932 names", "[\x83\x5d]\r\nk=1\r\n", {{s("ゾ"), kv}, {s("色"), {{s("鍵"), s("値")}}}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto oneByOne = IniDocument::fromBytes(c.before);
+        for (const IniSectionEntries &part : c.batch)
+            oneByOne.write(part.section, part.entries);
+        auto together = IniDocument::fromBytes(c.before);
+        together.write(c.batch);
+        EXPECT_EQ(together.bytes(), oneByOne.bytes());
+    }
+}
+
 TEST(WriteRules, AnEmptyBatchChangesNothing)
 {
     auto document = IniDocument::fromBytes("[S]");
