@@ -42,41 +42,83 @@ template <int Width> void IniIndex::findLineEnd()
     }
 }
 
-bool IniIndex::scanOn() const
+bool IniIndex::scanOn(size_t hash, bool stopAtAny) const
 {
     if (m_scanned)
         return false;
-    const bool found =
-        TextEncodingRules::withUnitWidth(m_encoding, [&](auto width) { return scanOn<width>(); });
+    const bool found = TextEncodingRules::withUnitWidth(
+        m_encoding, [&](auto width) { return scanOn<width>(hash, stopAtAny); });
     m_scanned = !found;
     return found;
 }
 
-template <int Width> bool IniIndex::scanOn() const
+template <int Width> bool IniIndex::scanOn(size_t wanted, bool stopAtAny) const
 {
     const auto units = unitsOf<Width>(m_bytes, m_encoding);
-    // Only the header lines are looked at: a '[' that is the first non-blank of its line.
-    const qsizetype open = units.findFirstOnLine(m_scanFrom, units.size, '[', '[');
-    if (open == units.size)
-        return false;
-    qsizetype lineStart = open;
-    while (lineStart > 0 && units.isBlank(units.at(lineStart - 1)))
-        --lineStart;
-    const qsizetype contentEnd = units.lineEnd(open);
-    const qsizetype next = units.nextLine(contentEnd);
-    // The name runs to the first ']' (or the line's end), trimmed of blanks.
-    const qsizetype nameStart = units.skipBlanks(open + 1, contentEnd);
-    const qsizetype close = units.find(open + 1, contentEnd, ']');
-    const qsizetype nameEnd = units.trimEnd(nameStart, close);
-    if (!m_sections.empty())
-        m_sections.back().end = lineStart;
-    const qsizetype nameStop = qMax(nameStart, nameEnd);
-    const size_t hash = narrowed(units.foldedHash(nameStart, nameStop));
-    m_sections.push_back(Section{next, units.size, nameStart, nameStop, hash});
-    if (!m_byHash.contains(hash)) // the first section of a hash
-        m_byHash.insert(hash, m_sections.size() - 1);
-    m_scanFrom = next;
-    return true;
+    for (;;) {
+        // Only the header lines are looked at: a '[' that is the first non-blank of its line.
+        const qsizetype open = units.findFirstOnLine(m_scanFrom, units.size, '[', '[');
+        if (open == units.size)
+            return false;
+        qsizetype lineStart = open;
+        while (lineStart > 0 && units.isBlank(units.at(lineStart - 1)))
+            --lineStart;
+        const qsizetype contentEnd = units.lineEnd(open);
+        const qsizetype next = units.nextLine(contentEnd);
+        // The name runs to the first ']' (or the line's end), trimmed of blanks.
+        const qsizetype nameStart = units.skipBlanks(open + 1, contentEnd);
+        const qsizetype close = units.find(open + 1, contentEnd, ']');
+        const qsizetype nameEnd = units.trimEnd(nameStart, close);
+        if (!m_sections.empty())
+            m_sections.back().end = lineStart;
+        const qsizetype nameStop = qMax(nameStart, nameEnd);
+        const size_t hash = narrowed(units.foldedHash(nameStart, nameStop));
+        m_sections.push_back(Section{next, units.size, nameStart, nameStop, hash});
+        addHash(hash, m_sections.size() - 1);
+        m_scanFrom = next;
+        if (stopAtAny || hash == wanted)
+            return true;
+    }
+}
+
+qsizetype IniIndex::firstWithHash(size_t hash) const
+{
+    if (m_slots.empty())
+        return -1;
+    const size_t mask = m_slots.size() - 1;
+    for (size_t at = hash & mask; m_slots[at].section != 0; at = (at + 1) & mask) {
+        const Slot &slot = m_slots[at];
+        if (slot.hash == uint32_t(hash) && m_sections[slot.section - 1].nameHash == hash)
+            return qsizetype(slot.section - 1);
+    }
+    return -1;
+}
+
+void IniIndex::addHash(size_t hash, size_t section) const
+{
+    // At most half full: a look ends at an empty slot after a step or two.
+    if (2 * (m_used + 1) > m_slots.size()) {
+        std::vector<Slot> old(std::max<size_t>(64, 2 * m_slots.size()), Slot{0, 0});
+        old.swap(m_slots);
+        const size_t mask = m_slots.size() - 1;
+        for (const Slot &slot : old) {
+            if (slot.section == 0)
+                continue;
+            size_t at = slot.hash & mask; // the low bits are all the mask takes
+            while (m_slots[at].section != 0)
+                at = (at + 1) & mask;
+            m_slots[at] = slot;
+        }
+    }
+    const size_t mask = m_slots.size() - 1;
+    size_t at = hash & mask;
+    for (; m_slots[at].section != 0; at = (at + 1) & mask) {
+        const Slot &slot = m_slots[at];
+        if (slot.hash == uint32_t(hash) && m_sections[slot.section - 1].nameHash == hash)
+            return; // the first section of a hash is kept
+    }
+    m_slots[at] = Slot{uint32_t(hash), uint32_t(section + 1)};
+    ++m_used;
 }
 
 void IniIndex::narrowHashForTests(bool narrow)
@@ -95,27 +137,29 @@ bool IniIndex::hasName(size_t section, const QByteArray &foldedName, size_t hash
 
 const IniIndex::Section *IniIndex::withEnd(size_t section) const
 {
-    while (section + 1 == m_sections.size() && scanOn()) {
-    }
+    if (section + 1 == m_sections.size())
+        scanOn(0, true);
     return &m_sections[section];
 }
 
 const IniIndex::Section *IniIndex::find(const QByteArray &foldedName) const
 {
     const size_t hash = narrowed(IniUnits<1>::hashBytes(foldedName));
-    const auto it = m_byHash.constFind(hash);
-    if (it != m_byHash.cend()) {
-        if (hasName(*it, foldedName, hash))
-            return withEnd(*it); // the first section of its hash is the first of its name
+    const qsizetype first = firstWithHash(hash);
+    if (first >= 0) {
+        if (hasName(size_t(first), foldedName, hash))
+            return withEnd(
+                size_t(first)); // the first section of its hash is the first of its name
         // Another name with the same hash came first: the first of this name may be any
         // section found so far.
-        for (size_t i = *it + 1; i < m_sections.size(); ++i) {
+        for (size_t i = size_t(first) + 1; i < m_sections.size(); ++i) {
             if (hasName(i, foldedName, hash))
                 return withEnd(i);
         }
     }
-    // No section found so far has the name: the next ones are looked at as they are found.
-    while (scanOn()) {
+    // No section found so far has the name: the next ones are looked at as they are found,
+    // stopping only at those with its hash.
+    while (scanOn(hash, false)) {
         if (hasName(m_sections.size() - 1, foldedName, hash))
             return withEnd(m_sections.size() - 1);
     }

@@ -3,9 +3,10 @@
 #include "profile/textencoding.h"
 
 #include <QByteArray>
-#include <QHash>
 
+#include <cstdint>
 #include <deque>
+#include <vector>
 
 // Where the sections of a profile file are. The headers are found as they are asked for: a
 // lookup scans on from where the last one stopped, only as far as the section it wants and the
@@ -40,11 +41,15 @@ public:
 
 private:
     template <int Width> void findLineEnd();
-    // Finds the next header; false when there is none.
-    bool scanOn() const;
-    template <int Width> bool scanOn() const;
+    // Finds the next headers, up to and including the first whose name has the hash (any hash
+    // when stopAtAny); false when there are no more.
+    bool scanOn(size_t hash, bool stopAtAny) const;
+    template <int Width> bool scanOn(size_t hash, bool stopAtAny) const;
     bool hasName(size_t section, const QByteArray &foldedName, size_t hash) const;
     const Section *withEnd(size_t section) const; // once the header after it is found
+    // The first section found whose name has the hash, or -1.
+    qsizetype firstWithHash(size_t hash) const;
+    void addHash(size_t hash, size_t section) const; // unless a section has it already
 
     QByteArray m_bytes; // shared with the document, never copied
     TextEncoding m_encoding = TextEncoding::Cp932;
@@ -52,5 +57,13 @@ private:
     mutable qsizetype m_scanFrom = 0; // where the next header is looked for
     mutable bool m_scanned = false;   // every header found
     mutable std::deque<Section> m_sections;
-    mutable QHash<size_t, size_t> m_byHash; // name hash -> first section with that hash
+    // The first section of each name hash, open addressing: the hash and section + 1 in a slot,
+    // 0 when empty. A settings file may hold a hundred thousand sections; this costs a few
+    // instructions each.
+    struct Slot {
+        uint32_t hash; // its low bits, to pass most other sections without looking at them
+        uint32_t section;
+    };
+    mutable std::vector<Slot> m_slots;
+    mutable size_t m_used = 0;
 };

@@ -138,6 +138,13 @@ template <int Width> struct IniUnits {
     // The first unit equal to u in [from, end), stepping over double-byte characters; or end.
     qsizetype find(qsizetype from, qsizetype end, uint u) const
     {
+        if constexpr (Width == 1) {
+            if (!dbcs) { // no character spans two units
+                const void *at =
+                    from < end ? std::memchr(data + from, int(u), end - from) : nullptr;
+                return at ? static_cast<const uchar *>(at) - data : end;
+            }
+        }
         for (qsizetype i = from; i < end; i += charLength(i, end)) {
             if (at(i) == u)
                 return i;
@@ -167,7 +174,13 @@ template <int Width> struct IniUnits {
     size_t foldedHash(qsizetype start, qsizetype end) const
     {
         size_t hash = hashSeed;
-        for (qsizetype i = start; i < end;) {
+        qsizetype i = start;
+        if constexpr (Width == 1) {
+            // ASCII, as almost every name is, with no character to step over.
+            for (; i < end && data[i] < 0x80; ++i)
+                hash = (hash ^ foldAscii(data[i])) * hashPrime;
+        }
+        while (i < end) {
             const qsizetype n = charLength(i, end);
             for (qsizetype k = 0; k < n * Width; ++k) {
                 uchar b = data[i * Width + k];
