@@ -20,11 +20,13 @@ namespace FileCommands
 namespace
 {
 
-const std::array<std::pair<Command, const char *>, 7> Names{{
+const std::array<std::pair<Command, const char *>, 9> Names{{
     {Command::Open, "open"},
     {Command::TypeListing, "type-listing"},
     {Command::Overwrite, "overwrite"},
     {Command::DirectWrite, "direct-write"},
+    {Command::AllTypesWrite, "all-types"},
+    {Command::TypeColors, "type-colours"},
     {Command::NaiveWrite, "naive"},
     {Command::ReadFloor, "read-floor"},
     {Command::WriteFloor, "write-floor"},
@@ -59,7 +61,7 @@ void writeFloor(const QString &path)
     PosixFile::syncFolder(QFileInfo(path).absolutePath());
 }
 
-// The overwrite's 35 keys written as the platform's profile service would: one key at a time,
+// The overwrite's keys written as the platform's profile service would: one key at a time,
 // each a read, an edit and a replace of the whole file.
 void naiveWrite(const QString &path, const ColorTable &table)
 {
@@ -69,7 +71,7 @@ void naiveWrite(const QString &path, const ColorTable &table)
 
 } // namespace
 
-void run(Command command, const QString &path, const ColorTable &table)
+void run(Command command, const QString &path, const ColorTable &table, int typeCount)
 {
     switch (command) {
     case Command::Open:
@@ -83,6 +85,12 @@ void run(Command command, const QString &path, const ColorTable &table)
         break;
     case Command::DirectWrite:
         TypeSettings::writeType(path, DirectWriteType, table);
+        break;
+    case Command::AllTypesWrite:
+        TypeSettings::writeAllTypes(path, typeCount, table);
+        break;
+    case Command::TypeColors:
+        TypeSettings::readColors(path, DirectWriteType);
         break;
     case Command::NaiveWrite:
         naiveWrite(path, table);

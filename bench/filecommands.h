@@ -15,6 +15,8 @@ enum class Command {
     TypeListing,
     Overwrite,
     DirectWrite,
+    AllTypesWrite,
+    TypeColors,
     NaiveWrite,
     ReadFloor,
     WriteFloor
@@ -23,8 +25,9 @@ enum class Command {
 // The type the direct write goes into: one every sample file has (the smallest holds 13).
 constexpr int DirectWriteType = 10;
 
-// Runs command once on path; the writes write table.
-void run(Command command, const QString &path, const ColorTable &table);
+// Runs command once on path; the writes write table, the write into all types into the first
+// typeCount of them (as many as the window's type list shows).
+void run(Command command, const QString &path, const ColorTable &table, int typeCount);
 
 QString name(Command command);
 bool fromName(const QString &name, Command *command);

@@ -1,11 +1,13 @@
-// File commands: open a colour file, the type listing, the overwrite and the direct write, on
-// the real colour file and on settings files of 100 KB, 1 MB and 10 MB made of the real
-// sakura.ini's type sections, each against its floor measured in the same run: one plain read
-// of the file for the commands that only read, the file read once and replaced once (flushed,
-// atomically) with the same bytes for those that write. Also the same 35 keys written the naive
-// way, one read-modify-write per key; how often each command reads and replaces the file,
-// counted with strace on one run of bench_touch; and the memory the type listing of the 10 MB
-// file costs a started window (bench_listing_memory).
+// File commands: open a colour file, the type listing, loading a type's colours, the overwrite,
+// the direct write and the write into all types, on real colour files of 35 and 57 items, on
+// settings files of 100 KB, 1 MB, 10 MB and 60 MB made of the real sakura.ini's type sections
+// (57 items each, and a SakuraColor section of 57), and on the real sakura.ini behind 100,000
+// small sections, each against its floor measured in the same run: one plain read of the file
+// for the commands that only read, the file read once and replaced once (flushed, atomically)
+// with the same bytes for those that write. Also the same keys written the naive way, one
+// read-modify-write per key; how often each command reads and replaces the file, counted with
+// strace on one run of bench_touch; and the memory the type listing of the 10 MB file costs a
+// started window (bench_listing_memory).
 #include "benchreport.h"
 #include "filebytes.h"
 #include "filecommands.h"
@@ -41,30 +43,40 @@ struct Sample {
     QString fileName; // in the temporary folder
     QByteArray bytes;
     int repetitions;
-    int naiveRepetitions;
-    bool settingsFile; // a sakura.ini: the type listing and the direct write apply
-    bool judged;       // its ratios have targets
+    int naiveRepetitions; // 0: none (a naive write of the largest file takes seconds)
+    bool settingsFile;    // a sakura.ini: the commands on its types apply
+    // The most each command may take, in floors; 0: shown without a target.
+    double readLimit;     // the commands that only read, in reads
+    double writeLimit;    // the overwrite and the direct write, in write floors
+    double allTypesLimit; // the write into all types, in write floors
 };
 
-const std::array<Command, 4> Commands{Command::Open, Command::TypeListing, Command::Overwrite,
-                                      Command::DirectWrite};
+const std::array<Command, 6> Commands{Command::Open,        Command::TypeListing,
+                                      Command::TypeColors,  Command::Overwrite,
+                                      Command::DirectWrite, Command::AllTypesWrite};
 
-// The number of type names each sample's listing gives, for the labels.
-std::map<QString, qsizetype> typeCounts;
+// The number of type names each sample's listing gives, for the labels and the write into all
+// types.
+std::map<QString, int> typeCounts;
 
 QString commandLabel(Command command)
 {
+    const int items = ColorItems::Count;
     switch (command) {
     case Command::Open:
-        return QStringLiteral("open colour file (35 reads)");
+        return QStringLiteral("open colour file (%1 reads)").arg(items);
     case Command::TypeListing:
         return QStringLiteral("type listing");
+    case Command::TypeColors:
+        return QStringLiteral("load a type's colours (%1 reads)").arg(items);
     case Command::Overwrite:
-        return QStringLiteral("overwrite (35 keys)");
+        return QStringLiteral("overwrite (%1 keys)").arg(items);
     case Command::DirectWrite:
-        return QStringLiteral("direct write (35 keys)");
+        return QStringLiteral("direct write (%1 keys)").arg(items);
+    case Command::AllTypesWrite:
+        return QStringLiteral("write into all types (%1 keys each)").arg(items);
     case Command::NaiveWrite:
-        return QStringLiteral("naive write (35 × WriteIni)");
+        return QStringLiteral("naive write (%1 × WriteIni)").arg(items);
     case Command::ReadFloor:
         return QStringLiteral("floor: one read");
     case Command::WriteFloor:
@@ -76,7 +88,8 @@ QString commandLabel(Command command)
 bool isWrite(Command command)
 {
     return command == Command::Overwrite || command == Command::DirectWrite ||
-           command == Command::NaiveWrite || command == Command::WriteFloor;
+           command == Command::AllTypesWrite || command == Command::NaiveWrite ||
+           command == Command::WriteFloor;
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -118,20 +131,23 @@ Times measure(const Sample &sample, const QString &path, const std::array<ColorT
     std::vector<Command> order{Command::ReadFloor, Command::WriteFloor, Command::Open,
                                Command::Overwrite};
     if (sample.settingsFile)
-        order.insert(order.end(), {Command::TypeListing, Command::DirectWrite});
+        order.insert(order.end(), {Command::TypeListing, Command::TypeColors, Command::DirectWrite,
+                                   Command::AllTypesWrite});
+    const int types = sample.settingsFile ? typeCounts.at(sample.label) : 0;
     for (Command c : order)
-        FileCommands::run(c, path, t[0]); // warm-up: caches, and the sections exist
+        FileCommands::run(c, path, t[0], types); // warm-up: caches, and the sections exist
     // Interleaved, so drift hits every command alike, and each round starts one further on,
     // so no command always runs right after the same one (a write leaves the disk busy).
     for (int i = 0; i < sample.repetitions; ++i) {
         for (size_t k = 0; k < order.size(); ++k) {
             const Command c = order[(size_t(i) + k) % order.size()];
-            samples[c].push_back(timeOf([&] { FileCommands::run(c, path, t[(i + 1) % 2]); }));
+            samples[c].push_back(
+                timeOf([&] { FileCommands::run(c, path, t[(i + 1) % 2], types); }));
         }
     }
     for (int i = 0; i < sample.naiveRepetitions; ++i)
         samples[Command::NaiveWrite].push_back(
-            timeOf([&] { FileCommands::run(Command::NaiveWrite, path, t[i % 2]); }));
+            timeOf([&] { FileCommands::run(Command::NaiveWrite, path, t[i % 2], types); }));
     Times times;
     for (auto &[c, values] : samples)
         times.median[c] = median(values);
@@ -147,7 +163,7 @@ struct Touches {
 
 // Runs bench_touch once under strace and counts the opens of path for reading and the
 // replacements of path (a rename onto it, or an open of it for writing).
-Touches countTouches(const QString &strace, Command command, const QString &path,
+Touches countTouches(const QString &strace, Command command, const QString &path, int types,
                      const QString &logPath)
 {
     Touches touches;
@@ -158,7 +174,7 @@ Touches countTouches(const QString &strace, Command command, const QString &path
          QStringLiteral("trace=open,openat,rename,renameat,renameat2"), QStringLiteral("-o"),
          logPath,
          QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench_touch")),
-         FileCommands::name(command), path});
+         FileCommands::name(command), path, QString::number(types)});
     if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0)
         return touches;
@@ -189,9 +205,9 @@ Touches countTouches(const QString &strace, Command command, const QString &path
 void printTouches(const QString &dir, const QByteArray &bytes, const QString &fileLabel)
 {
     const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
-    for (Command c :
-         {Command::Open, Command::TypeListing, Command::Overwrite, Command::DirectWrite,
-          Command::NaiveWrite, Command::ReadFloor, Command::WriteFloor}) {
+    for (Command c : {Command::Open, Command::TypeListing, Command::TypeColors, Command::Overwrite,
+                      Command::DirectWrite, Command::AllTypesWrite, Command::NaiveWrite,
+                      Command::ReadFloor, Command::WriteFloor}) {
         const QString path = QDir(dir).filePath(QStringLiteral("touch.ini"));
         writeFile(path, bytes);
         const QString name = commandLabel(c) + QStringLiteral(": reads / replaces, ") + fileLabel;
@@ -199,8 +215,8 @@ void printTouches(const QString &dir, const QByteArray &bytes, const QString &fi
             figure(name, QStringLiteral("strace not found"), QStringLiteral("1 / ≤ 1"), false);
             continue;
         }
-        const Touches t =
-            countTouches(strace, c, path, QDir(dir).filePath(QStringLiteral("strace.log")));
+        const Touches t = countTouches(strace, c, path, typeCounts.at(fileLabel),
+                                       QDir(dir).filePath(QStringLiteral("strace.log")));
         const QString value = t.ok ? QStringLiteral("%1 / %2").arg(t.reads).arg(t.replaces)
                                    : QStringLiteral("the command failed");
         if (c == Command::NaiveWrite || c == Command::ReadFloor || c == Command::WriteFloor)
@@ -239,7 +255,6 @@ void printListingMemory(const QString &path, const QString &fileLabel)
 
 void printSample(const Sample &sample, const Times &times)
 {
-    const bool judged = sample.judged;
     const double readTime = times.median.at(Command::ReadFloor);
     const double writeTime = times.median.at(Command::WriteFloor);
     info(commandLabel(Command::ReadFloor) + QStringLiteral(", ") + sample.label,
@@ -251,23 +266,27 @@ void printSample(const Sample &sample, const Times &times)
         const double time = times.median.at(c);
         const bool reads = !isWrite(c);
         QString name = commandLabel(c);
-        if (c == Command::TypeListing)
-            name += QStringLiteral(" (%1 names)").arg(typeCounts.at(sample.label));
+        if (c == Command::TypeListing || c == Command::AllTypesWrite)
+            name += QStringLiteral(" (%1 types)").arg(typeCounts.at(sample.label));
         name += QStringLiteral(", ") + sample.label;
         const double byRound = times.ratio(c, reads ? Command::ReadFloor : Command::WriteFloor);
         const QString value =
             QStringLiteral("%1 = %2 %3")
                 .arg(ms(time), ratio(byRound),
                      reads ? QStringLiteral("one read") : QStringLiteral("write floor"));
-        const double limit = reads ? 4.0 : 1.3;
-        if (judged)
+        const double limit = reads                         ? sample.readLimit
+                             : c == Command::AllTypesWrite ? sample.allTypesLimit
+                                                           : sample.writeLimit;
+        if (limit > 0)
             figure(name, value, QStringLiteral("≤ %1×").arg(limit, 0, 'f', 2), byRound <= limit);
         else
             info(name, value);
     }
+    if (!times.median.count(Command::NaiveWrite))
+        return;
     const double naive = times.median.at(Command::NaiveWrite);
     const double ours = times.median.at(Command::Overwrite);
-    info(QStringLiteral("naive overwrite (35 × WriteIni), ") + sample.label,
+    info(commandLabel(Command::NaiveWrite) + QStringLiteral(", ") + sample.label,
          QStringLiteral("%1 = %2 ours").arg(ms(naive), ratio(naive / ours)));
 }
 
@@ -286,19 +305,28 @@ int main(int argc, char *argv[])
 #endif
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    const QByteArray colorBytes = SampleFiles::realColorFile();
+    // Reads within 3 reads and writes within 1.3 write floors at the sizes real files have and
+    // well beyond; at 60 MB, near the largest file read at all, the writes; behind 100,000
+    // sections the write into all types within 2 write floors.
     const std::vector<Sample> samples{
-        {QStringLiteral("real 1 KB .col"), QStringLiteral("real.col"), colorBytes, 201, 21, false,
-         false},
+        {QStringLiteral("real 1 KB .col (35 items)"), QStringLiteral("real.col"),
+         SampleFiles::realColorFile(), 201, 21, false, 0, 0, 0},
+        {QStringLiteral("real 2 KB .col (57 items)"), QStringLiteral("real57.col"),
+         SampleFiles::realColorFile57(), 201, 21, false, 0, 0, 0},
         {QStringLiteral("100 KB sakura.ini"), QStringLiteral("s100k.ini"),
-         SampleFiles::sakuraIni(100 * 1024), 101, 11, true, false},
+         SampleFiles::sakuraIni(100 * 1024), 101, 11, true, 3, 1.3, 1.3},
         {QStringLiteral("1 MB sakura.ini"), QStringLiteral("s1m.ini"),
-         SampleFiles::sakuraIni(1024 * 1024), 61, 5, true, true},
+         SampleFiles::sakuraIni(1024 * 1024), 61, 5, true, 3, 1.3, 1.3},
         {QStringLiteral("10 MB sakura.ini"), QStringLiteral("s10m.ini"),
-         SampleFiles::sakuraIni(10 * 1024 * 1024), 41, 3, true, true},
+         SampleFiles::sakuraIni(10 * 1024 * 1024), 41, 3, true, 3, 1.3, 1.3},
+        {QStringLiteral("60 MB sakura.ini"), QStringLiteral("s60m.ini"),
+         SampleFiles::sakuraIni(60 * 1024 * 1024), 9, 0, true, 0, 1.3, 1.3},
+        {QStringLiteral("sakura.ini behind 100,000 sections"), QStringLiteral("s100ks.ini"),
+         SampleFiles::sakuraIniAfterSections(100000), 41, 0, true, 0, 0, 2},
     };
+    // The colours written: those of the 57-item file, as many as the program keeps.
     const QString original = dir.filePath(QStringLiteral("original.col"));
-    writeFile(original, colorBytes);
+    writeFile(original, SampleFiles::realColorFile57());
     const std::array<ColorTable, 2> t = tables(original);
 
     std::map<QString, Times> bySize;
@@ -306,7 +334,7 @@ int main(int argc, char *argv[])
         const QString path = dir.filePath(sample.fileName);
         writeFile(path, sample.bytes);
         if (sample.settingsFile)
-            typeCounts[sample.label] = TypeSettings::typeNames(path).size();
+            typeCounts[sample.label] = int(TypeSettings::typeNames(path).size());
         const Times times = measure(sample, path, t);
         bySize[sample.label] = times;
         printSample(sample, times);
@@ -320,11 +348,12 @@ int main(int argc, char *argv[])
     // reach for any write, the floor's own growth is the limit, and a write is held to within
     // a tenth of it.
     const double floorGrowth = growthOf(Command::WriteFloor);
-    for (Command c : {Command::Open, Command::TypeListing, Command::Overwrite,
-                      Command::DirectWrite, Command::ReadFloor, Command::WriteFloor}) {
+    for (Command c :
+         {Command::Open, Command::TypeListing, Command::TypeColors, Command::Overwrite,
+          Command::DirectWrite, Command::AllTypesWrite, Command::ReadFloor, Command::WriteFloor}) {
         const double growth = growthOf(c);
         const QString name = commandLabel(c) + QStringLiteral(": time 10 MB / 1 MB");
-        if (c == Command::Overwrite || c == Command::DirectWrite)
+        if (isWrite(c) && c != Command::WriteFloor)
             figure(name,
                    QStringLiteral("%1 (write floor %2)").arg(ratio(growth), ratio(floorGrowth)),
                    floorGrowth <= 11 ? QStringLiteral("≤ 11×")
@@ -334,7 +363,7 @@ int main(int argc, char *argv[])
             info(name, ratio(growth));
     }
 
-    printListingMemory(dir.filePath(samples[3].fileName), samples[3].label);
-    printTouches(dir.path(), samples[2].bytes, samples[2].label);
+    printListingMemory(dir.filePath(samples[4].fileName), samples[4].label);
+    printTouches(dir.path(), samples[3].bytes, samples[3].label);
     return 0;
 }

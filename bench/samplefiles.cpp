@@ -34,6 +34,19 @@ QList<QByteArray> sections(const QByteArray &bytes)
     return parts;
 }
 
+// A SakuraColor section with the item lines of the text, and a blank line.
+QByteArray colorSection(const QByteArray &text)
+{
+    QByteArray color = "[SakuraColor]\r\n";
+    for (const QByteArray &line : text.split('\n')) {
+        if (line.startsWith("C["))
+            color += line + '\n';
+        else if (line.startsWith('[') && color.contains("C["))
+            break; // the next section
+    }
+    return color + "\r\n";
+}
+
 } // namespace
 
 namespace SampleFiles
@@ -42,6 +55,28 @@ namespace SampleFiles
 QByteArray realColorFile()
 {
     return fixture("sakura1x-ppmckc-2004-sjis-crlf.col");
+}
+
+QByteArray realColorFile57()
+{
+    return fixture("sakura2x-monokai-2017-utf8bom-lf.col");
+}
+
+QByteArray sakuraIniAfterSections(int count)
+{
+    const QByteArray real = fixture("sakura2x-v2.4.2-sakura-ini-17types-utf8bom-crlf.ini");
+    const qsizetype typesAt = real.indexOf("\r\n[Types(0)]\r\n") + 2;
+    if (typesAt < 2)
+        qFatal("the real sakura.ini has no [Types(0)]");
+    QByteArray out = real.left(typesAt);
+    out.reserve(real.size() + qsizetype(count) * 32);
+    for (int n = 0; n < count; ++n) {
+        const QByteArray number = QByteArray::number(n);
+        out += "[Section(" + number + ")]\r\nkey=" + number + "\r\n";
+    }
+    out += colorSection(real.mid(typesAt));
+    out += real.mid(typesAt);
+    return out;
 }
 
 QByteArray sakuraIni(qsizetype size)
@@ -59,11 +94,7 @@ QByteArray sakuraIni(qsizetype size)
         else
             tail += part;
     }
-    QByteArray color = "[SakuraColor]\r\n";
-    for (const QByteArray &line : realColorFile().split('\n'))
-        if (line.startsWith("C["))
-            color += line + '\n';
-    color += "\r\n";
+    const QByteArray color = colorSection(types.first());
 
     // As many types as fit the size, each about 3.6 KB with its header.
     const qsizetype body = size - head.size() - tail.size() - color.size();
