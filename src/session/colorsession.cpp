@@ -2,6 +2,7 @@
 
 #include "editor/colorfile.h"
 #include "editor/typesettings.h"
+#include "editor/vscodecolors.h"
 #include "model/coloritems.h"
 #include "model/colortext.h"
 #include "model/failure.h"
@@ -63,11 +64,23 @@ LoadedColors ColorSession::readType(int t) const
                         ColorSource::settingsType(m_settingsFile, t)};
 }
 
+LoadedColors ColorSession::readVsCodeTheme(const QString &path)
+{
+    const VsCodeColors::Scheme scheme = VsCodeColors::fromFile(path);
+    return LoadedColors{VsCodeColors::table(scheme),
+                        ColorSource::vsCodeTheme(path, scheme.themeName)};
+}
+
 void ColorSession::take(const LoadedColors &loaded)
 {
     m_colors = loaded.table;
     m_source = loaded.source;
     markWritten();
+    if (m_source.kind() == ColorSource::Kind::VsCodeTheme) {
+        m_baseline = ColorTable();
+        for (int n = 1; n <= ColorItems::Count; ++n)
+            m_baseline.setPresent(n, false);
+    }
 }
 
 QStringList ColorSession::readTypeNames(const QString &path)

@@ -40,7 +40,11 @@ public:
     // The colours of type t of the chosen sakura.ini, checked as a colour file's are
     // (TypeSettings::readColors); nothing changes here.
     LoadedColors readType(int t) const;
-    // The loaded colours become the colours, their baseline and their source.
+    // The colours of the VS Code colour theme at path (VsCodeColors::fromFile); nothing changes
+    // here.
+    static LoadedColors readVsCodeTheme(const QString &path);
+    // The loaded colours become the colours, their baseline and their source; a theme's colours
+    // have no baseline: no file holds them yet, so all of them are unwritten.
     void take(const LoadedColors &loaded);
 
     // The names of the types the editor reads from the sakura.ini at path, type n at position n

@@ -2,12 +2,12 @@
 
 #include <QString>
 
-// Where the colours being edited came from: nowhere yet, a colour file, or a type of a
-// sakura.ini. A plain overwrite writes back only into a colour file.
+// Where the colours being edited came from: nowhere yet, a colour file, a type of a sakura.ini,
+// or a VS Code colour theme. A plain overwrite writes back only into a colour file.
 class ColorSource
 {
 public:
-    enum class Kind { None, ColorFile, SettingsType };
+    enum class Kind { None, ColorFile, SettingsType, VsCodeTheme };
 
     ColorSource() = default; // none
     static ColorSource none() { return ColorSource(); }
@@ -19,13 +19,22 @@ public:
     {
         return ColorSource(Kind::SettingsType, iniPath, type);
     }
+    // A theme holds colours no colour file holds yet.
+    static ColorSource vsCodeTheme(const QString &themePath, const QString &themeName)
+    {
+        ColorSource source(Kind::VsCodeTheme, themePath, -1);
+        source.m_name = themeName;
+        return source;
+    }
 
     Kind kind() const { return m_kind; }
     bool isColorFile() const { return m_kind == Kind::ColorFile; }
-    // The colour file, or the sakura.ini of the type; "" for none.
+    // The colour file, the sakura.ini of the type or the theme file; "" for none.
     const QString &path() const { return m_path; }
     // The type number in the sakura.ini; -1 for the other kinds.
     int type() const { return m_type; }
+    // The theme's name; "" for the other kinds.
+    const QString &name() const { return m_name; }
 
     friend bool operator==(const ColorSource &, const ColorSource &) = default;
 
@@ -38,4 +47,5 @@ private:
     Kind m_kind = Kind::None;
     QString m_path;
     int m_type = -1;
+    QString m_name;
 };

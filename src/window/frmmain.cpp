@@ -157,6 +157,10 @@ void frmMain::takeLoaded(LoadedColors loaded)
         }
     }
     m_session.take(loaded);
+    const ColorSource &source = m_session.source();
+    setWindowTitle(source.kind() == ColorSource::Kind::VsCodeTheme
+                       ? UserText::windowTitleFromTheme(source.name())
+                       : UserText::windowTitle());
     m_panel->setEditable(true);
     m_cmdUpdate->setEnabled(true);
     for (int n = 1; n <= ColorItems::Count; ++n)
@@ -275,10 +279,16 @@ std::optional<QString> frmMain::chooseFile(FileKind kind)
             UserText::saveDialogTitle(), UserText::colorFileFilter(), QStringLiteral("col"), {}};
         choice = &m_saveChoice;
         break;
+    case FileKind::VsCodeTheme:
+        dialog = {
+            UserText::themeDialogTitle(), UserText::themeFileFilter(), QStringLiteral("json"), {}};
+        choice = &m_themeChoice;
+        break;
     }
     // The first use after a cancel starts where the editor's users know.
-    const QString defaultPath = kind == FileKind::SettingsFile ? UserText::settingsFileStart()
-                                                               : UserText::colorFileStart();
+    const QString defaultPath = kind == FileKind::SettingsFile  ? UserText::settingsFileStart()
+                                : kind == FileKind::VsCodeTheme ? UserText::themeFileStart()
+                                                                : UserText::colorFileStart();
     dialog.start = choice->isEmpty() ? defaultPath : *choice;
     std::optional<QString> chosen;
     const bool shown = attempt([&] {

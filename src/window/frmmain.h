@@ -93,6 +93,8 @@ private:
     void loadTypeColors();
     void writeIntoType();
     void writeIntoAllTypes();
+    // A VS Code colour theme (frmmaintheme.cpp): its colours, as colours no file holds yet.
+    void loadVsCodeTheme();
     // Before a write into sakura.ini: when the editor is running, warns that it will overwrite
     // the file at its exit and asks whether to go on (No the default). True to go on: also
     // when it is not running or that cannot be told.
@@ -112,7 +114,7 @@ private:
     // Shows the file dialog of kind, starting at the user's last choice of it, and remembers
     // the answer as the next start ("" after a cancel, so the next starts where the editor's
     // users know). nullopt on a cancel, or when the dialog could not be shown (reported).
-    enum class FileKind { ColorFile, SettingsFile, SavedColorFile };
+    enum class FileKind { ColorFile, SettingsFile, SavedColorFile, VsCodeTheme };
     std::optional<QString> chooseFile(FileKind kind);
     // A dialog that has no file of the user's choice yet (its start pattern, or nothing after a
     // cancel) starts beside the editor's sakura.ini when exactly one is found: the dialog for
@@ -143,6 +145,7 @@ private:
     QString m_colorFileChoice = QStringLiteral("*.col");
     QString m_settingsChoice = QStringLiteral("*.ini");
     QString m_saveChoice = QStringLiteral("*.col");
+    QString m_themeChoice = QStringLiteral("*.json");
 
     CommandMenu *m_commandMenu = nullptr;
     QList<ItemLabel *> m_itemLabels; // item n at n - 1

@@ -38,6 +38,11 @@ QString windowTitle()
     return QStringLiteral("Pigmara");
 }
 
+QString windowTitleFromTheme(const QString &themeName)
+{
+    return QStringLiteral("Pigmara - VS Code のテーマ「%1」").arg(themeName);
+}
+
 QString openButton()
 {
     return QStringLiteral("色設定ファイルを開く(&O)");
@@ -184,6 +189,11 @@ QString loadTypeCommand()
     return QStringLiteral("このタイプの色を読み込む(&L)");
 }
 
+QString fromVsCodeCommand()
+{
+    return QStringLiteral("VS Code のテーマを読み込む(&V)...");
+}
+
 QString writeTypeCommand()
 {
     return QStringLiteral("現在の色設定を直接サクラへ(&S)");
@@ -214,6 +224,11 @@ QString saveDialogTitle()
     return QStringLiteral("名前を付けて保存");
 }
 
+QString themeDialogTitle()
+{
+    return QStringLiteral("VS Code のテーマを読み込む");
+}
+
 QString colorFileFilter()
 {
     return QStringLiteral("色設定ファイル(*.col)|*.col");
@@ -222,6 +237,16 @@ QString colorFileFilter()
 QString settingsFileFilter()
 {
     return QStringLiteral("INIファイル|*.ini");
+}
+
+QString themeFileFilter()
+{
+    return QStringLiteral("VS Code のテーマ(*.json)|*.json|すべてのファイル|*");
+}
+
+QString themeFileStart()
+{
+    return QStringLiteral("*.json");
 }
 
 QString colorFileStart()
@@ -289,6 +314,11 @@ QString thenOpen(const QString &fileName)
 QString thenLoadType(int t, const QString &name)
 {
     return QStringLiteral("%1の色を読み込みます").arg(typeOf(t, name));
+}
+
+QString thenLoadTheme(const QString &themeName)
+{
+    return QStringLiteral("VS Code のテーマ「%1」を読み込みます").arg(themeName);
 }
 
 QString overwritten()

@@ -12,7 +12,8 @@ namespace UserText
 {
 
 // Captions of the window and its controls.
-QString windowTitle(); // also every message box's title
+QString windowTitle();                                  // also every message box's title
+QString windowTitleFromTheme(const QString &themeName); // while a theme's colours are shown
 QString openButton();
 QString panelTitle();
 QString dispFlag();
@@ -40,6 +41,7 @@ QString unifyFontColorCommand();
 QString unifyBackColorCommand();
 QString openSettingsCommand();
 QString loadTypeCommand();
+QString fromVsCodeCommand();
 QString writeTypeCommand();
 QString writeAllTypesCommand();
 QString closeCommand();
@@ -48,10 +50,13 @@ QString closeCommand();
 QString openDialogTitle();
 QString settingsDialogTitle();
 QString saveDialogTitle();
+QString themeDialogTitle();
 QString colorFileFilter();
 QString settingsFileFilter();
+QString themeFileFilter();
 QString colorFileStart();    // a Windows path the editor's users know
 QString settingsFileStart(); // the same for sakura.ini
+QString themeFileStart();
 
 // Questions.
 QString confirmOverwrite();
@@ -64,6 +69,7 @@ QString confirmDiscard(const QString &then);
 QString thenClose();
 QString thenOpen(const QString &fileName);
 QString thenLoadType(int t, const QString &name);
+QString thenLoadTheme(const QString &themeName);
 
 // Reports.
 QString overwritten(); // after a write into a colour file or sakura.ini

@@ -1,0 +1,19 @@
+// VS Code のテーマを読み込む: the colours of a VS Code colour theme, as colours no file holds
+// yet. 上書き then asks for a name, and closing or loading other colours asks first.
+#include "window/frmmain.h"
+
+#include "window/usertext.h"
+
+void frmMain::loadVsCodeTheme()
+{
+    const std::optional<QString> path = chooseFile(FileKind::VsCodeTheme);
+    if (!path)
+        return;
+    LoadedColors loaded;
+    // A theme that cannot be used changes nothing.
+    if (!attempt([&] { loaded = ColorSession::readVsCodeTheme(*path); }))
+        return;
+    if (!confirmDiscardUnwritten(UserText::thenLoadTheme(loaded.source.name())))
+        return;
+    takeLoaded(loaded);
+}
