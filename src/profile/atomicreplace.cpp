@@ -6,19 +6,22 @@
 #include "profile/inplacewrite.h"
 #include "profile/posixfile.h"
 #include "profile/profileerror.h"
+#include "profile/putbacknotice.h"
 #include "profile/systemreason.h"
 #include "profile/writefault.h"
 
 #include <QCryptographicHash>
-#include <QDir>
-#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QThread>
 
 #include <cerrno>
 #include <chrono>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,30 +41,92 @@ constexpr int SymbolicLinksFollowed = 40;
     throw ProfileError(ProfileError::Kind::WriteFailed, FileMessages::cannotWrite(path, reason));
 }
 
-// The file a path names, through its symbolic links: the file that is replaced.
+// The file a path names, resolved as the system resolves it: its folder through every link,
+// then a link in its last part followed from the link's own folder, again and again. That file is
+// replaced, and a link to it stays a link. Throws ProfileError when its folder cannot be found.
 QString targetOf(const QString &path)
 {
-    QString target = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QByteArray name = encodeName(path);
     for (int links = 0; links < SymbolicLinksFollowed; ++links) {
+        const qsizetype cut = name.lastIndexOf('/');
+        const QByteArray folder = cut < 0 ? QByteArray(".") : cut == 0 ? "/" : name.left(cut);
+        const QByteArray last = name.mid(cut + 1);
+        char *real = ::realpath(folder.constData(), nullptr);
+        if (!real) {
+            if (errno == ENOENT || errno == ENOTDIR)
+                fail(path, QStringLiteral("フォルダーが見つかりません"));
+            FileMessages::throwWriteFailure(path, errno, {});
+        }
+        QByteArray resolved(real);
+        ::free(real);
+        if (last.isEmpty() || last == "." || last == "..")
+            return PosixFile::decodeName(resolved + '/' + last); // a folder: refused later
+        resolved = (resolved == "/" ? resolved : resolved + '/') + last;
         struct stat status;
-        if (::lstat(encodeName(target).constData(), &status) != 0 || !S_ISLNK(status.st_mode))
-            return target;
-        const QString link = QFileInfo(target).symLinkTarget();
-        if (link.isEmpty())
-            return target;
-        target = QDir::cleanPath(link);
+        if (::lstat(resolved.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return PosixFile::decodeName(resolved);
+        QByteArray link(PATH_MAX, '\0');
+        const ssize_t size = ::readlink(resolved.constData(), link.data(), size_t(link.size()));
+        if (size < 0)
+            FileMessages::throwWriteFailure(path, errno, {});
+        link.truncate(size);
+        name = link.startsWith('/') ? link : resolved.left(resolved.lastIndexOf('/') + 1) + link;
     }
     FileMessages::throwWriteFailure(path, ELOOP, {});
 }
 
 // Ours, for this file only: a name that cannot be too long and that the next write recognises.
-QString temporaryPath(const QString &target)
+// Each write has one of its own (two writers through two views of one folder do not share a
+// lock), and holds a lock on it while it lives: one nobody holds is a leftover of a killed write.
+QByteArray temporaryStem(const QString &target)
 {
-    const QFileInfo info(target);
-    const QByteArray hash =
-        QCryptographicHash::hash(encodeName(info.fileName()), QCryptographicHash::Sha256);
-    return info.absolutePath() + QStringLiteral("/.pigmara-") +
-           QString::fromLatin1(hash.toHex().left(16)) + QStringLiteral(".tmp");
+    const QByteArray hash = QCryptographicHash::hash(
+        encodeName(target.mid(target.lastIndexOf(u'/') + 1)), QCryptographicHash::Sha256);
+    return ".pigmara-" + hash.toHex().left(16);
+}
+
+QString folderOf(const QString &target)
+{
+    return target.left(target.lastIndexOf(u'/') + 1);
+}
+
+// Removes what killed writes of this file left: the temporary files nobody holds a lock on.
+void removeLeftovers(const QString &target)
+{
+    const QByteArray stem = temporaryStem(target);
+    const QByteArray folder = encodeName(folderOf(target));
+    DIR *listing = ::opendir(folder.constData());
+    if (!listing)
+        return;
+    while (const struct dirent *entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (!name.startsWith(stem) || !name.endsWith(".tmp"))
+            continue;
+        const QByteArray leftover = folder + name;
+        const Descriptor fd(
+            ::open(leftover.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat held;
+        struct stat named;
+        if (!fd.isOpen() || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 ||
+            ::fstat(fd.get(), &held) != 0 || ::lstat(leftover.constData(), &named) != 0 ||
+            held.st_dev != named.st_dev || held.st_ino != named.st_ino)
+            continue; // a live write's, or gone meanwhile
+        ::unlink(leftover.constData());
+    }
+    ::closedir(listing);
+}
+
+// A new temporary name of this write's own, made exclusively.
+Descriptor createTemporary(const QString &target, mode_t mode, QString &name)
+{
+    for (int tries = 0;; ++tries) {
+        name = folderOf(target) + PosixFile::decodeName(temporaryStem(target)) + u'-' +
+               QString::number(QRandomGenerator::system()->generate64() & 0xffffffffffull, 16) +
+               QStringLiteral(".tmp");
+        Descriptor fd = PosixFile::open(name, O_WRONLY | O_CREAT | O_EXCL, mode);
+        if (fd.isOpen() || errno != EEXIST || tries == 10)
+            return fd;
+    }
 }
 
 // Held for the whole write. A lock on the folder, not on the file: the file is replaced by
@@ -69,25 +134,41 @@ QString temporaryPath(const QString &target)
 class FolderLock
 {
 public:
-    FolderLock(const QString &folder, const QString &path)
+    explicit FolderLock(const QString &folder)
     {
         m_fd = PosixFile::open(folder, O_RDONLY | O_DIRECTORY);
         if (!m_fd.isOpen())
             return; // a folder we may not list: the unchanged check still holds
         const auto deadline = std::chrono::steady_clock::now() + LockWait;
-        while (::flock(m_fd.get(), LOCK_EX | LOCK_NB) != 0) {
-            if (errno != EWOULDBLOCK && errno != EINTR)
-                return; // no locks on this file system
-            if (std::chrono::steady_clock::now() > deadline)
-                fail(path, QStringLiteral("ほかのプログラムが同じフォルダーのファイルに書き込み"
-                                          "中です。しばらくしてからもう一度お試しください"));
+        for (;;) {
+            const int fault = injectedWriteFault(WriteStep::LockFolder);
+            if (fault == 0 && ::flock(m_fd.get(), LOCK_EX | LOCK_NB) == 0)
+                return;
+            const int errorNumber = fault ? fault : errno;
+            if (errorNumber == ETIMEDOUT) { // a test's: held all the time waited
+                m_timedOut = true;
+                return;
+            }
+            if (errorNumber != EWOULDBLOCK && errorNumber != EINTR)
+                return; // no locks on this file system: the unchanged check still holds
+            if (std::chrono::steady_clock::now() > deadline) {
+                m_timedOut = true;
+                return;
+            }
             QThread::msleep(10);
         }
     }
+    // Another writer of ours held it all the time waited.
+    bool timedOut() const { return m_timedOut; }
 
 private:
     Descriptor m_fd;
+    bool m_timedOut = false;
 };
+
+const QString busyWriting = QStringLiteral(
+    "ほかのプログラムが同じフォルダーのファイルに書き込み中です。しばらくしてからもう一度お試し"
+    "ください");
 
 // The file as read under the lock: its bytes (nothing when there is no file) and identity.
 struct Current {
@@ -104,7 +185,9 @@ Current readCurrent(const QString &path, const QString &target)
         const int errorNumber = errno;
         if (errorNumber != ENOENT)
             FileMessages::throwWriteFailure(path, errorNumber, {});
-        if (!QFileInfo(QFileInfo(target).absolutePath()).isDir())
+        struct stat folder;
+        if (::stat(encodeName(folderOf(target)).constData(), &folder) != 0 ||
+            !S_ISDIR(folder.st_mode))
             fail(path, QStringLiteral("フォルダーが見つかりません"));
         return current;
     }
@@ -145,26 +228,34 @@ bool folderForbids(int errorNumber)
     return errorNumber == EACCES || errorNumber == EPERM || errorNumber == EROFS;
 }
 
-// Removes the temporary file unless it was renamed into place.
+// The temporary file of this write: removed unless it was renamed into place, locked while it
+// lives so that no other write takes it for a leftover.
 class Temporary
 {
 public:
-    explicit Temporary(const QString &path) : m_path(encodeName(path)) {}
+    Temporary(const QString &target, mode_t mode) : m_fd(createTemporary(target, mode, m_name))
+    {
+        if (m_fd.isOpen())
+            ::flock(m_fd.get(), LOCK_EX | LOCK_NB); // where there are no locks, none is needed
+    }
     ~Temporary()
     {
-        if (!m_kept) {
+        if (m_fd.isOpen() && !m_kept) {
             const int saved = errno;
-            ::unlink(m_path.constData());
+            ::unlink(encodeName(m_name).constData());
             errno = saved;
         }
     }
     Temporary(const Temporary &) = delete;
     Temporary &operator=(const Temporary &) = delete;
-    const char *name() const { return m_path.constData(); }
+    int fd() const { return m_fd.get(); }
+    bool isOpen() const { return m_fd.isOpen(); }
+    QByteArray name() const { return encodeName(m_name); }
     void keep() { m_kept = true; }
 
 private:
-    QByteArray m_path;
+    QString m_name;
+    Descriptor m_fd;
     bool m_kept = false;
 };
 
@@ -187,24 +278,49 @@ bool renameNoReplace(const char *from, const char *to)
     return false;
 }
 
+enum class Swap { Done, NotTheFileRead, Unsupported, Failed };
+
+// Puts the new file in the old one's place only if the old one is still the file that was read:
+// the two are exchanged, and when what came out is another file (a writer that shares no lock
+// with us replaced it just now), it is exchanged back and the edit is made again on it.
+Swap exchange(const char *from, const char *to, const Current &current)
+{
+#ifdef RENAME_EXCHANGE
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_EXCHANGE) != 0)
+        return errno == EINVAL || errno == ENOSYS || errno == ENOTSUP ? Swap::Unsupported
+                                                                      : Swap::Failed;
+    struct stat out;
+    if (::lstat(from, &out) == 0 && out.st_dev == current.status.st_dev &&
+        out.st_ino == current.status.st_ino) {
+        ::unlink(from);
+        return Swap::Done;
+    }
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_EXCHANGE) != 0)
+        return Swap::Failed;
+    return Swap::NotTheFileRead;
+#else
+    Q_UNUSED(from);
+    Q_UNUSED(to);
+    Q_UNUSED(current);
+    return Swap::Unsupported;
+#endif
+}
+
 Outcome replaceByRename(const QString &path, const QString &target, const Current &current,
                         const QByteArray &bytes)
 {
-    const QString temporaryName = temporaryPath(target);
     if (const int fault = injectedWriteFault(WriteStep::CreateTemporary)) {
         if (current.bytes && folderForbids(fault))
             return Outcome::InPlace;
         FileMessages::throwWriteFailure(path, fault, {});
     }
-    Descriptor fd =
-        PosixFile::open(temporaryName, O_WRONLY | O_CREAT | O_EXCL, current.bytes ? 0600 : 0666);
-    if (!fd.isOpen()) {
+    Temporary temporary(target, current.bytes ? 0600 : 0666);
+    if (!temporary.isOpen()) {
         const int errorNumber = errno;
         if (current.bytes && folderForbids(errorNumber))
             return Outcome::InPlace;
         FileMessages::throwWriteFailure(path, errorNumber, {});
     }
-    Temporary temporary(temporaryName);
     auto check = [&](WriteStep step, bool ok) {
         const int errorNumber = errno;
         if (const int fault = injectedWriteFault(step))
@@ -212,35 +328,50 @@ Outcome replaceByRename(const QString &path, const QString &target, const Curren
         if (!ok)
             FileMessages::throwWriteFailure(path, errorNumber, {});
     };
-    check(WriteStep::Write, PosixFile::writeAll(fd.get(), bytes));
-    check(WriteStep::Flush, PosixFile::sync(fd.get()));
+    check(WriteStep::Write, PosixFile::writeAll(temporary.fd(), bytes));
+    check(WriteStep::Flush, PosixFile::sync(temporary.fd()));
     if (current.bytes) {
         const std::optional<FileMetadata> metadata = FileMetadata::of(current.fd.get());
         if (injectedWriteFault(WriteStep::KeepMetadata) || !metadata ||
-            !metadata->applyTo(fd.get()))
+            !metadata->applyTo(temporary.fd()))
             return Outcome::InPlace;
     }
-    fd = Descriptor();
     if (const int fault = injectedWriteFault(WriteStep::Commit))
         FileMessages::throwWriteFailure(path, fault, {});
     if (!unchanged(target, current))
         return Outcome::Changed;
     errno = 0;
+    const QByteArray to = encodeName(target);
     if (!current.bytes) {
-        if (!renameNoReplace(temporary.name(), encodeName(target).constData())) {
+        if (!renameNoReplace(temporary.name().constData(), to.constData())) {
             if (errno == EEXIST)
                 return Outcome::Changed;
+            if (errno == ENOENT)
+                return Outcome::Changed; // taken for a leftover through another view: again
             FileMessages::throwWriteFailure(path, errno, {});
         }
-    } else if (::rename(temporary.name(), encodeName(target).constData()) != 0) {
-        // A file mounted on its own, or one of another user in a folder that only lets its
-        // owner replace it: written in place.
-        if (errno == EXDEV || errno == EBUSY || errno == EPERM || errno == EACCES)
-            return Outcome::InPlace;
-        FileMessages::throwWriteFailure(path, errno, {});
+    } else {
+        switch (exchange(temporary.name().constData(), to.constData(), current)) {
+        case Swap::Done:
+            break;
+        case Swap::NotTheFileRead:
+            return Outcome::Changed;
+        case Swap::Unsupported:
+        case Swap::Failed:
+            errno = 0;
+            if (::rename(temporary.name().constData(), to.constData()) != 0) {
+                // A file mounted on its own, or one of another user in a folder that only lets
+                // its owner replace it: written in place.
+                if (errno == EXDEV || errno == EBUSY || errno == EPERM || errno == EACCES)
+                    return Outcome::InPlace;
+                if (errno == ENOENT)
+                    return Outcome::Changed; // taken for a leftover through another view
+                FileMessages::throwWriteFailure(path, errno, {});
+            }
+        }
     }
     temporary.keep();
-    PosixFile::syncFolder(QFileInfo(target).absolutePath());
+    PosixFile::syncFolder(folderOf(target));
     return Outcome::Done;
 }
 
@@ -266,27 +397,41 @@ Outcome replaceInPlace(const QString &path, const QString &target, const Current
 
 bool putBackStoppedWrite(const QString &path)
 {
+    QString target;
     try {
-        const QString target = targetOf(path);
-        if (!InPlaceWrite::hasKeptCopy(target))
-            return false; // the usual case: one look, no lock
-        const FolderLock lock(QFileInfo(target).absolutePath(), path);
-        return InPlaceWrite::recover(target);
+        target = targetOf(path);
     } catch (const ProfileError &) {
-        return false; // the file is read as it is; the next write says what is wrong
+        return false; // no folder: the read says what is wrong
     }
+    if (!InPlaceWrite::hasKeptCopy(target))
+        return false; // the usual case: one look, no lock
+    const FolderLock lock(folderOf(target));
+    // A write in place that holds the lock all the while may be stuck half-way: its bytes are
+    // not shown as good.
+    if (lock.timedOut())
+        throw ProfileError(ProfileError::Kind::ReadFailed,
+                           FileMessages::cannotRead(path, busyWriting));
+    try {
+        if (!InPlaceWrite::recover(target))
+            return false;
+    } catch (const ProfileError &) {
+        return false; // changed since it was stopped: read as it is; the next write says so
+    }
+    PutBackNotice::record(path);
+    return true;
 }
 
 void replaceFile(const QString &path, const ReplaceEdit &edit)
 {
     const QString target = targetOf(path);
-    const FolderLock lock(QFileInfo(target).absolutePath(), path);
+    const FolderLock lock(folderOf(target));
+    if (lock.timedOut())
+        fail(path, busyWriting);
+    // The old bytes of a write in place stopped half-way are put back, and the edit is made on
+    // them.
     if (InPlaceWrite::recover(target))
-        fail(path, QStringLiteral("前回の書き込みが途中で止まっていたため、ファイルを元の内容に"
-                                  "戻しました。もう一度書き込んでください"));
-    // Only we write under this name, and only while holding the lock: what is there is a
-    // leftover of a killed write of ours.
-    ::unlink(encodeName(temporaryPath(target)).constData());
+        PutBackNotice::record(path);
+    removeLeftovers(target);
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         const Current current = readCurrent(path, target);
         const QByteArray bytes = edit(current.bytes ? &*current.bytes : nullptr);

@@ -99,12 +99,8 @@ namespace IniFile
 
 IniDocument read(const QString &path)
 {
-    if (!path.isEmpty() && putBackStoppedWrite(path))
-        throw ProfileError(ProfileError::Kind::ReadFailed,
-                           FileMessages::cannotRead(
-                               path, QStringLiteral("前回の書き込みが途中で止まっていたため、"
-                                                    "ファイルを元の内容に戻しました。もう一度"
-                                                    "読み込んでください")));
+    if (!path.isEmpty())
+        putBackStoppedWrite(path); // and goes on with the old bytes
     return IniDocument::fromBytes(loadBytes(path));
 }
 

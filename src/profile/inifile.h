@@ -10,7 +10,8 @@ namespace IniFile
 {
 
 // Throws ProfileError naming the file and the reason when it cannot be read (a missing file
-// included, as ProfileError::Kind::MissingFile).
+// included, as ProfileError::Kind::MissingFile). A file that a write in place left half-written
+// is put back first and read so (see PutBackNotice); so is one before any write into it.
 IniDocument read(const QString &path);
 
 // The value of key in section of the file at path, as IniDocument::read gives it, or

@@ -7,12 +7,12 @@
 #include "profile/systemreason.h"
 #include "profile/writefault.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,15 +21,31 @@
 namespace
 {
 
-const QByteArray journalMark = "PIGMARA UNFINISHED IN-PLACE WRITE 1\n";
+const QByteArray journalMark = "PIGMARA UNFINISHED IN-PLACE WRITE 2\n";
 
-// One kept copy per file, named after its path.
-QString journalPath(const QString &path, const char *suffix)
+// The file itself, whatever name reaches it (another hard link, a linked folder).
+struct Identity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    QByteArray text() const
+    {
+        return QByteArray::number(quint64(device)) + ' ' + QByteArray::number(quint64(inode));
+    }
+};
+
+std::optional<Identity> identityOf(int fd)
 {
-    const QByteArray hash =
-        QCryptographicHash::hash(PosixFile::encodeName(path), QCryptographicHash::Sha256);
+    struct stat status;
+    if (::fstat(fd, &status) != 0)
+        return std::nullopt;
+    return Identity{status.st_dev, status.st_ino};
+}
+
+// One kept copy per file, named after its device and inode.
+QString journalPath(const Identity &file, const char *suffix)
+{
     return InPlaceWrite::unfinishedWritesFolder() + QStringLiteral("/") +
-           QString::fromLatin1(hash.toHex().left(16)) + QString::fromLatin1(suffix);
+           QString::fromLatin1(file.text().replace(' ', '-')) + QString::fromLatin1(suffix);
 }
 
 struct Journal {
@@ -37,20 +53,26 @@ struct Journal {
     QByteArray bytes;
 };
 
-QByteArray journalText(const QString &path, const QByteArray &old, const QByteArray &bytes)
+// The mark, the file's identity, its path (for whoever looks at the copy), the two sizes, the
+// old bytes and the new ones.
+QByteArray journalText(const Identity &file, const QString &path, const QByteArray &old,
+                       const QByteArray &bytes)
 {
-    return journalMark + path.toUtf8() + '\n' + QByteArray::number(old.size()) + ' ' +
-           QByteArray::number(bytes.size()) + '\n' + old + bytes;
+    return journalMark + file.text() + '\n' + PosixFile::encodeName(path) + '\n' +
+           QByteArray::number(old.size()) + ' ' + QByteArray::number(bytes.size()) + '\n' + old +
+           bytes;
 }
 
-std::optional<Journal> parseJournal(const QString &path, const QByteArray &text)
+// The copy, when it is ours and of this very file (checked again now that it is found).
+std::optional<Journal> parseJournal(const Identity &file, const QByteArray &text)
 {
     if (!text.startsWith(journalMark))
         return std::nullopt;
-    const qsizetype pathEnd = text.indexOf('\n', journalMark.size());
+    const qsizetype identityEnd = text.indexOf('\n', journalMark.size());
+    const qsizetype pathEnd = identityEnd < 0 ? -1 : text.indexOf('\n', identityEnd + 1);
     const qsizetype sizesEnd = pathEnd < 0 ? -1 : text.indexOf('\n', pathEnd + 1);
     if (sizesEnd < 0 ||
-        text.mid(journalMark.size(), pathEnd - journalMark.size()) != path.toUtf8())
+        text.mid(journalMark.size(), identityEnd - journalMark.size()) != file.text())
         return std::nullopt;
     const QList<QByteArray> sizes = text.mid(pathEnd + 1, sizesEnd - pathEnd - 1).split(' ');
     bool oldOk = false;
@@ -90,7 +112,8 @@ bool removeJournal(const QString &path)
 }
 
 // Keeps the copy where the next write finds it: written whole under a name of its own first.
-void keepJournal(const QString &path, const QByteArray &old, const QByteArray &bytes)
+void keepJournal(const QString &path, const Identity &file, const QByteArray &old,
+                 const QByteArray &bytes)
 {
     const QString folder = InPlaceWrite::unfinishedWritesFolder();
     auto refuse = [&](const QString &why, const QString &then) {
@@ -128,14 +151,14 @@ void keepJournal(const QString &path, const QByteArray &old, const QByteArray &b
     } else if (errno != EEXIST) {
         cannotMake(errno);
     }
-    const QString temporary = journalPath(path, ".new");
-    const QString journal = journalPath(path, ".copy");
+    const QString temporary = journalPath(file, ".new");
+    const QString journal = journalPath(file, ".copy");
     {
         const PosixFile::Descriptor fd =
             PosixFile::open(temporary, O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (!fd.isOpen())
             cannotMake(errno);
-        if (!PosixFile::writeAll(fd.get(), journalText(path, old, bytes)) ||
+        if (!PosixFile::writeAll(fd.get(), journalText(file, path, old, bytes)) ||
             !PosixFile::sync(fd.get())) {
             const int errorNumber = errno;
             ::unlink(PosixFile::encodeName(temporary).constData());
@@ -169,8 +192,11 @@ QString unfinishedWritesFolder()
 
 void write(const QString &path, int fd, const QByteArray &old, const QByteArray &bytes)
 {
-    keepJournal(path, old, bytes);
-    const QString journal = journalPath(path, ".copy");
+    const std::optional<Identity> file = identityOf(fd);
+    if (!file)
+        FileMessages::throwWriteFailure(path, errno, {});
+    keepJournal(path, *file, old, bytes);
+    const QString journal = journalPath(*file, ".copy");
     int errorNumber = injectedWriteFault(WriteStep::WriteInPlace);
     if (errorNumber == 0) {
         errno = 0;
@@ -196,21 +222,28 @@ void write(const QString &path, int fd, const QByteArray &old, const QByteArray 
 
 bool hasKeptCopy(const QString &path)
 {
-    return !unfinishedWritesFolder().isEmpty() && QFile::exists(journalPath(path, ".copy"));
+    struct stat status;
+    return !unfinishedWritesFolder().isEmpty() &&
+           ::stat(PosixFile::encodeName(path).constData(), &status) == 0 &&
+           QFile::exists(journalPath({status.st_dev, status.st_ino}, ".copy"));
 }
 
 bool recover(const QString &path)
 {
     if (unfinishedWritesFolder().isEmpty())
         return false;
+    struct stat status;
+    if (::stat(PosixFile::encodeName(path).constData(), &status) != 0)
+        return false; // no file: nothing of it was written in place
+    const Identity file{status.st_dev, status.st_ino};
     // A copy that was still being written: the file was not touched yet.
-    ::unlink(PosixFile::encodeName(journalPath(path, ".new")).constData());
-    const QString journal = journalPath(path, ".copy");
+    ::unlink(PosixFile::encodeName(journalPath(file, ".new")).constData());
+    const QString journal = journalPath(file, ".copy");
     const PosixFile::Descriptor copy = PosixFile::open(journal, O_RDONLY);
     if (!copy.isOpen())
         return false;
     const std::optional<QByteArray> text = PosixFile::readAll(copy.get(), 3 * MaxProfileFileSize);
-    const std::optional<Journal> kept = text ? parseJournal(path, *text) : std::nullopt;
+    const std::optional<Journal> kept = text ? parseJournal(file, *text) : std::nullopt;
     if (!kept)
         return false; // not ours for this file (or unreadable): left alone
     auto fail = [&](const QString &why) {
@@ -222,6 +255,9 @@ bool recover(const QString &path)
                                 .arg(QDir::toNativeSeparators(journal))));
     };
     const PosixFile::Descriptor fd = PosixFile::open(path, O_RDWR | O_NONBLOCK);
+    const std::optional<Identity> opened = fd.isOpen() ? identityOf(fd.get()) : std::nullopt;
+    if (opened && (opened->device != file.device || opened->inode != file.inode))
+        return false; // replaced just now: not the file the copy is of
     const std::optional<QByteArray> now =
         fd.isOpen() ? PosixFile::readAll(fd.get(), MaxProfileFileSize) : std::nullopt;
     if (!now)

@@ -6,8 +6,10 @@
 // Writing a file's bytes where they are, for when it cannot be replaced by a renamed copy (its
 // folder forbids new files, it has other hard links, it is mounted on its own, or the copy could
 // not be given its owner). Such a write is not atomic, so a copy of the old bytes and of the new
-// ones is kept first in the user's own folder (unfinishedWritesFolder); a write killed half-way
-// is found there by the next write to the file, which puts the old bytes back.
+// ones is kept first in the user's own folder (unfinishedWritesFolder), named after the file's
+// device and inode, so that whatever name reaches the file (another hard link, a linked folder)
+// finds it; a write killed half-way is found there by the next read or write of the file, which
+// puts the old bytes back.
 namespace InPlaceWrite
 {
 
@@ -19,7 +21,8 @@ QString unfinishedWritesFolder();
 // Throws ProfileError when it cannot, after putting the old bytes back.
 void write(const QString &path, int fd, const QByteArray &old, const QByteArray &bytes);
 
-// Whether a copy of a write in place of path is kept (that write was stopped, or is running).
+// Whether a copy of a write in place of the file at path is kept (that write was stopped, or is
+// running).
 bool hasKeptCopy(const QString &path);
 
 // Looks for a write of path that was stopped half-way. Returns true when one was found and the

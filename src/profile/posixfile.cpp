@@ -44,6 +44,11 @@ QByteArray encodeName(const QString &path)
     return QFile::encodeName(path);
 }
 
+QString decodeName(const QByteArray &name)
+{
+    return QFile::decodeName(name);
+}
+
 Descriptor open(const QString &path, int flags, mode_t mode)
 {
     int fd;

@@ -33,6 +33,7 @@ private:
 };
 
 QByteArray encodeName(const QString &path);
+QString decodeName(const QByteArray &name);
 Descriptor open(const QString &path, int flags, mode_t mode = 0);
 
 // The whole file from its start, never more than maxSize + 1 bytes.

@@ -3,11 +3,15 @@
 #include <functional>
 
 // The steps of a write. A test can make any of them fail as the system would: the hook gets each
-// step and returns an error number to fail it with, or 0 to let it run. Commit comes just before
-// the check that the file is unchanged (a hook may change the file there, as another program
-// would); a failed KeepMetadata, or CreateTemporary failed with EACCES, sends the write in place,
-// where KeepCopy keeps the copy of the old bytes and WriteInPlace writes the new ones.
+// step and returns an error number to fail it with, or 0 to let it run. LockFolder failing with
+// ENOLCK is a folder whose file system has no locks (as through two views of one folder, where
+// one's lock does not hold the other), with ETIMEDOUT one held by another writer all the time
+// it is waited for. Commit comes
+// just before the check that the file is unchanged (a hook may change the file there, as another
+// program would); a failed KeepMetadata, or CreateTemporary failed with EACCES, sends the write in
+// place, where KeepCopy keeps the copy of the old bytes and WriteInPlace writes the new ones.
 enum class WriteStep {
+    LockFolder,
     CreateTemporary,
     Write,
     Flush,

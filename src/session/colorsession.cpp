@@ -6,6 +6,7 @@
 #include "model/coloritems.h"
 #include "model/colortext.h"
 #include "model/failure.h"
+#include "profile/putbacknotice.h"
 
 namespace
 {
@@ -81,6 +82,11 @@ void ColorSession::take(const LoadedColors &loaded)
         for (int n = 1; n <= ColorItems::Count; ++n)
             m_baseline.setPresent(n, false);
     }
+}
+
+QStringList ColorSession::takePutBackFiles()
+{
+    return PutBackNotice::take();
 }
 
 QStringList ColorSession::readTypeNames(const QString &path)

@@ -47,6 +47,10 @@ public:
     // have no baseline: no file holds them yet, so all of them are unwritten.
     void take(const LoadedColors &loaded);
 
+    // The files that the reads and writes since the last call found half-written by a write in
+    // place that was stopped, and put back from its kept copy before going on (PutBackNotice).
+    static QStringList takePutBackFiles();
+
     // The names of the types the editor reads from the sakura.ini at path, type n at position n
     // (TypeSettings::typeNames); nothing changes here.
     static QStringList readTypeNames(const QString &path);

@@ -335,6 +335,12 @@ MsgResult frmMain::message(const QString &text, MsgButtons buttons, MsgIcon icon
     return m_toolkit.MsgBox(UserText::windowTitle(), text, buttons, icon);
 }
 
+void frmMain::tellPutBackFiles()
+{
+    for (const QString &path : ColorSession::takePutBackFiles())
+        message(UserText::putBack(path), MsgButtons::Ok, MsgIcon::Information);
+}
+
 void frmMain::showFailure(const QString &description)
 {
     const QString text = description.isEmpty() ? UserText::failure(std::exception()) : description;

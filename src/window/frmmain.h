@@ -125,12 +125,13 @@ private:
     // true at once when there are none. False: the command ends and nothing changes.
     bool confirmDiscardUnwritten(const QString &then);
     // Runs command; a failure it throws is shown in the critical message box, and false
-    // returned.
+    // returned. A file it found half-written and put back is told of first.
     template <class Command> bool attempt(Command &&command);
     // A message box with the program's title.
     MsgResult message(const QString &text, MsgButtons buttons = MsgButtons::Ok,
                       MsgIcon icon = MsgIcon::None);
     void showFailure(const QString &description);
+    void tellPutBackFiles();
 
     Toolkit &m_toolkit;
     ColorSession m_session;
@@ -163,10 +164,13 @@ template <class Command> bool frmMain::attempt(Command &&command)
 {
     try {
         command();
+        tellPutBackFiles();
         return true;
     } catch (const Failure &failure) {
+        tellPutBackFiles();
         showFailure(failure.message());
     } catch (const std::exception &failure) {
+        tellPutBackFiles();
         showFailure(QString::fromUtf8(failure.what()));
     }
     return false;

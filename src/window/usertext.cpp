@@ -326,6 +326,13 @@ QString overwritten()
     return QStringLiteral("上書きしました。");
 }
 
+QString putBack(const QString &path)
+{
+    return QStringLiteral("前回の書き込みが途中で止まっていたため、%1 を控えから書き込み前の"
+                          "内容に戻しました。")
+        .arg(QDir::toNativeSeparators(path));
+}
+
 QString saved()
 {
     return QStringLiteral("保存しました。");

@@ -74,6 +74,9 @@ QString thenLoadTheme(const QString &themeName);
 // Reports.
 QString overwritten(); // after a write into a colour file or sakura.ini
 QString saved();
+// Before the result of a read or write: the file was put back to what it held before a write
+// that was stopped half-way.
+QString putBack(const QString &path);
 QString loadColorsFirst();
 QString colorFileLacksItems(int count, int absent);
 QString typeLacksItems(int t, const QString &name, int count, int absent);

@@ -153,6 +153,55 @@ TEST_F(IniFileTest, WriteGoesThroughASymbolicLink)
     EXPECT_EQ(entries(m_dir.path()), (QStringList{s("real.col"), s("x.col")}));
 }
 
+// The file written is the one the system reaches by the path, each link taken from its own folder
+// (never the path cleaned as text); the links stay links, and a file that cleaning would name
+// instead is left alone.
+TEST_F(IniFileTest, LinksAreResolvedAsTheSystemResolvesThem)
+{
+    const struct {
+        const char *what;
+        QList<std::pair<const char *, const char *>> links; // name, target
+        const char *path;
+        const char *reached;
+        const char *cleaned; // what the path means as text, a decoy
+    } cases[] = {
+        {"a relative link in a linked folder",
+         {{"dot/links/t.col", "../colors/t.col"}, {"view", "dot/links"}},
+         "view/t.col",
+         "dot/colors/t.col",
+         "colors/t.col"},
+        {"'..' after a linked folder", {{"dl", "a/b/."}}, "dl/../x.col", "a/x.col", "x.col"},
+        {"a settings file linked into a prefix from a dotfiles folder",
+         {{"dotfiles/wine/sakura", "../sakura"},
+          {"dotfiles/sakura/sakura.ini", "../../store/sakura.ini"},
+          {"prefix/drive_c/sakura", "../../dotfiles/wine/sakura"}},
+         "prefix/drive_c/sakura/sakura.ini",
+         "store/sakura.ini",
+         "prefix/store/sakura.ini"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString root = dir.path() + u'/';
+        for (const char *file : {c.reached, c.cleaned}) {
+            QDir().mkpath(QFileInfo(root + s(file)).path());
+            ASSERT_TRUE(writeBytes(root + s(file), original));
+        }
+        QDir().mkpath(root + s("a/b"));
+        for (const auto &[link, target] : c.links) {
+            QDir().mkpath(QFileInfo(root + s(link)).path());
+            ASSERT_EQ(::symlink(target, QFile::encodeName(root + s(link)).constData()), 0);
+        }
+        const QString path = root + s(c.path);
+        EXPECT_EQ(IniFile::read(path).bytes(), original);
+        EXPECT_NO_THROW(IniFile::writeEntries(path, s("SakuraColor"), change));
+        EXPECT_EQ(readBytes(root + s(c.reached)), changed);
+        EXPECT_EQ(readBytes(root + s(c.cleaned)), original);
+        for (const auto &[link, target] : c.links)
+            EXPECT_TRUE(QFileInfo(root + s(link)).isSymLink()) << link;
+    }
+}
+
 TEST_F(IniFileTest, ALinkToAMissingFileCreatesTheTarget)
 {
     const QString target = m_dir.filePath(s("real.col"));

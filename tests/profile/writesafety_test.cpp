@@ -3,6 +3,7 @@
 
 #include "profile/inifile.h"
 #include "profile/profileerror.h"
+#include "profile/putbacknotice.h"
 #include "profile/writefault.h"
 #include "testfiles.h"
 #include "testtext.h"
@@ -14,6 +15,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <iostream>
 
 #include <grp.h>
 #include <sys/mount.h>
@@ -68,10 +70,11 @@ protected:
     }
     // The copies of old bytes kept for writes in place: none once a write is over.
     QStringList keptCopies() const { return entries(m_state + s("/pigmara")); }
-    QString write()
+    QString write() { return write(m_path); }
+    QString write(const QString &path)
     {
         try {
-            IniFile::writeEntries(m_path, s("SakuraColor"), change);
+            IniFile::writeEntries(path, s("SakuraColor"), change);
         } catch (const ProfileError &e) {
             return e.message();
         }
@@ -218,6 +221,62 @@ TEST_F(WriteSafety, WritersOfOursAreSerialised)
             missing += document.read(s("Keys"), QString(QLatin1Char(who)) + QString::number(k),
                                      QString()) != s("1");
     EXPECT_EQ(missing, 0);
+}
+
+// Two writers through two views of one folder, where one's folder lock does not hold the other
+// (a FUSE view, a network file system without locks): each write has a temporary file of its own
+// that the other leaves alone, and is put in place only over the file it read, so no write
+// reported done is lost and the file keeps its mode.
+TEST_F(WriteSafety, WritersThatShareNoLockLoseNothing)
+{
+    ASSERT_TRUE(writeBytes(m_path, original));
+    ASSERT_EQ(::chmod(name(m_path).constData(), 0640), 0);
+    constexpr int Keys = 220;
+    const QString done = m_dir.filePath(s("done"));
+    auto addKeys = [&](char who) {
+        return [&, who] {
+            setWriteFault(
+                [](WriteStep step) { return step == WriteStep::LockFolder ? ENOLCK : 0; });
+            QFile log(done + QLatin1Char(who));
+            if (!log.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+                ::_exit(3);
+            for (int k = 0; k < Keys; ++k) {
+                const QString key = QString(QLatin1Char(who)) + QString::number(k);
+                try {
+                    IniFile::writeEntries(m_path, s("Keys"), {{key, s("1")}});
+                    log.write(key.toLatin1() + '\n');
+                } catch (const ProfileError &) {
+                    // reported: not a lost write
+                }
+            }
+        };
+    };
+    const pid_t first = ::fork();
+    if (first == 0)
+        ::_exit(runInChild(addKeys('a')).code);
+    const ChildExit second = runInChild(addKeys('b'));
+    int status = 0;
+    ::waitpid(first, &status, 0);
+    ASSERT_EQ(second.code, 0) << second.message.toStdString();
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const IniDocument document = IniFile::read(m_path);
+    int reported = 0;
+    int lost = 0;
+    for (const char who : {'a', 'b'}) {
+        for (const QByteArray &key : readBytes(done + QLatin1Char(who)).split('\n')) {
+            if (key.isEmpty())
+                continue;
+            ++reported;
+            lost += document.read(s("Keys"), QString::fromLatin1(key), QString()) != s("1");
+        }
+    }
+    std::cout << "two writers sharing no lock: " << reported << " of " << 2 * Keys
+              << " writes reported done, " << lost << " of them lost\n";
+    EXPECT_EQ(lost, 0);
+    EXPECT_GT(reported, Keys);
+    EXPECT_EQ(statusOf(m_path).st_mode & 07777, 0640u);
+    EXPECT_EQ(entries(m_dir.path()),
+              (QStringList{s("donea"), s("doneb"), s("state"), s("x.col")}));
 }
 
 // Exact mode bits, owner and group, as root writes them.
@@ -387,6 +446,47 @@ TEST_F(WriteSafety, AWriteInPlaceWithoutItsCopyIsRefused)
     EXPECT_EQ(readBytes(m_path), original);
 }
 
+// A read that finds a kept copy of a write in place of its file waits for the writer; when
+// another writer of ours holds the folder all the time waited, the file may be half-written and
+// is not shown as good.
+TEST_F(WriteSafety, AReadNeverShowsAFileThatAStuckWriterHoldsHalfWritten)
+{
+    ASSERT_TRUE(writeBytes(m_path, original));
+    ASSERT_EQ(::link(name(m_path).constData(), name(m_dir.filePath(s("other.col"))).constData()),
+              0);
+    ASSERT_EQ(runInChild([&] {
+                  setWriteFault([&](WriteStep step) {
+                      if (step == WriteStep::WriteInPlace) {
+                          QFile file(m_path);
+                          if (file.open(QIODevice::ReadWrite))
+                              file.write(changed.left(40));
+                          file.close();
+                          ::_exit(9);
+                      }
+                      return 0;
+                  });
+                  write();
+              }).code,
+              9);
+    const QByteArray torn = readBytes(m_path);
+    setWriteFault([](WriteStep step) { return step == WriteStep::LockFolder ? ETIMEDOUT : 0; });
+    try {
+        const QByteArray shown = IniFile::read(m_path).bytes();
+        ADD_FAILURE() << "read as good: " << shown.toStdString();
+    } catch (const ProfileError &e) {
+        EXPECT_EQ(e.kind(), ProfileError::Kind::ReadFailed);
+        EXPECT_EQ(e.message(),
+                  m_path + s(" を読み込めませんでした。(ほかのプログラムが同じフォルダー"
+                             "のファイルに書き込み中です。しばらくしてからもう一度"
+                             "お試しください)"));
+    }
+    EXPECT_EQ(readBytes(m_path), torn);
+    EXPECT_EQ(keptCopies().size(), 1);
+    setWriteFault({});
+    EXPECT_EQ(IniFile::read(m_path).bytes(), original);
+    EXPECT_EQ(PutBackNotice::take(), QStringList{m_path});
+}
+
 // The folder of the kept copies is made for the user alone; where the user linked it to a folder
 // of their own, that folder keeps its mode.
 TEST_F(WriteSafety, TheCopiesFolderIsTheUsersAloneAndNeverChangedThroughALink)
@@ -410,13 +510,17 @@ TEST_F(WriteSafety, TheCopiesFolderIsTheUsersAloneAndNeverChangedThroughALink)
     EXPECT_EQ(statusOf(shared).st_mode & 07777, 0755u);
 }
 
-// A write in place that fails part of the way puts the old bytes back and says so; one killed
-// part of the way is put back by the next write, which tells the user.
+// A write in place that fails part of the way puts the old bytes back and says so. One killed
+// part of the way is put back by the next read or write of the file, whatever name reaches it
+// (the other hard link, a linked folder): that read or write goes on with the old bytes, and the
+// file is noted for the user to be told.
 TEST_F(WriteSafety, AWriteInPlaceStoppedHalfWayIsPutBack)
 {
     ASSERT_TRUE(writeBytes(m_path, original));
     const QString other = m_dir.filePath(s("other.col"));
     ASSERT_EQ(::link(name(m_path).constData(), name(other).constData()), 0);
+    const QString view = m_dir.filePath(s("view"));
+    ASSERT_TRUE(QFile::link(m_dir.path(), view));
     setWriteFault([](WriteStep step) { return step == WriteStep::WriteInPlace ? ENOSPC : 0; });
     EXPECT_EQ(write(), m_path + s(" に書き込めませんでした。(ディスクの空き容量が足りません)"));
     EXPECT_EQ(readBytes(m_path), original);
@@ -426,8 +530,7 @@ TEST_F(WriteSafety, AWriteInPlaceStoppedHalfWayIsPutBack)
     qsizetype first = 0; // where the new bytes start to differ
     while (changed.at(first) == original.at(first))
         ++first;
-    for (const qsizetype cut : {first + 1, first + 4, first + 9}) {
-        SCOPED_TRACE(cut);
+    auto killedPartWay = [&](qsizetype cut) {
         ASSERT_TRUE(writeBytes(m_path, original));
         const int code = runInChild([&] {
                              setWriteFault([&](WriteStep step) {
@@ -443,47 +546,30 @@ TEST_F(WriteSafety, AWriteInPlaceStoppedHalfWayIsPutBack)
                              write();
                          }).code;
         ASSERT_EQ(code, 9);
-        EXPECT_NE(readBytes(m_path), original);
-        EXPECT_EQ(keptCopies().size(), 1);
-        EXPECT_EQ(write(),
-                  m_path + s(" に書き込めませんでした。(前回の書き込みが途中で止まっていた"
-                             "ため、ファイルを元の内容に戻しました。もう一度書き込んで"
-                             "ください)"));
+        ASSERT_NE(readBytes(m_path), original);
+        ASSERT_EQ(keptCopies().size(), 1);
+    };
+    PutBackNotice::take();
+    for (const QString &reach : {m_path, other, view + s("/x.col")}) {
+        SCOPED_TRACE(reach.toStdString());
+        for (const qsizetype cut : {first + 1, first + 4, first + 9}) {
+            SCOPED_TRACE(cut);
+            killedPartWay(cut);
+            EXPECT_EQ(write(reach), QString());
+            EXPECT_EQ(readBytes(m_path), changed);
+            EXPECT_EQ(PutBackNotice::take(), QStringList{reach});
+            EXPECT_EQ(keptCopies(), QStringList());
+        }
+        // The next start reads the file before any write: the read puts the old bytes back too.
+        killedPartWay(first + 4);
+        EXPECT_EQ(IniFile::read(reach).bytes(), original);
         EXPECT_EQ(readBytes(m_path), original);
+        EXPECT_EQ(PutBackNotice::take(), QStringList{reach});
         EXPECT_EQ(keptCopies(), QStringList());
-        EXPECT_EQ(write(), QString());
-        EXPECT_EQ(readBytes(other), changed);
+        EXPECT_EQ(readBytes(other), readBytes(m_path));
     }
-
-    // The next start reads the file before any write: the read puts the old bytes back too.
-    ASSERT_TRUE(writeBytes(m_path, original));
-    ASSERT_EQ(runInChild([&] {
-                  setWriteFault([&](WriteStep step) {
-                      if (step == WriteStep::WriteInPlace) {
-                          QFile file(m_path);
-                          if (file.open(QIODevice::ReadWrite))
-                              file.write(changed.left(first + 4));
-                          file.close();
-                          ::_exit(9);
-                      }
-                      return 0;
-                  });
-                  write();
-              }).code,
-              9);
-    try {
-        IniFile::read(m_path);
-        ADD_FAILURE() << "a half-written file was read";
-    } catch (const ProfileError &e) {
-        EXPECT_EQ(e.kind(), ProfileError::Kind::ReadFailed);
-        EXPECT_EQ(e.message(),
-                  m_path + s(" を読み込めませんでした。(前回の書き込みが途中で止まって"
-                             "いたため、ファイルを元の内容に戻しました。もう一度読み"
-                             "込んでください)"));
-    }
-    EXPECT_EQ(readBytes(m_path), original);
-    EXPECT_EQ(keptCopies(), QStringList());
     EXPECT_EQ(IniFile::read(m_path).bytes(), original);
+    EXPECT_EQ(PutBackNotice::take(), QStringList());
 
     // Changed by someone after the kill: the kept copy is not put over that, and the user learns
     // where it is.

@@ -1,6 +1,6 @@
 // A writer killed at any moment leaves the file whole: the old content or the new one. A write
-// in place cannot be whole at every moment; killed half-way, it is put back by the next write
-// (from the copy it kept), so that is what is checked there.
+// in place cannot be whole at every moment; killed half-way, it is put back by the next read or
+// write (from the copy it kept), whatever name reaches the file, so that is what is checked there.
 
 #include "crashcontent.h"
 #include "filebytes.h"
@@ -33,7 +33,7 @@ namespace
 // The ways a write goes: renamed over the file, or written in place because the file has another
 // hard link or because its folder forbids new files (the writer then runs as a user who may
 // write the file but not the folder, as the root of this test would not be stopped).
-enum class Way { Renamed, InPlaceLinked, InPlaceFolderReadOnly };
+enum class Way { Renamed, InPlaceLinked, InPlaceLinkedOtherName, InPlaceFolderReadOnly };
 
 struct CrashPath {
     const char *name;
@@ -95,7 +95,9 @@ TEST_P(CrashConsistency, AWriterKilledAtRandomLeavesTheOldOrTheNewFile)
         ASSERT_EQ(::chmod(QFile::encodeName(top).constData(), 0755), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
     }
-    if (crashPath.way == Way::InPlaceLinked) {
+    const bool linked =
+        crashPath.way == Way::InPlaceLinked || crashPath.way == Way::InPlaceLinkedOtherName;
+    if (linked) {
         ASSERT_EQ(::link(QFile::encodeName(path).constData(),
                          QFile::encodeName(folder + QStringLiteral("/link.ini")).constData()),
                   0);
@@ -153,7 +155,10 @@ TEST_P(CrashConsistency, AWriterKilledAtRandomLeavesTheOldOrTheNewFile)
         QByteArray now = FileBytes::read(path).value_or(QByteArray());
         if (now != first && now != second)
             ++halfWritten;
-        InPlaceWrite::recover(path); // what the next write does first
+        // What the next read or write does first, by the name the writer used or by the other.
+        InPlaceWrite::recover(crashPath.way == Way::InPlaceLinkedOtherName
+                                  ? folder + QStringLiteral("/link.ini")
+                                  : path);
         now = readBytes(path);
         if (now != first && now != second)
             ++torn;
@@ -171,7 +176,7 @@ TEST_P(CrashConsistency, AWriterKilledAtRandomLeavesTheOldOrTheNewFile)
         qputenv("XDG_STATE_HOME", oldState);
     else
         qunsetenv("XDG_STATE_HOME");
-    if (crashPath.way == Way::InPlaceLinked) { // still one file with its other link
+    if (linked) { // still one file with its other link
         EXPECT_EQ(readBytes(folder + QStringLiteral("/link.ini")), readBytes(path));
     }
     EXPECT_EQ(torn, 0);
@@ -198,6 +203,9 @@ TEST_P(CrashConsistency, AWriterKilledAtRandomLeavesTheOldOrTheNewFile)
 INSTANTIATE_TEST_SUITE_P(WritePaths, CrashConsistency,
                          testing::Values(CrashPath{"renamed", Way::Renamed},
                                          CrashPath{"in place, hard link", Way::InPlaceLinked},
+                                         CrashPath{"in place, hard link, put back by the "
+                                                   "other name",
+                                                   Way::InPlaceLinkedOtherName},
                                          CrashPath{"in place, read-only folder",
                                                    Way::InPlaceFolderReadOnly}),
                          [](const testing::TestParamInfo<CrashPath> &info) {
@@ -206,6 +214,8 @@ INSTANTIATE_TEST_SUITE_P(WritePaths, CrashConsistency,
                                  return std::string("Renamed");
                              case Way::InPlaceLinked:
                                  return std::string("InPlaceHardLink");
+                             case Way::InPlaceLinkedOtherName:
+                                 return std::string("InPlaceHardLinkOtherName");
                              case Way::InPlaceFolderReadOnly:
                                  break;
                              }

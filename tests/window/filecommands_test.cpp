@@ -4,6 +4,7 @@
 
 #include "model/colortext.h"
 #include "model/failure.h"
+#include "profile/writefault.h"
 #include "testfiles.h"
 #include "unprivileged.h"
 
@@ -253,6 +254,72 @@ TEST_F(FileCommandsTest, AFailedOverwriteIsReportedAndNeverShownAsDone)
     EXPECT_TRUE(shown->contains(colFile));
     EXPECT_FALSE(shown->contains(s("上書きしました。"))) << shown->toStdString();
     EXPECT_EQ(readBytes(colFile), original);
+}
+
+// A colour file that a write in place left half-written when it was killed: opening it puts the
+// old bytes back, tells the user so, and opens them; so does an overwrite, which then writes.
+TEST_F(FileCommandsTest, AHalfWrittenFileIsPutBackAndTheUserIsTold)
+{
+    const QByteArray savedState = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath(QStringLiteral("state"))));
+    // Another hard link: written in place, behind a kept copy.
+    ASSERT_EQ(::link(QFile::encodeName(colFile).constData(),
+                     QFile::encodeName(colFile + QStringLiteral(".link")).constData()),
+              0);
+    open(colFile);
+    const QStringList before = state();
+    const QByteArray original = readBytes(colFile);
+    // Killed with the first changed byte written: neither the old file nor the new one.
+    auto killedPartWay = [&] {
+        const ChildExit child = runInChild([&] {
+            setWriteFault([&](WriteStep step) {
+                if (step == WriteStep::WriteInPlace) {
+                    // The kept copy, written just before: its old bytes and its new ones.
+                    const QDir copies(dir.filePath(QStringLiteral("state/pigmara")));
+                    const QByteArray copy =
+                        readBytes(copies.filePath(copies.entryList(QDir::Files).value(0)));
+                    QList<QByteArray> head = copy.split('\n').mid(0, 4);
+                    const qsizetype start = head.join('\n').size() + 1;
+                    const qsizetype oldSize = head.value(3).split(' ').value(0).toLongLong();
+                    const QByteArray was = copy.mid(start, oldSize);
+                    const QByteArray next = copy.mid(start + oldSize);
+                    qsizetype first = 0;
+                    while (first < was.size() && was.at(first) == next.at(first))
+                        ++first;
+                    QFile file(colFile);
+                    if (file.open(QIODevice::ReadWrite))
+                        file.write(next.left(first + 1));
+                    file.close();
+                    ::_exit(9);
+                }
+                return 0;
+            });
+            box("chkHutoji")->setChecked(true); // two bytes change
+            box("chkKasen")->setChecked(true);
+            click("cmdUpdate");
+        });
+        ASSERT_EQ(child.code, 9);
+        ASSERT_NE(readBytes(colFile), original);
+    };
+    const QString told = s("前回の書き込みが途中で止まっていたため、") + colFile +
+                         s(" を控えから書き込み前の内容に戻しました。");
+    killedPartWay();
+    takeMessageTexts();
+    open(colFile);
+    EXPECT_EQ(takeMessageTexts(), QStringList{told});
+    EXPECT_EQ(readBytes(colFile), original);
+    EXPECT_EQ(state(), before);
+
+    killedPartWay();
+    box("chkHutoji")->setChecked(true);
+    click("cmdUpdate");
+    EXPECT_EQ(takeMessageTexts().mid(1), (QStringList{told, s("上書きしました。")}));
+    EXPECT_NE(readBytes(colFile), original);
+    EXPECT_EQ(readBytes(colFile), readBytes(colFile + QStringLiteral(".link")));
+    if (savedState.isNull())
+        qunsetenv("XDG_STATE_HOME");
+    else
+        qputenv("XDG_STATE_HOME", savedState);
 }
 
 // Both writes into a read-only file, in a writable and in a read-only folder: the failure is
