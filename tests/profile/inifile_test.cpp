@@ -388,19 +388,19 @@ TEST_F(IniFileTest, ReadOnlyFileOrFolderAsAnUnprivilegedUser)
     EXPECT_EQ(result, path + s(" に書き込めませんでした。(アクセスが拒否されました)"));
     EXPECT_EQ(readBytes(path), original);
 
-    // A file in a folder we may not look into is not "missing".
-    ASSERT_TRUE(
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    // A file in a folder we may not look into is not "missing". Closed to its owner too, so
+    // that it is closed to the user the work runs as, with root or without.
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner));
     result = failureWithoutRoot([&] { IniFile::read(path); });
     EXPECT_EQ(result, path + s(" を読み込めませんでした。(アクセスが拒否されました)"));
     result = failureWithoutRoot(write);
     EXPECT_EQ(result, path + s(" に書き込めませんでした。(アクセスが拒否されました)"));
+    ASSERT_TRUE(QFile::setPermissions(folder, readOnly));
     EXPECT_EQ(readBytes(path), original);
 
     // A writable file in a read-only folder: written in place, behind a copy of the old bytes
     // kept in the user's own folder while it is written.
     ASSERT_TRUE(QFile::setPermissions(path, all));
-    ASSERT_TRUE(QFile::setPermissions(folder, readOnly));
     const QString state = m_dir.filePath(s("state"));
     ASSERT_TRUE(QDir().mkdir(state));
     ASSERT_TRUE(QFile::setPermissions(state, all));
