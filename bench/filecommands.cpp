@@ -65,7 +65,7 @@ void writeFloor(const QString &path)
 // each a read, an edit and a replace of the whole file.
 void naiveWrite(const QString &path, const ColorTable &table)
 {
-    for (const IniEntry &entry : ColorEntries::fromTable(table))
+    for (const IniEntry &entry : ColorEntries::items(table))
         IniFile::writeEntries(path, ColorFile::Section, {entry});
 }
 

@@ -7,10 +7,10 @@
 #include "fuzzcheck.h"
 
 #include "editor/colorfile.h"
-#include "editor/colorsection.h"
 #include "editor/editorfileerror.h"
 #include "editor/typesettings.h"
 #include "model/colortext.h"
+#include "model/editorvalue.h"
 #include "profile/inifile.h"
 
 #include <QFileInfo>
@@ -43,15 +43,9 @@ QByteArray load(const QString &path)
     return bytes.value_or(QByteArray());
 }
 
-bool isFlag(const QString &text)
-{
-    const auto number = ColorText::flagNumber(text);
-    return number && (*number == 0 || *number == 1);
-}
-
 bool sameTables(const ColorTable &a, const ColorTable &b)
 {
-    for (int n = 1; n <= ColorItems::Count; ++n) {
+    for (int n = 1; n <= ColorItems::AllCount; ++n) {
         if (!(a(n) == b(n)) || a.isPresent(n) != b.isPresent(n))
             return false;
     }
@@ -116,28 +110,28 @@ void fuzzOne(const QByteArray &input)
     if (table) {
         written = *table;
         const IniDocument document = IniFile::read(path);
-        for (int n = 1; n <= ColorItems::Count; ++n) {
+        for (int n = 1; n <= ColorItems::AllCount; ++n) {
             const ColorRec &rec = (*table)(n);
-            // The records keep the file's own texts, as the editor reads them; an item the file
-            // lacks is absent.
+            // The records hold what the editor reads from the file's values, which they keep
+            // as their source texts; an item the file lacks is absent.
             const QString missing = QStringLiteral("\n");
             const QString value = document.read(ColorFile::Section, ColorItems::key(n), missing);
             check(table->isPresent(n) == (value != missing), "an item's presence is wrong",
                   ColorItems::key(n));
-            check(!table->isPresent(n) || ColorSection::editorPieces(value) == rec,
+            check(!table->isPresent(n) || (EditorValue::read(value).rec == rec &&
+                                           table->sourceText(n) == value && !table->isEdited(n)),
                   "a loaded record is not the file's value", ColorItems::key(n));
-            check(isFlag(rec.Disp) && isFlag(rec.Hutoji) && isFlag(rec.Kasen),
-                  "a loaded item has a bad flag", ColorItems::key(n));
             ColorText::colorValue(rec.FontColor); // a TypeError here is a finding
             ColorText::colorValue(rec.BackColor);
         }
-        // Writing back what was loaded loads again as the same records.
+        // An unedited overwrite keeps every byte.
         try {
             ColorFile::overwrite(path, *table);
         } catch (const EditorFileError &e) {
             check(load(path) == input, "a failed overwrite changed the file", e.message());
             return;
         }
+        check(load(path) == input, "an unedited overwrite changed the file");
         const std::optional<ColorTable> again = loadOrRefuse(path);
         check(again && sameTables(*again, *table), "an overwritten file loads otherwise");
         check(typeNames(path) == names, "the overwrite changed a type name");
@@ -154,11 +148,16 @@ void fuzzOne(const QByteArray &input)
     }
     check(typeNames(path) == names, "the direct write changed a type name");
     const IniDocument document = IniFile::read(path);
-    for (int n = 1; n <= ColorItems::Count; ++n)
-        check(!written.isPresent(n) ||
+    // Each item with the text the write gave it. A value between quotes loses them to the next
+    // read, and one near the profile service's cut of 1024 bytes may not come back whole.
+    for (int n = 1; n <= ColorItems::AllCount; ++n) {
+        const QString value = written.valueText(n);
+        const bool quoted = value.startsWith(u'"') || value.startsWith(u'\'');
+        check(!written.isPresent(n) || quoted || value.size() > 1000 ||
                   document.read(TypeSettings::section(type), ColorItems::key(n), QString()) ==
-                      ColorText::joinValue(written(n)),
+                      value,
               "the direct write did not store an item", ColorItems::key(n));
+    }
 }
 
 } // namespace

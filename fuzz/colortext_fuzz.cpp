@@ -4,6 +4,7 @@
 #include "fuzzcheck.h"
 
 #include "model/colortext.h"
+#include "model/editorvalue.h"
 #include "model/failure.h"
 
 #include <QStringList>
@@ -68,10 +69,22 @@ void fuzzOne(const QString &text)
         check(ColorText::colorValue(out) == (value & 0xFFFFFF), "colorText lost the colour", out);
     }
 
-    // A flag number is a whole number of the trimmed text's digits.
-    if (const auto flag = ColorText::flagNumber(text))
-        check(*flag >= 0 && QString::number(*flag).toInt() == text.trimmed().toInt(),
-              "flagNumber misread", text);
+    // Every text is a value to the editor: read into its own form, which it reads back alike
+    // from the text it writes.
+    const EditorValue::Reading reading = EditorValue::read(text);
+    check(EditorValue::editorForm(reading.rec) == reading.rec,
+          "read gave a record not in the editor's form", text);
+    check(EditorValue::read(EditorValue::text(reading.rec)).rec == reading.rec &&
+              EditorValue::read(EditorValue::text(reading.rec)).readAsWritten(),
+          "the editor's form of a reading reads otherwise", text);
+    check(reading.fieldsRead >= 0 && reading.fieldsRead <= EditorValue::FieldCount,
+          "read counted fields wrongly", text);
+    check(reading.unreadable.isEmpty() || reading.fieldsRead < EditorValue::FieldCount,
+          "read stopped and read every field", text);
+    const ColorRec form = EditorValue::editorForm(ColorRec{text, text, text, text, text});
+    check(EditorValue::editorForm(form) == form, "editorForm is not settled", text);
+    check((form.Disp == QStringLiteral("1")) == EditorValue::isOn(text),
+          "editorForm and isOn disagree", text);
 }
 
 } // namespace

@@ -1,17 +1,44 @@
 #include "editor/colorentries.h"
 
-#include "model/colortext.h"
+#include <array>
 
 namespace ColorEntries
 {
 
-QList<IniEntry> fromTable(const ColorTable &table)
+QList<IniEntry> edited(const ColorTable &table)
 {
     QList<IniEntry> entries;
-    entries.reserve(ColorItems::Count);
-    for (int n = 1; n <= ColorItems::Count; ++n)
+    for (int n = 1; n <= ColorItems::AllCount; ++n)
+        if (table.isPresent(n) && table.isEdited(n))
+            entries.append({ColorItems::key(n), table.valueText(n)});
+    return entries;
+}
+
+QList<IniEntry> items(const ColorTable &table)
+{
+    QList<IniEntry> entries;
+    entries.reserve(ColorItems::AllCount);
+    for (int n = 1; n <= ColorItems::AllCount; ++n)
         if (table.isPresent(n))
-            entries.append({ColorItems::key(n), ColorText::joinValue(table(n))});
+            entries.append({ColorItems::key(n), table.valueText(n)});
+    return entries;
+}
+
+QList<IniEntry> whole(const ColorTable &table)
+{
+    QList<IniEntry> entries;
+    std::array<bool, ColorItems::AllCount> placed{};
+    for (const ColorTable::SourceKey &key : table.sourceKeys()) {
+        if (key.item == 0) {
+            entries.append({key.key, key.value});
+        } else if (table.isPresent(key.item) && !placed[std::size_t(key.item - 1)]) {
+            placed[std::size_t(key.item - 1)] = true;
+            entries.append({ColorItems::key(key.item), table.valueText(key.item)});
+        }
+    }
+    for (int n = 1; n <= ColorItems::AllCount; ++n)
+        if (table.isPresent(n) && !placed[std::size_t(n - 1)])
+            entries.append({ColorItems::key(n), table.valueText(n)});
     return entries;
 }
 

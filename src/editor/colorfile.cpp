@@ -3,6 +3,7 @@
 #include "editor/colorentries.h"
 #include "editor/colorsection.h"
 #include "editor/editorfileerror.h"
+#include "profile/filemessages.h"
 #include "profile/inifile.h"
 #include "profile/profileerror.h"
 
@@ -16,14 +17,10 @@ namespace
 
 const QString NotOpened = QStringLiteral("色設定ファイルを開けませんでした。");
 
-QString notOpened(const QString &path)
-{
-    return NotOpened + u'\n' + QDir::toNativeSeparators(path);
-}
-
 QString damagedMessage(const QString &path, const QStringList &lines)
 {
-    return notOpened(path) + QStringLiteral("\n\n") + ColorSection::damagedList(lines);
+    return NotOpened + u'\n' + QDir::toNativeSeparators(path) + QStringLiteral("\n\n") +
+           ColorSection::damagedList(lines);
 }
 
 // The header the editor writes first, "// テキストエディタ色設定 Ver3", in code page 932,
@@ -32,9 +29,60 @@ const QByteArray EditorHeader = QByteArrayLiteral(
     "// \x83\x65\x83\x4c\x83\x58\x83\x67\x83\x47\x83\x66\x83\x42\x83\x5e\x90\x46\x90\xdd\x92\xe8"
     " Ver3\r\n\r\n");
 
+bool importRefuses(const IniDocument &document)
+{
+    if (document.encoding() == TextEncoding::Utf16LeBom)
+        return true; // the editor knows no UTF-16
+    const QByteArray &bytes = document.bytes();
+    const qsizetype start = TextEncodingRules::markSize(document.encoding());
+    qsizetype end = start;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+        ++end;
+    const QString first = TextEncodingRules::decode(
+        document.encoding(), QByteArrayView(bytes).sliced(start, end - start));
+    const QString rest = first.mid(first.startsWith(u';') ? 1 : 2);
+    return rest != QStringLiteral(" テキストエディタ色設定 Ver3");
+}
+
+// A new colour file holding the whole scheme, as the editor's export would start it. Throws
+// ProfileError naming the file when a value cannot be held in code page 932.
+QByteArray newFile(const QString &path, const ColorTable &table)
+{
+    IniDocument document = IniDocument::fromBytes(EditorHeader);
+    try {
+        document.write(Section, ColorEntries::whole(table));
+    } catch (const ProfileError &e) {
+        throw ProfileError(e.kind(), FileMessages::cannotWrite(path, e.message()));
+    }
+    return document.bytes();
+}
+
+void writeEntries(const QString &path, const QList<IniEntry> &entries, const ColorTable &table,
+                  const QString &notWritten, bool startWholeOrFail)
+{
+    try {
+        // A file that is not there is made the way the editor writes colour files: a bare
+        // [SakuraColor] file would be refused by the editor's import. The start is made before
+        // the write knows whether it is needed: for the overwrite a scheme that code page 932
+        // cannot hold starts from the header alone, so the file that is there still gets
+        // written.
+        QByteArray start = EditorHeader;
+        try {
+            start = newFile(path, table);
+        } catch (const ProfileError &) {
+            if (startWholeOrFail)
+                throw;
+        }
+        IniFile::writeEntries(path, Section, entries,
+                              IniFile::WhenMissing::createStartingWith(start));
+    } catch (const ProfileError &e) {
+        throw EditorFileError(notWritten + u'\n' + e.message());
+    }
+}
+
 } // namespace
 
-ColorTable load(const QString &path)
+Opened open(const QString &path)
 {
     IniDocument document;
     try {
@@ -43,40 +91,27 @@ ColorTable load(const QString &path)
         throw EditorFileError(NotOpened + u'\n' + e.message()); // it names the file
     }
     ColorSection::Read read = ColorSection::read(document, Section);
-    if (!read.damaged.isEmpty())
-        throw EditorFileError(damagedMessage(path, read.damaged));
     // A file with none of the items is not one of the editor's colour files.
-    if (read.table.absentCount() == ColorItems::Count)
+    if (!read.table.hasAnyItem())
         throw EditorFileError(damagedMessage(path, read.missing));
-    return read.table;
+    return Opened{std::move(read.table), std::move(read.readOtherwise), importRefuses(document)};
 }
 
-namespace
+ColorTable load(const QString &path)
 {
-
-void writeItems(const QString &path, const ColorTable &table, const QString &notWritten)
-{
-    const QList<IniEntry> entries = ColorEntries::fromTable(table);
-    try {
-        // A file that is not there is made the way the editor writes colour files: a bare
-        // [SakuraColor] file would be refused by the editor's import.
-        IniFile::writeEntries(path, Section, entries,
-                              IniFile::WhenMissing::createStartingWith(EditorHeader));
-    } catch (const ProfileError &e) {
-        throw EditorFileError(notWritten + u'\n' + e.message());
-    }
+    return open(path).table;
 }
-
-} // namespace
 
 void overwrite(const QString &path, const ColorTable &table)
 {
-    writeItems(path, table, QStringLiteral("色設定ファイルを上書きできませんでした。"));
+    writeEntries(path, ColorEntries::edited(table), table,
+                 QStringLiteral("色設定ファイルを上書きできませんでした。"), false);
 }
 
 void saveAs(const QString &path, const ColorTable &table)
 {
-    writeItems(path, table, QStringLiteral("色設定ファイルを保存できませんでした。"));
+    writeEntries(path, ColorEntries::whole(table), table,
+                 QStringLiteral("色設定ファイルを保存できませんでした。"), true);
 }
 
 } // namespace ColorFile

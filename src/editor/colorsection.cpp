@@ -1,124 +1,149 @@
 #include "editor/colorsection.h"
 
 #include "editor/editordefaults.h"
-#include "model/colortext.h"
-#include "model/failure.h"
+#include "model/editorvalue.h"
 
 namespace ColorSection
 {
 namespace
 {
 
-// How many damaged items a refusal names before it only counts the rest.
+// How many items a list names before it only counts the rest.
 constexpr int ListedItems = 10;
 
 // A key the section does not have reads as this; no value read from a line holds a line break.
 const QString Missing = QStringLiteral("\n");
 
-// The editor's %d and %x skip white space before a number.
-QString withoutLeadingBlanks(const QString &piece)
-{
-    qsizetype i = 0;
-    while (i < piece.size() && (piece[i] == u' ' || piece[i] == u'\t'))
-        ++i;
-    return piece.mid(i);
-}
-
-// A damaged text as the message quotes it: a long one only by its start, so that the message
-// box stays readable (a value can be up to 1024 characters long).
+// A text as the message quotes it: a long one only by its start, so that the message box stays
+// readable (a value can be up to 1024 characters long).
 QString quoted(const QString &text)
 {
     constexpr qsizetype QuotedLength = 24;
     return text.size() <= QuotedLength ? text : text.left(QuotedLength) + QStringLiteral("…");
 }
 
-QString flagProblem(const QString &what, const QString &flag)
+QString fieldName(int field)
 {
-    const std::optional<int> number = ColorText::flagNumber(flag);
-    if (number && (*number == 0 || *number == 1))
-        return {};
-    return QStringLiteral("%1「%2」が0か1ではありません").arg(what, quoted(flag));
-}
-
-QString colorProblem(const QString &what, const QString &text)
-{
-    try {
-        ColorText::colorValue(text);
-        return {};
-    } catch (const TypeError &) {
-        return QStringLiteral("%1「%2」が6桁までの16進数ではありません").arg(what, quoted(text));
+    switch (field) {
+    case EditorValue::Disp:
+        return QStringLiteral("色分け/表示");
+    case EditorValue::Hutoji:
+        return QStringLiteral("太字");
+    case EditorValue::FontColor:
+        return QStringLiteral("文字色");
+    case EditorValue::BackColor:
+        return QStringLiteral("背景色");
+    default:
+        return QStringLiteral("下線");
     }
 }
 
-// What is wrong with the value of an item the section has, one phrase per fault; empty when
-// the item is fine.
-QStringList problemsOf(const QString &value)
+// How the editor reads a value other than it is written, one phrase per difference.
+QStringList howRead(const QString &value, const EditorValue::Reading &reading)
 {
-    if (value.isEmpty())
-        return {QStringLiteral("値が空です")};
-    const std::optional<ColorRec> rec = editorPieces(value);
-    if (!rec) {
-        const auto pieces = value.split(u',').size();
-        return {QStringLiteral("値が%1つしかありません(カンマ区切りで5つ必要です)").arg(pieces)};
+    QStringList phrases;
+    if (reading.fieldsRead < EditorValue::FieldCount) {
+        QStringList rest;
+        for (int f = reading.fieldsRead; f < EditorValue::FieldCount; ++f)
+            rest << fieldName(f);
+        const QString zeros = reading.fieldsRead == 0 ? QStringLiteral("すべて")
+                                                      : rest.join(QStringLiteral("・")) + u'を';
+        if (value.trimmed().isEmpty())
+            phrases << QStringLiteral("値が空なので、すべて 0 として読みます");
+        else if (reading.unreadable.isEmpty())
+            phrases << QStringLiteral("値が%1つしかないので、%2 0 として読みます")
+                           .arg(reading.fieldsRead)
+                           .arg(zeros);
+        else
+            phrases << QStringLiteral("「%1」を読めないので、%2 0 として読みます")
+                           .arg(quoted(reading.unreadable), zeros);
     }
-    QStringList problems{
-        flagProblem(QStringLiteral("色分け/表示"), rec->Disp),
-        flagProblem(QStringLiteral("太字"), rec->Hutoji),
-        colorProblem(QStringLiteral("文字色"), rec->FontColor),
-        colorProblem(QStringLiteral("背景色"), rec->BackColor),
-        flagProblem(QStringLiteral("下線"), rec->Kasen),
-    };
-    problems.removeAll(QString());
-    return problems;
+    if (!reading.ignoredTail.isEmpty())
+        phrases << QStringLiteral("5つ目の値のあとの「%1」は読みません")
+                       .arg(quoted(reading.ignoredTail.trimmed()));
+    for (const auto &[field, text] : reading.flagsTakenAsOn)
+        phrases
+            << QStringLiteral("%1「%2」をオンとして読みます").arg(fieldName(field), quoted(text));
+    return phrases;
 }
 
-QString itemLine(int n, const QString &faults)
+QString itemLine(int n, const QString &how)
 {
-    return QStringLiteral("・%1 %2: %3。").arg(ColorItems::name(n), ColorItems::key(n), faults);
+    return QStringLiteral("・%1 %2: %3。").arg(ColorItems::name(n), ColorItems::key(n), how);
+}
+
+// The item of a colour key "C[code]", its code matched as the file's keys are (ASCII case
+// ignored); 0 for any other key, and for a code no item has.
+int itemOfKey(const QString &key)
+{
+    if (key.size() < 3 || !key.startsWith(QLatin1String("C["), Qt::CaseInsensitive) ||
+        !key.endsWith(u']'))
+        return 0;
+    return ColorItems::numberOfCode(key.mid(2, key.size() - 3).toUpper());
+}
+
+bool isColorKey(const QString &key)
+{
+    return key.size() >= 3 && key.startsWith(QLatin1String("C["), Qt::CaseInsensitive) &&
+           key.endsWith(u']');
+}
+
+QString listOf(const QString &heading, const QString &more, const QStringList &lines)
+{
+    QString list = heading;
+    for (const QString &line : lines.mid(0, ListedItems))
+        list += u'\n' + line;
+    if (lines.size() > ListedItems)
+        list += u'\n' + more.arg(lines.size() - ListedItems);
+    return list;
 }
 
 } // namespace
 
-std::optional<ColorRec> editorPieces(const QString &value)
-{
-    std::optional<ColorRec> rec = ColorText::splitValue(value);
-    if (rec) {
-        // Flags keep their texts: they are read as whole numbers, blanks and all, and written
-        // back as they were until the panel is stored into the item.
-        rec->FontColor = withoutLeadingBlanks(rec->FontColor);
-        rec->BackColor = withoutLeadingBlanks(rec->BackColor);
-    }
-    return rec;
-}
-
 Read read(const IniDocument &document, const QString &section)
 {
     Read result;
-    for (int n = 1; n <= ColorItems::Count; ++n) {
+    QList<ColorTable::SourceKey> order;
+    for (const QString &key : document.keys(section)) {
+        if (!isColorKey(key))
+            continue;
+        if (const int n = itemOfKey(key))
+            order.append({n, {}, {}});
+        else
+            order.append({0, key, document.read(section, key, QString())});
+    }
+    result.table.setSourceKeys(order);
+    for (int n = 1; n <= ColorItems::AllCount; ++n) {
         const QString value = document.read(section, ColorItems::key(n), Missing);
-        result.table(n) = EditorDefaults::color(n);
         if (value == Missing) {
+            result.table(n) = EditorDefaults::color(n);
             result.table.setPresent(n, false);
-            result.missing << itemLine(n, QStringLiteral("キーがありません"));
+            if (!ColorItems::isLater(n))
+                result.missing << itemLine(n, QStringLiteral("キーがありません"));
             continue;
         }
-        const QStringList problems = problemsOf(value);
-        if (problems.isEmpty())
-            result.table(n) = *editorPieces(value);
-        else
-            result.damaged << itemLine(n, problems.join(QStringLiteral("、")));
+        const EditorValue::Reading reading = EditorValue::read(value);
+        result.table(n) = reading.rec;
+        result.table.setPresent(n, true);
+        result.table.setSourceText(n, value);
+        if (!reading.readAsWritten())
+            result.readOtherwise << itemLine(n,
+                                             howRead(value, reading).join(QStringLiteral("、")));
     }
     return result;
 }
 
 QString damagedList(const QStringList &lines)
 {
-    QString list = QStringLiteral("次の項目が壊れています。");
-    for (const QString &line : lines.mid(0, ListedItems))
-        list += u'\n' + line;
-    if (lines.size() > ListedItems)
-        list += QStringLiteral("\nほかに%1項目が壊れています。").arg(lines.size() - ListedItems);
-    return list;
+    return listOf(QStringLiteral("次の項目が壊れています。"),
+                  QStringLiteral("ほかに%1項目が壊れています。"), lines);
+}
+
+QString readOtherwiseList(const QStringList &lines)
+{
+    return listOf(QStringLiteral("次の項目は、サクラエディタが読むとおりに、"
+                                 "書かれているのとは違う値として読みました。"),
+                  QStringLiteral("ほかに%1項目あります。"), lines);
 }
 
 } // namespace ColorSection

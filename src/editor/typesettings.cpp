@@ -1,7 +1,6 @@
 #include "editor/typesettings.h"
 
 #include "editor/colorentries.h"
-#include "editor/colorsection.h"
 #include "editor/editorfileerror.h"
 #include "profile/inifile.h"
 #include "profile/profileerror.h"
@@ -80,7 +79,7 @@ QStringList typeNames(const QString &path)
     return typeNames(document);
 }
 
-ColorTable readColors(const QString &path, int t)
+ColorSection::Read openColors(const QString &path, int t)
 {
     if (!isTypeNumber(t))
         throw RangeError(QStringLiteral("タイプ番号 %1 は 0 から 59 の範囲にありません。").arg(t));
@@ -91,18 +90,21 @@ ColorTable readColors(const QString &path, int t)
         throw EditorFileError(QStringLiteral("タイプの色を読み込めませんでした。\n") +
                               e.message());
     }
-    const ColorSection::Read read = ColorSection::read(document, section(t));
+    ColorSection::Read read = ColorSection::read(document, section(t));
     const QString name = document.read(section(t), QStringLiteral("szTypeName"), QString());
     const QString notRead =
         (name.isEmpty() ? QStringLiteral("タイプ %1 の色を読み込めませんでした。").arg(t)
                         : QStringLiteral("タイプ「%1」の色を読み込めませんでした。").arg(name)) +
         u'\n' + QDir::toNativeSeparators(path) + QStringLiteral("\n\n");
-    if (!read.damaged.isEmpty())
-        throw EditorFileError(notRead + ColorSection::damagedList(read.damaged));
     // A type without any of the items has no colours of its own to show.
-    if (read.table.absentCount() == ColorItems::Count)
+    if (!read.table.hasAnyItem())
         throw EditorFileError(notRead + ColorSection::damagedList(read.missing));
-    return read.table;
+    return read;
+}
+
+ColorTable readColors(const QString &path, int t)
+{
+    return openColors(path, t).table;
 }
 
 namespace
@@ -132,7 +134,7 @@ void writeType(const QString &path, int t, const ColorTable &table)
 {
     if (!isTypeNumber(t))
         throw RangeError(QStringLiteral("タイプ番号 %1 は 0 から 59 の範囲にありません。").arg(t));
-    writeIntoTypes(path, {{section(t), ColorEntries::fromTable(table)}});
+    writeIntoTypes(path, {{section(t), ColorEntries::items(table)}});
 }
 
 void writeAllTypes(const QString &path, int count, const ColorTable &table)
@@ -140,7 +142,7 @@ void writeAllTypes(const QString &path, int count, const ColorTable &table)
     if (count < 1 || count > MaxCount)
         throw RangeError(
             QStringLiteral("タイプの数 %1 は 1 から 60 の範囲にありません。").arg(count));
-    const QList<IniEntry> entries = ColorEntries::fromTable(table);
+    const QList<IniEntry> entries = ColorEntries::items(table);
     QList<IniFile::SectionEntries> sections;
     for (int t = 0; t < count; ++t)
         sections.append({section(t), entries});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/colorsection.h"
 #include "model/colortable.h"
 #include "profile/inidocument.h"
 
@@ -32,13 +33,15 @@ int typeCount(const IniDocument &document);
 QStringList typeNames(const QString &path);
 QStringList typeNames(const IniDocument &document);
 
-// The item keys of section Types(t), checked as a colour file's are (ColorSection::read), in one
-// read of the file. Items the type lacks are absent. Throws EditorFileError naming the type and
-// the file when the file cannot be read, an item is damaged (the message lists them) or the type
-// has none of the items; a type number outside 0 to 59 is a RangeError.
-ColorTable readColors(const QString &path, int t);
+// The colour keys of section Types(t), read as the editor reads them (ColorSection::read), in
+// one read of the file. Items the type lacks are absent. Throws EditorFileError naming the type
+// and the file when the file cannot be read or the type has none of the items; a type number
+// outside 0 to 59 is a RangeError.
+ColorSection::Read openColors(const QString &path, int t);
+ColorTable readColors(const QString &path, int t); // openColors(path, t).table
 
-// Writes the keys of the present items into section Types(t) of the file at path in one batch;
+// Writes the keys of the present items (ColorEntries::items: each unedited one with its exact
+// source text) into section Types(t) of the file at path in one batch;
 // every other key and line keeps its bytes (so the type keeps its own colours of the items the
 // table lacks, as when the editor imports such a colour file). Refuses (EditorFileError, nothing
 // created) when the file does not exist, since a sakura.ini holding only colours would cost the

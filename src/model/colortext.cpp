@@ -106,20 +106,4 @@ QString colorText(quint32 value)
     return hex.right(6);
 }
 
-std::optional<int> flagNumber(const QString &flag)
-{
-    const QString digits = flag.trimmed();
-    if (digits.isEmpty())
-        return std::nullopt;
-    int value = 0;
-    for (QChar c : digits) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        if (value > 100000)
-            return std::nullopt; // far beyond any check box state
-        value = value * 10 + (c.unicode() - '0');
-    }
-    return value;
-}
-
 } // namespace ColorText

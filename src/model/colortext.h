@@ -38,7 +38,4 @@ quint32 combine(const DialogParts &parts); // red + 256 × green + 65536 × blue
 // The colour text of a value from the colour dialog: lower case, the last six hex digits.
 QString colorText(quint32 value);
 
-// The whole number of a flag text ("1", "01", " 0 "), or nullopt when it is not one.
-std::optional<int> flagNumber(const QString &flag);
-
 } // namespace ColorText

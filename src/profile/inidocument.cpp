@@ -6,6 +6,7 @@
 #include "profile/textencoding.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <vector>
@@ -484,6 +485,34 @@ bool IniDocument::hasSection(const QString &section) const
 {
     const auto name = foldedName(m_encoding, trimSpaces(section));
     return name && index().find(*name) != nullptr;
+}
+
+QStringList IniDocument::keys(const QString &section) const
+{
+    const auto name = foldedName(m_encoding, trimSpaces(section));
+    const IniIndex::Section *found = name ? index().find(*name) : nullptr;
+    if (!found)
+        return {};
+    return TextEncodingRules::withUnitWidth(m_encoding, [&](auto width) {
+        const auto units = unitsOf<width>(m_bytes, m_encoding);
+        const qsizetype offset = TextEncodingRules::markSize(m_encoding);
+        QStringList keys;
+        QSet<QByteArray> seen;
+        forEachEntry(units, *found, [&](const EntryLine &entry) {
+            if (entry.keyEnd > entry.keyStart) {
+                const QByteArray folded = units.folded(entry.keyStart, entry.keyEnd);
+                if (!seen.contains(folded)) { // the first key of a name counts
+                    seen.insert(folded);
+                    keys << TextEncodingRules::decode(
+                        m_encoding,
+                        QByteArrayView(m_bytes).sliced(offset + entry.keyStart * width,
+                                                       (entry.keyEnd - entry.keyStart) * width));
+                }
+            }
+            return false;
+        });
+        return keys;
+    });
 }
 
 void IniDocument::write(const QString &section, const QList<IniEntry> &entries)

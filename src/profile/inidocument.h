@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <utility>
@@ -37,6 +38,10 @@ public:
 
     // Whether the file has a section of that name (found as read finds it), keys or not.
     bool hasSection(const QString &section) const;
+
+    // The keys of the section's key lines in file order, trimmed, each name once (where read
+    // finds it); empty when the section is missing.
+    QStringList keys(const QString &section) const;
 
     // Sets every key=value of entries in section, in one pass over the file: an existing key's
     // value is replaced in place, a new key goes after the last key line of its section, a new

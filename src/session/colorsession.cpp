@@ -5,43 +5,18 @@
 #include "editor/vscodecolors.h"
 #include "model/coloritems.h"
 #include "model/colortext.h"
+#include "model/editorvalue.h"
 #include "model/failure.h"
 #include "profile/putbacknotice.h"
 
 namespace
 {
 
-// Two texts of one setting mean the same when the editor reads them alike: flags as whole
-// numbers (" 01 " is 1), colours as colour values ("FFFBF0" is "fffbf0"). What cannot be read
-// so is compared as it is.
-bool sameFlag(const QString &a, const QString &b)
-{
-    const std::optional<int> x = ColorText::flagNumber(a);
-    const std::optional<int> y = ColorText::flagNumber(b);
-    return x && y ? *x == *y : a == b;
-}
-
-std::optional<quint32> colorOf(const QString &text)
-{
-    try {
-        return ColorText::colorValue(text);
-    } catch (const TypeError &) {
-        return std::nullopt; // not a colour: compared as text
-    }
-}
-
-bool sameColor(const QString &a, const QString &b)
-{
-    const std::optional<quint32> x = colorOf(a);
-    const std::optional<quint32> y = colorOf(b);
-    return x && y ? *x == *y : a == b;
-}
-
+// Two records are the same settings when the editor reads them alike (" 01 " is 1, "FFFBF0"
+// is "fffbf0").
 bool sameSettings(const ColorRec &a, const ColorRec &b)
 {
-    return sameFlag(a.Disp, b.Disp) && sameFlag(a.Hutoji, b.Hutoji) &&
-           sameFlag(a.Kasen, b.Kasen) && sameColor(a.FontColor, b.FontColor) &&
-           sameColor(a.BackColor, b.BackColor);
+    return EditorValue::editorForm(a) == EditorValue::editorForm(b);
 }
 
 // Throws TypeError, as the label's drawing would, when a colour text is not a colour: the
@@ -56,20 +31,23 @@ void requireColors(const ColorRec &r)
 
 LoadedColors ColorSession::readColorFile(const QString &path)
 {
-    return LoadedColors{ColorFile::load(path), ColorSource::colorFile(path)};
+    ColorFile::Opened opened = ColorFile::open(path);
+    return LoadedColors{std::move(opened.table), ColorSource::colorFile(path),
+                        std::move(opened.readOtherwise), opened.importRefusesHeader};
 }
 
 LoadedColors ColorSession::readType(int t) const
 {
-    return LoadedColors{TypeSettings::readColors(m_settingsFile, t),
-                        ColorSource::settingsType(m_settingsFile, t)};
+    ColorSection::Read read = TypeSettings::openColors(m_settingsFile, t);
+    return LoadedColors{std::move(read.table), ColorSource::settingsType(m_settingsFile, t),
+                        std::move(read.readOtherwise), false};
 }
 
 LoadedColors ColorSession::readVsCodeTheme(const QString &path)
 {
     const VsCodeColors::Scheme scheme = VsCodeColors::fromFile(path);
-    return LoadedColors{VsCodeColors::table(scheme),
-                        ColorSource::vsCodeTheme(path, scheme.themeName)};
+    return LoadedColors{
+        VsCodeColors::table(scheme), ColorSource::vsCodeTheme(path, scheme.themeName), {}, false};
 }
 
 void ColorSession::take(const LoadedColors &loaded)
@@ -137,6 +115,7 @@ bool ColorSession::overwrite()
     if (!m_source.isColorFile())
         return false;
     ColorFile::overwrite(m_source.path(), m_colors);
+    m_colors.markWritten(); // the file holds these texts now
     markWritten();
     return true;
 }
@@ -145,6 +124,7 @@ void ColorSession::saveAs(const QString &path)
 {
     ColorFile::saveAs(path, m_colors);
     m_source = ColorSource::colorFile(path); // the overwrite writes here from now on
+    m_colors.markWritten();
     markWritten();
 }
 
@@ -164,7 +144,7 @@ bool ColorSession::hasUnwrittenEdits() const
 {
     if (!hasColors())
         return false; // nothing read, nothing edited
-    for (int n = 1; n <= ColorItems::Count; ++n) {
+    for (int n = 1; n <= ColorItems::AllCount; ++n) {
         if (m_colors.isPresent(n) != m_baseline.isPresent(n) ||
             !sameSettings(m_colors(n), m_baseline(n)))
             return true; // an item added to a file that lacked it is an edit too

@@ -11,6 +11,10 @@
 struct LoadedColors {
     ColorTable table;
     ColorSource source;
+    // One line per item the editor reads other than it is written (ColorSection::Read).
+    QStringList readOtherwise;
+    // A colour file whose first line the editor's import refuses (ColorFile::Opened).
+    bool importRefusesHeader = false;
 };
 
 // The colours being edited and every command on them, with no display: the colour table, the
@@ -35,10 +39,11 @@ public:
     const ColorTable &baseline() const { return m_baseline; }
     const ColorSource &source() const { return m_source; }
 
-    // The whole colour file, read and checked (ColorFile::load); nothing changes here.
+    // The whole colour file, read as the editor reads it (ColorFile::open); nothing changes
+    // here.
     static LoadedColors readColorFile(const QString &path);
-    // The colours of type t of the chosen sakura.ini, checked as a colour file's are
-    // (TypeSettings::readColors); nothing changes here.
+    // The colours of type t of the chosen sakura.ini, read as a colour file's are
+    // (TypeSettings::openColors); nothing changes here.
     LoadedColors readType(int t) const;
     // The colours of the VS Code colour theme at path (VsCodeColors::fromFile); nothing changes
     // here.
@@ -59,7 +64,7 @@ public:
     const QString &settingsFile() const { return m_settingsFile; }
     const QStringList &typeNames() const { return m_typeNames; }
 
-    // Stores record into item n. RangeError for an n outside 1 to 35, before any change. Every
+    // Stores record into item n. RangeError for an n outside 1 to 57, before any change. Every
     // field is stored; then TypeError when one of its colour texts is not a colour (the label
     // cannot be drawn from it).
     void store(int n, const ColorRec &record, Store how);
@@ -78,8 +83,8 @@ public:
     // Writes them into every listed type of the chosen sakura.ini in one write.
     void writeAllTypes();
 
-    // Whether the colours differ from their baseline in what the editor reads (flags as whole
-    // numbers, colours as colour values), an item made present included; false before any
+    // Whether the colours differ from their baseline in what the editor reads
+    // (EditorValue::editorForm), an item made present included; false before any
     // colours. The second form also counts a record not yet stored into item n (the panel).
     bool hasUnwrittenEdits() const;
     bool hasUnwrittenEdits(int n, const ColorRec &pending) const;

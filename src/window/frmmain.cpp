@@ -2,6 +2,7 @@
 
 #include "model/coloritems.h"
 #include "model/colortext.h"
+#include "model/editorvalue.h"
 #include "toolkit/toolkit.h"
 #include "window/bgrcolor.h"
 #include "window/helptextfit.h"
@@ -141,7 +142,7 @@ QString frmMain::colFile() const
 
 void frmMain::showLoadedColorFile(const QString &path, const ColorTable &table)
 {
-    takeLoaded(LoadedColors{table, ColorSource::colorFile(path)});
+    takeLoaded(LoadedColors{table, ColorSource::colorFile(path), {}, false});
 }
 
 void frmMain::takeLoaded(LoadedColors loaded)
@@ -170,9 +171,12 @@ void frmMain::takeLoaded(LoadedColors loaded)
     selectItem(1);
 }
 
-void frmMain::tellAbsentItems(const QString &text)
+void frmMain::tellLoadNotes(const QString &absent, const LoadedColors &loaded)
 {
-    message(text, MsgButtons::Ok, MsgIcon::Information);
+    const QString text =
+        UserText::loadNotes(absent, loaded.readOtherwise, loaded.importRefusesHeader);
+    if (!text.isEmpty())
+        message(text, MsgButtons::Ok, MsgIcon::Information);
 }
 
 void frmMain::showTypeList(const QString &path, const QStringList &names)
@@ -191,9 +195,9 @@ void frmMain::drawItemLabel(int n)
     const ColorRec &r = m_session.colors()(n);
     ItemLabel *label = m_itemLabels[n - 1];
     label->setAbsent(!m_session.colors().isPresent(n));
-    const QString on = QStringLiteral("1");
-    label->setBold(r.Hutoji == on);
-    label->setUnderline(r.Kasen == on);
+    const bool on = EditorValue::isOn(r.Disp);
+    label->setBold(EditorValue::isOn(r.Hutoji));
+    label->setUnderline(EditorValue::isOn(r.Kasen));
     // A colour text that is not a colour stops the drawing there, as the store or unify that
     // put it there has reported.
     const std::optional<quint32> back = drawableColor(r.BackColor);
@@ -204,9 +208,8 @@ void frmMain::drawItemLabel(int n)
     if (!fore)
         return;
     label->setForeColor(*fore);
-    label->setCaption((r.Disp == on ? QStringLiteral("◆") : QStringLiteral("◇")) +
-                      ColorItems::name(n));
-    label->setOn(r.Disp == on);
+    label->setCaption((on ? QStringLiteral("◆") : QStringLiteral("◇")) + ColorItems::name(n));
+    label->setOn(on);
 }
 
 void frmMain::showItemSetting(int n)

@@ -108,8 +108,9 @@ private:
     // Shows item n in the panel and frames its label. Throws TypeError for a flag that is not a
     // whole number 0 or 1, leaving the panel and the frame unchanged.
     void showItemSetting(int n);
-    // The information box after a load of colours that lack some items.
-    void tellAbsentItems(const QString &text);
+    // The one information box after a load, when there is something to tell: what the colours
+    // lack (absent, "" when nothing), what was read other than written, a refused header.
+    void tellLoadNotes(const QString &absent, const LoadedColors &loaded);
 
     // Shows the file dialog of kind, starting at the user's last choice of it, and remembers
     // the answer as the next start ("" after a cancel, so the next starts where the editor's

@@ -22,14 +22,15 @@ void frmMain::openNamedColorFile(const QString &path)
 void frmMain::openColorFileAt(const QString &path)
 {
     LoadedColors loaded;
-    // The whole file is read and checked first: a damaged one changes nothing here.
+    // The whole file is read first: one the editor cannot use changes nothing here.
     if (!attempt([&] { loaded = ColorSession::readColorFile(path); }))
         return;
     if (!confirmDiscardUnwritten(UserText::thenOpen(QFileInfo(path).fileName())))
         return;
     takeLoaded(loaded);
-    if (const int absent = loaded.table.absentCount())
-        tellAbsentItems(UserText::colorFileLacksItems(ColorItems::Count, absent));
+    const int absent = loaded.table.absentCount();
+    tellLoadNotes(absent ? UserText::colorFileLacksItems(ColorItems::Count, absent) : QString(),
+                  loaded);
 }
 
 void frmMain::overwriteColorFile()

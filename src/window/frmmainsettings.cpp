@@ -35,8 +35,9 @@ void frmMain::loadTypeColors()
     if (!confirmDiscardUnwritten(UserText::thenLoadType(t, name)))
         return;
     takeLoaded(loaded);
-    if (const int absent = loaded.table.absentCount())
-        tellAbsentItems(UserText::typeLacksItems(t, name, ColorItems::Count, absent));
+    const int absent = loaded.table.absentCount();
+    tellLoadNotes(
+        absent ? UserText::typeLacksItems(t, name, ColorItems::Count, absent) : QString(), loaded);
 }
 
 // 現在の色設定を直接サクラへ: the stored items into the chosen type. Unlike the overwrite, the

@@ -2,6 +2,7 @@
 
 #include "model/coloritems.h"
 #include "model/colortext.h"
+#include "model/editorvalue.h"
 #include "model/failure.h"
 #include "window/twips.h"
 #include "window/usertext.h"
@@ -18,15 +19,6 @@ namespace
 QString flagText(const QCheckBox *box)
 {
     return QString::number(box->isChecked() ? 1 : 0);
-}
-
-// A check box takes the whole number of a flag text: 0 unticked, 1 ticked.
-bool flagState(const QString &flag, int item, const QCheckBox *box)
-{
-    const std::optional<int> state = ColorText::flagNumber(flag);
-    if (!state || *state > 1)
-        throw TypeError(UserText::flagNotZeroOrOne(ColorItems::name(item), box->text(), flag));
-    return *state == 1;
 }
 
 // The colour texts only show what the colour dialog or a selected item put there; typing is
@@ -84,15 +76,10 @@ ItemPanel::ItemPanel(QWidget *parent) : QGroupBox(parent)
 void ItemPanel::setRecord(int n, const ColorRec &record)
 {
     const QString name = ColorItems::name(n); // a range error before anything changes
-    // Every flag is checked before the panel changes: a panel showing half of one item and half
-    // of another would be stored into the wrong record by the next click.
-    const bool disp = flagState(record.Disp, n, m_chkDisp);
-    const bool hutoji = flagState(record.Hutoji, n, m_chkHutoji);
-    const bool kasen = flagState(record.Kasen, n, m_chkKasen);
     m_lblName->setText(name);
-    m_chkDisp->setChecked(disp);
-    m_chkHutoji->setChecked(hutoji);
-    m_chkKasen->setChecked(kasen);
+    m_chkDisp->setChecked(EditorValue::isOn(record.Disp));
+    m_chkHutoji->setChecked(EditorValue::isOn(record.Hutoji));
+    m_chkKasen->setChecked(EditorValue::isOn(record.Kasen));
     m_txtFontColor->setText(record.FontColor);
     m_txtBackColor->setText(record.BackColor);
 }

@@ -21,8 +21,8 @@ public:
 
     explicit ItemPanel(QWidget *parent = nullptr);
 
-    // Shows record as item n's. Throws TypeError for a flag that is not a whole number 0 or 1,
-    // and RangeError for an n outside 1 to 35; either way the panel is left unchanged.
+    // Shows record as item n's, each flag ticked when the editor reads it as on. Throws
+    // RangeError for an n outside the items, leaving the panel unchanged.
     void setRecord(int n, const ColorRec &record);
     // The record the panel shows, as it would be stored: flags "0"/"1", the colour texts.
     ColorRec record() const;

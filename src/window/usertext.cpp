@@ -1,5 +1,7 @@
 #include "window/usertext.h"
 
+#include "editor/colorsection.h"
+
 #include "model/failure.h"
 
 #include <QDir>
@@ -362,10 +364,22 @@ QString typeLacksItems(int t, const QString &name, int count, int absent)
                           "ない項目は、設定内容を変えて反映すると加わります。");
 }
 
-QString flagNotZeroOrOne(const QString &item, const QString &flag, const QString &value)
+QString loadNotes(const QString &absent, const QStringList &readOtherwise,
+                  bool importRefusesHeader)
 {
-    return QStringLiteral("「%1」の「%2」の値「%3」は 0 か 1 ではありません。")
-        .arg(item, flag, value);
+    QStringList parts;
+    if (!absent.isEmpty())
+        parts << absent;
+    if (!readOtherwise.isEmpty())
+        parts << ColorSection::readOtherwiseList(readOtherwise)
+                         .replace(u'\n', QStringLiteral("\r\n")) +
+                     QStringLiteral("\r\n変えていない項目は、書き込みでも書かれているとおりに"
+                                    "残ります。");
+    if (importRefusesHeader)
+        parts << QStringLiteral("この色設定ファイルの1行目は「; テキストエディタ色設定 Ver3」で"
+                                "はないため、サクラエディタのインポートでは読み込めません。"
+                                "名前を付けて保存すると、読み込める形で書き込みます。");
+    return parts.join(QStringLiteral("\r\n\r\n"));
 }
 
 QString failure(const Failure &failure)

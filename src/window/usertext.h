@@ -80,7 +80,10 @@ QString putBack(const QString &path);
 QString loadColorsFirst();
 QString colorFileLacksItems(int count, int absent);
 QString typeLacksItems(int t, const QString &name, int count, int absent);
-QString flagNotZeroOrOne(const QString &item, const QString &flag, const QString &value);
+// The one information box after a load: what the colours lack (absent, "" when nothing), the
+// items the editor reads other than written (ColorSection's list), a header its import refuses.
+QString loadNotes(const QString &absent, const QStringList &readOtherwise,
+                  bool importRefusesHeader);
 
 // The description of a failure: a Failure's message, another exception's what() read as UTF-8,
 // or a general sentence when it has none.

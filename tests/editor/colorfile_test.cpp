@@ -1,5 +1,7 @@
 #include "editor/colorfile.h"
+#include "editor/colorsection.h"
 #include "editor/editorfileerror.h"
+#include "editor/typesettings.h"
 #include "model/colortext.h"
 #include "realfixtures.h"
 #include "testfiles.h"
@@ -64,78 +66,139 @@ protected:
 
 } // namespace
 
-TEST_F(ColorFileTest, LoadsKeysInAnyOrderFromTheirOwnSectionKeepingTheFileTexts)
+TEST_F(ColorFileTest, LoadsKeysInAnyOrderFromTheirOwnSectionAsTheEditorReadsThem)
 {
-    const ColorTable table = ColorFile::load(dataFile(Shuffled));
+    const ColorFile::Opened opened = ColorFile::open(dataFile(Shuffled));
+    const ColorTable &table = opened.table;
     // Other sections hold the same keys with rubbish; only SakuraColor counts.
-    EXPECT_EQ(table(1), rec("1", "0", "0", "0000FF", "FFFBF0"));    // upper case kept
-    EXPECT_EQ(table(35), rec("01", "0", "00", "00ff00", "f0fbff")); // leading zeros kept
-    EXPECT_EQ(table(17), rec("1", "0", "0", "008000", "f0fbff"));   // pieces after five ignored
-    EXPECT_EQ(table(20), rec("1", " 01 ", "1", "ff0000", ""));      // spaces kept, empty colour
+    EXPECT_EQ(table(1), rec("1", "0", "0", "0000ff", "fffbf0"));
+    EXPECT_EQ(table.sourceText(1), s("1,0,0000FF,FFFBF0,0"));     // kept for the writes
+    EXPECT_EQ(table(35), rec("1", "0", "0", "00ff00", "f0fbff")); // "01" and "00"
+    EXPECT_EQ(table(20), rec("1", "1", "1", "ff0000", "000000")); // " 01" after a comma
     EXPECT_EQ(table(2), rec("1", "0", "0", "010203", "fef9ef"));
-    EXPECT_EQ(table(30), rec("1", "0", "1", "1d3a57", "e2ddd3"));
+    // A later item the file has is present; the others absent with the editor's defaults.
+    EXPECT_TRUE(table.isPresent(36));
+    EXPECT_EQ(table(36), rec("1", "0", "0", "000000", "ffffff"));
+    EXPECT_FALSE(table.isPresent(37));
+    EXPECT_EQ(table(37), ColorItems::defaultRecord(37));
+    EXPECT_EQ(table.sourceKeys().size(), 36);
+    EXPECT_EQ(table.sourceKeys().first().item, 5); // C[MOD] comes first
+    EXPECT_TRUE(opened.readOtherwise.isEmpty());
+    EXPECT_FALSE(opened.importRefusesHeader);
 }
 
-TEST_F(ColorFileTest, RefusesEachKindOfDamageNamingTheItemAndLeavesTheFileAlone)
-{
-    struct Case {
-        const char *line; // the new line of C[CMT], "" to remove it
-        const char16_t *what;
-    };
-    const Case cases[] = {
-        {"C[CMT]=", u"値が空です"},
-        {"C[CMT]=1,0,008000,f0fbff", u"値が4つしかありません"},
-        {"C[CMT]=1", u"値が1つしかありません"},
-        {"C[CMT]=1,0,00800g,f0fbff,0", u"文字色「00800g」が6桁までの16進数ではありません"},
-        {"C[CMT]=1,0,0080000,f0fbff,0", u"文字色「0080000」"},
-        {"C[CMT]=1,0,008000,#fbff,0", u"背景色「#fbff」"},
-        {"C[CMT]=1,0,08000 ,f0fbff,0", u"文字色「08000 」"}, // the editor stops at the blank
-        {"C[CMT]=2,0,008000,f0fbff,0", u"色分け/表示「2」が0か1ではありません"},
-        {"C[CMT]=1,yes,008000,f0fbff,0", u"太字「yes」"},
-        {"C[CMT]=1,0,008000,f0fbff,-1", u"下線「-1」"},
-        {"C[CMT]=1,0,008000,f0fbff,", u"下線「」"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.line);
-        const QString file = withLine("C[CMT]", QByteArray(c.line));
-        const QByteArray before = readBytes(file);
-        const QString message = loadFailure(file);
-        EXPECT_TRUE(
-            message.startsWith(QStringLiteral("色設定ファイルを開けませんでした。\n") + file))
-            << message.toStdString();
-        EXPECT_TRUE(
-            message.contains(QStringLiteral("・コメント C[CMT]: ") + QString::fromUtf16(c.what)))
-            << message.toStdString();
-        EXPECT_EQ(message.count(u'・'), 1) << message.toStdString();
-        EXPECT_EQ(readBytes(file), before);
-    }
-}
-
-TEST_F(ColorFileTest, AcceptsFlagsWithLeadingZerosOrSpacesAndAnEmptyColour)
-{
-    const char *lines[] = {"C[CMT]=001,  0,,,1", "C[CMT]=0,1,ABCDEF,abcdef,0,", "C[CMT]=1,0,f,,0"};
-    for (const char *line : lines) {
-        SCOPED_TRACE(line);
-        EXPECT_EQ(loadFailure(withLine("C[CMT]", QByteArray(line))), QString());
-    }
-}
-
-// The editor reads each number after skipping white space, so blanks after a comma are fine;
-// a colour is kept without them, and written in the editor's form once the panel is stored.
-TEST_F(ColorFileTest, ReadsBlanksAfterACommaAsTheEditorDoes)
+// Every value means something to the editor: the file opens, and what the editor reads
+// other than it is written is said item by item.
+TEST_F(ColorFileTest, ReadsEachValueAsTheEditorDoesAndSaysHowWhereItDiffers)
 {
     const struct {
         const char *line;
         ColorRec loaded;
+        const char16_t *how; // u"" when the value is read as written
     } cases[] = {
-        {"C[CMT]=1, 0, 000000, ffffff, 0", rec("1", " 0", " 0", "000000", "ffffff")},
-        {"C[CMT]=0,1,\t0080FF,  f0fbff,1", rec("0", "1", "1", "0080FF", "f0fbff")},
-        {"C[CMT]= 1,0,008000, ,0", rec("1", "0", "0", "008000", "")},
+        {"C[CMT]=1, 0, 000000, ffffff, 0", rec("1", "0", "0", "000000", "ffffff"), u""},
+        {"C[CMT]=0,1,\t0080FF,  f0fbff,01", rec("0", "1", "1", "0080ff", "f0fbff"), u""},
+        {"C[CMT]=", rec("0", "0", "0", "000000", "000000"),
+         u"値が空なので、すべて 0 として読みます"},
+        {"C[CMT]=1,0,008000,f0fbff", rec("1", "0", "0", "008000", "f0fbff"),
+         u"値が4つしかないので、下線を 0 として読みます"},
+        {"C[CMT]=1,0,00800g,f0fbff,1", rec("1", "0", "0", "000800", "000000"),
+         u"「g,f0fbff,1」を読めないので、背景色・下線を 0 として読みます"},
+        {"C[CMT]=x", rec("0", "0", "0", "000000", "000000"),
+         u"「x」を読めないので、すべて 0 として読みます"},
+        {"C[CMT]=1,0,008000,f0fbff,0  ;comment", rec("1", "0", "0", "008000", "f0fbff"),
+         u"5つ目の値のあとの「;comment」は読みません"},
+        {"C[CMT]=2,0,008000,f0fbff,0,x", rec("1", "0", "0", "008000", "f0fbff"),
+         u"5つ目の値のあとの「,x」は読みません、色分け/表示「2」をオンとして読みます"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.line);
         const QString file = withLine("C[CMT]", QByteArray(c.line));
-        EXPECT_EQ(ColorFile::load(file)(17), c.loaded);
+        const QByteArray before = readBytes(file);
+        const ColorFile::Opened opened = ColorFile::open(file);
+        EXPECT_EQ(opened.table(17), c.loaded);
+        const QString how = QString::fromUtf16(c.how);
+        EXPECT_EQ(opened.readOtherwise,
+                  how.isEmpty()
+                      ? QStringList()
+                      : QStringList{QStringLiteral("・コメント C[CMT]: ") + how + u'。'});
+        // Unedited, the value stays exactly as written.
+        ColorFile::overwrite(file, opened.table);
+        EXPECT_EQ(readBytes(file), before);
+    }
+}
+
+// A comment the editor ignores may hold what code page 932 cannot: the file's own overwrite
+// keeps it; a new file in code page 932 cannot hold it, says so and is not made.
+TEST_F(ColorFileTest, ACommentCodePage932CannotHoldStaysInItsOwnFile)
+{
+    const QString file = path("emoji.col");
+    const QByteArray bytes =
+        "\xEF\xBB\xBF[SakuraColor]\r\nC[TXT]=1,0,000000,ffffff,0 ;\xF0\x9F\x98\x80\r\n"
+        "C[RUL]=1,0,000000,ffffff,0\r\n";
+    writeBytes(file, bytes);
+    ColorTable table = ColorFile::load(file);
+    table(2).Hutoji = QStringLiteral("1");
+    ColorFile::overwrite(file, table);
+    QByteArray expected = bytes;
+    expected.replace("C[RUL]=1,0,", "C[RUL]=1,1,");
+    EXPECT_EQ(readBytes(file), expected);
+
+    const QString copy = path("copy.col");
+    try {
+        ColorFile::saveAs(copy, table);
+        ADD_FAILURE() << "saved";
+    } catch (const EditorFileError &e) {
+        EXPECT_TRUE(
+            e.message().startsWith(QStringLiteral("色設定ファイルを保存できませんでした。")));
+        EXPECT_TRUE(e.message().contains(copy)) << e.message().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(copy));
+}
+
+TEST_F(ColorFileTest, TheListOfItemsReadOtherwiseNamesTenThenCountsTheRest)
+{
+    QByteArray bytes = "[SakuraColor]\r\n";
+    for (int n = 1; n <= 12; ++n)
+        bytes += ColorItems::key(n).toLatin1() + "=\r\n";
+    const QString file = path("twelve.col");
+    writeBytes(file, bytes);
+    const ColorFile::Opened opened = ColorFile::open(file);
+    ASSERT_EQ(opened.readOtherwise.size(), 12);
+    const QString list = ColorSection::readOtherwiseList(opened.readOtherwise);
+    EXPECT_EQ(list.count(u'・'), 10);
+    EXPECT_TRUE(list.contains(QStringLiteral("・改行記号 C[EOL]"))); // item 10
+    EXPECT_FALSE(list.contains(QStringLiteral("C[RAP]")));           // item 11: counted only
+    EXPECT_TRUE(list.endsWith(QStringLiteral("ほかに2項目あります。"))) << list.toStdString();
+}
+
+// The editor's 2.x import takes a file only after ";" or "//" and exactly this text.
+TEST_F(ColorFileTest, AHeaderTheEditorsImportRefusesOpensWithANote)
+{
+    const QByteArray Bom = "\xEF\xBB\xBF";
+    const QByteArray Utf8 = "\xE3\x83\x86\xE3\x82\xAD\xE3\x82\xB9\xE3\x83\x88\xE3\x82\xA8"
+                            "\xE3\x83\x87\xE3\x82\xA3\xE3\x82\xBF\xE8\x89\xB2\xE8\xA8\xAD"
+                            "\xE5\xAE\x9A Ver3";
+    const QByteArray Sjis = "\x83\x65\x83\x4c\x83\x58\x83\x67\x83\x47\x83\x66\x83\x42\x83\x5e"
+                            "\x90\x46\x90\xdd\x92\xe8 Ver3";
+    const struct {
+        const char *name;
+        QByteArray first;
+        bool refused;
+    } cases[] = {
+        {"2.x export", Bom + "; " + Utf8, false},
+        {"1.x export", "// " + Sjis, false},
+        {"1.x mark in UTF-8", Bom + "// " + Utf8, false},
+        {"no blank after the mark", Bom + ";" + Utf8, true},
+        {"a blank at the end", Bom + "; " + Utf8 + " ", true},
+        {"UTF-8 without its mark", "; " + Utf8, true},
+        {"no header", "[Other]", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path("header.col");
+        writeBytes(file, c.first + "\r\n\r\n[SakuraColor]\r\nC[TXT]=1,0,000000,ffffff,0\r\n");
+        EXPECT_EQ(ColorFile::open(file).importRefusesHeader, c.refused);
     }
 }
 
@@ -164,53 +227,31 @@ TEST_F(ColorFileTest, AFileLackingItemsOpensAndItsOverwriteWritesOnlyThePresentO
     EXPECT_EQ(ColorFile::load(file).absentCount(), 0);
 }
 
-TEST_F(ColorFileTest, AFileWithNoneOfTheItemsIsRefusedListingThemAsMissing)
+// Only what the editor cannot use at all is refused: no SakuraColor section, or none of the 57
+// keys in it. A later item alone is enough.
+TEST_F(ColorFileTest, AFileWithNoneOfTheItemsIsRefusedListingTheFirstListAsMissing)
 {
-    const QString file = path("none.col");
-    writeBytes(file, "// \x83\x65 Ver3\r\n\r\n[SakuraColor]\r\nC[CAR]=1,0,000000,ffffff,0\r\n");
-    const QString message = loadFailure(file);
-    EXPECT_TRUE(message.startsWith(QStringLiteral("色設定ファイルを開けませんでした。\n") + file))
-        << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("・テキスト C[TXT]: キーがありません。")));
-    EXPECT_TRUE(message.endsWith(QStringLiteral("ほかに25項目が壊れています。")));
-}
-
-TEST_F(ColorFileTest, ADamagedItemRefusesAFileLackingOthersNamingOnlyTheDamage)
-{
-    QByteArray bytes =
-        "[SakuraColor]\r\nC[CMT]=1,0,xyz,f0fbff,0\r\nC[SQT]=1,0,808040,f0fbff,0\r\n";
-    const QString file = path("partial.col");
-    writeBytes(file, bytes);
-    const QString message = loadFailure(file);
-    EXPECT_TRUE(message.contains(QStringLiteral("・コメント C[CMT]: 文字色「xyz」")))
-        << message.toStdString();
-    EXPECT_EQ(message.count(u'・'), 1) << message.toStdString();
-    EXPECT_EQ(readBytes(file), bytes);
-}
-
-TEST_F(ColorFileTest, ListsAllFaultsOfOneItemAndTheFirstTenItemsThenCountsTheRest)
-{
-    QByteArray bytes = "[SakuraColor]\r\nC[RUL]=9,0,xx,ffffff,0\r\n";
-    // Items 1 and 3 to 12 are empty: twelve damaged items, item 2 with two faults.
-    for (int n : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})
-        bytes += ColorItems::key(n).toLatin1() + "=\r\n";
-    for (int n = 13; n <= ColorItems::Count; ++n)
-        bytes += ColorItems::key(n).toLatin1() + "=1,0,000000,ffffff,0\r\n";
-    const QString file = path("twelve.col");
-    writeBytes(file, bytes);
-
-    const QString message = loadFailure(file);
-    EXPECT_TRUE(
-        message.contains(QStringLiteral("・ルーラー C[RUL]: 色分け/表示「9」が0か1ではありま"
-                                        "せん、文字色「xx」が6桁までの16進数ではありません。")))
-        << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("・テキスト C[TXT]: 値が空です。")));
-    EXPECT_TRUE(message.contains(QStringLiteral("・改行記号 C[EOL]"))); // item 10
-    EXPECT_FALSE(message.contains(QStringLiteral("C[RAP]")));           // item 11: counted only
-    EXPECT_EQ(message.count(u'・'), 10);
-    EXPECT_TRUE(message.endsWith(QStringLiteral("ほかに2項目が壊れています。")))
-        << message.toStdString();
-    EXPECT_EQ(readBytes(file), bytes);
+    const char *refused[] = {
+        "// \x83\x65 Ver3\r\n\r\n[SakuraColor]\r\nC[XYZ]=1,0,000000,ffffff,0\r\n",
+        "// \x83\x65 Ver3\r\n\r\n[Types(0)]\r\nC[TXT]=1,0,000000,ffffff,0\r\n",
+    };
+    for (const char *bytes : refused) {
+        SCOPED_TRACE(bytes);
+        const QString file = path("none.col");
+        writeBytes(file, bytes);
+        const QString message = loadFailure(file);
+        EXPECT_TRUE(
+            message.startsWith(QStringLiteral("色設定ファイルを開けませんでした。\n") + file))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("・テキスト C[TXT]: キーがありません。")));
+        EXPECT_TRUE(message.endsWith(QStringLiteral("ほかに25項目が壊れています。")));
+        EXPECT_EQ(readBytes(file), QByteArray(bytes));
+    }
+    const QString file = path("caret.col");
+    writeBytes(file, "[SakuraColor]\r\nC[CAR]=1,0,000000,ffffff,0\r\n");
+    const ColorTable table = ColorFile::load(file);
+    EXPECT_EQ(table.absentCount(), 35);
+    EXPECT_TRUE(table.isPresent(36));
 }
 
 TEST_F(ColorFileTest, AFileThatCannotBeReadIsReportedWithItsPath)
@@ -228,30 +269,31 @@ TEST_F(ColorFileTest, AFileThatCannotBeReadIsReportedWithItsPath)
     EXPECT_FALSE(QFileInfo::exists(path("missing.col")));
 }
 
-TEST_F(ColorFileTest, OverwriteChangesOnlyTheItemLinesOfTheSakuraColorSection)
+TEST_F(ColorFileTest, OverwriteChangesOnlyTheEditedItemLines)
 {
     const QString file = copyInto(m_dir.path(), dataFile(Shuffled));
     const QByteArray before = readBytes(file);
     ColorTable table = ColorFile::load(file);
 
-    // Written back as loaded, the texts come back as the file had them; only the value with
-    // more than five pieces loses the pieces the program does not use.
+    // Written back as loaded, every byte stays.
+    ColorFile::overwrite(file, table);
+    EXPECT_EQ(readBytes(file), before);
+
+    // An edited item is written as the editor writes it, and only its line changes.
+    table(3) = rec("0", "1", "01", "123456", "ABCDEF");
     ColorFile::overwrite(file, table);
     QList<QByteArray> expected = lines(before);
-    for (QByteArray &line : expected) {
-        if (line.startsWith("C[CMT]=1,0,008000,f0fbff,0,extra"))
-            line = "C[CMT]=1,0,008000,f0fbff,0\r\n";
-    }
-    EXPECT_EQ(lines(readBytes(file)), expected);
-    EXPECT_EQ(ColorFile::load(file)(20), table(20));
-
-    table(3) = rec("0", "1", "1", "123456", "abcdef");
-    ColorFile::overwrite(file, table);
     for (QByteArray &line : expected) {
         if (line.startsWith("C[UND]="))
             line = "C[UND]=0,1,123456,abcdef,1\r\n";
     }
     EXPECT_EQ(lines(readBytes(file)), expected);
+
+    // Once written, an edit back to the old settings is an edit too.
+    table.markWritten();
+    table(3) = ColorFile::load(dataFile(Shuffled))(3);
+    ColorFile::overwrite(file, table);
+    EXPECT_EQ(ColorFile::load(file)(3), table(3));
 }
 
 TEST_F(ColorFileTest, AVanishedFileIsMadeAgainAsTheEditorWritesColourFiles)
@@ -262,15 +304,41 @@ TEST_F(ColorFileTest, AVanishedFileIsMadeAgainAsTheEditorWritesColourFiles)
     ColorFile::overwrite(file, table);
 
     const QByteArray bytes = readBytes(file);
-    // The first line and blank line exactly as the editor's 1.x export writes them.
+    // The first line and blank line exactly as the editor's 1.x export writes them, then the
+    // whole scheme in the source's order.
     const QByteArray header =
         readBytes(realFile(QStringLiteral("sakura1x-ppmckc-2004-sjis-crlf.col"))).left(34);
-    EXPECT_TRUE(bytes.startsWith(header + "[SakuraColor]\r\nC[TXT]=1,0,0000FF,FFFBF0,0\r\n"));
-    EXPECT_TRUE(bytes.endsWith("C[MRK]=01,0,00ff00,f0fbff,00\r\n"));
-    EXPECT_EQ(lines(bytes).size(), 3 + ColorItems::Count);
+    EXPECT_TRUE(bytes.startsWith(header + "[SakuraColor]\r\nC[MOD]=0,0,04080c,fbf6ec,1\r\n"));
+    EXPECT_TRUE(bytes.endsWith("C[RK1]=0,0,14283c,ebe6dc,0\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nC[MRK]=01,0,00ff00,f0fbff,00\r\n"));
+    EXPECT_EQ(lines(bytes).size(), 3 + ColorItems::Count + 1); // and C[CAR]
     const ColorTable again = ColorFile::load(file);
-    for (int n = 1; n <= ColorItems::Count; ++n)
-        EXPECT_EQ(ColorText::joinValue(again(n)), ColorText::joinValue(table(n))) << n;
+    for (int n = 1; n <= ColorItems::AllCount; ++n)
+        EXPECT_EQ(again(n), table(n)) << n;
+}
+
+// A copy holds the whole scheme: later items and codes nobody knows yet, in the source's order,
+// each unedited value as written; from a type's colours, every colour key of that type.
+TEST_F(ColorFileTest, SaveAsWritesEveryColourKeyInTheSourcesOrder)
+{
+    const QByteArray body = "C[ZZZ]=7,7,7\r\n"
+                            "C[SEL]=1,0,c56a31,c56a31,0  ;sel\r\n"
+                            "C[TXT]=1,0,000000,ffffff,0\r\n"
+                            "C[CBK]=0,0,000000,80ffff,0\r\n";
+    const QString colour = path("source.col");
+    writeBytes(colour, "[SakuraColor]\r\n" + body + "[Other]\r\nC[YYY]=1\r\n");
+    const QString ini = path("sakura.ini");
+    writeBytes(ini, "[Types(0)]\r\nszTypeName=x\r\n" + body + "nTabSpace=4\r\n");
+    const ColorTable fromFile = ColorFile::load(colour);
+    const ColorTable fromType = TypeSettings::readColors(ini, 0);
+    for (const ColorTable &table : {fromFile, fromType}) {
+        const QString copy = path("copy.col");
+        QFile::remove(copy);
+        ColorFile::saveAs(copy, table);
+        const QList<QByteArray> written = lines(readBytes(copy));
+        ASSERT_EQ(written.size(), 7);
+        EXPECT_EQ(written.mid(2).join(), "[SakuraColor]\r\n" + body);
+    }
 }
 
 TEST_F(ColorFileTest, AWriteThatCannotBeDoneIsReportedAndChangesNothing)

@@ -226,11 +226,11 @@ TEST(TypeSettings, WritesTheItemKeysIntoOneTypeAndLeavesEveryOtherLineAlone)
             otherBefore.append(line);
     }
     EXPECT_EQ(others, otherBefore);
-    ASSERT_EQ(items.size(), ColorItems::Count);
+    ASSERT_EQ(items.size(), ColorItems::Count + 1); // and the type's own C[CAR], kept
     for (int n = 1; n <= ColorItems::Count; ++n) {
         const QByteArray key = ColorItems::key(n).toLatin1();
-        EXPECT_EQ(items[key], QList<QByteArray>{
-                                  key + "=" + ColorText::joinValue(table(n)).toLatin1() + "\r\n"});
+        EXPECT_EQ(items[key],
+                  QList<QByteArray>{key + "=" + table.valueText(n).toLatin1() + "\r\n"});
     }
     // Everything outside Types(3) keeps its bytes.
     const auto outside = [](const QByteArray &bytes) {
@@ -351,14 +351,15 @@ TEST(TypeSettings, AllTypesRefuseABadCountOrAMissingFileAndWriteNothing)
     EXPECT_FALSE(QFileInfo::exists(missing));
 }
 
-// A type's colours are read and checked as a colour file's: the items it has are present with
-// their texts, the rest absent; a damaged item or a type without items is refused, naming them.
-TEST(TypeSettings, ReadsATypesColoursCheckedAsAColourFilesAre)
+// A type's colours are read as a colour file's: the items it has are present, the rest absent;
+// what the editor reads other than written is said, and only a type without items is refused.
+TEST(TypeSettings, ReadsATypesColoursAsAColourFilesAre)
 {
     QTemporaryDir dir;
     const QString file = copyInto(dir.path(), dataFile(FiveTypes));
     const ColorTable html = TypeSettings::readColors(file, 3);
-    EXPECT_EQ(html.absentCount(), ColorItems::Count - 2); // C[CAR] is not one of our items
+    EXPECT_EQ(html.absentCount(), ColorItems::Count - 2); // of the first list
+    EXPECT_TRUE(html.isPresent(ColorItems::numberOfCode(QStringLiteral("CAR"))));
     const struct {
         const char *code;
         const char *value;
@@ -385,12 +386,11 @@ TEST(TypeSettings, ReadsATypesColoursCheckedAsAColourFilesAre)
     QByteArray damaged = before;
     damaged.replace("C[CMT]=1,0,008000,f0fbff,0", "C[CMT]=1,0,0080zz,f0fbff,0");
     writeBytes(file, damaged);
-    const QString message = refusal(3);
-    EXPECT_TRUE(message.startsWith(QStringLiteral("タイプ「HTML」の色を読み込めませんでした。\n")))
-        << message.toStdString();
-    EXPECT_TRUE(message.contains(file)) << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("・コメント C[CMT]: 文字色「0080zz」")))
-        << message.toStdString();
+    const ColorSection::Read read = TypeSettings::openColors(file, 3);
+    EXPECT_EQ(read.readOtherwise,
+              QStringList{QStringLiteral("・コメント C[CMT]: 「zz,f0fbff,0」を読めないので、"
+                                         "背景色・下線を 0 として読みます。")});
+    EXPECT_EQ(ColorText::joinValue(read.table(17)), QStringLiteral("1,0,000080,000000,0"));
     EXPECT_EQ(readBytes(file), damaged);
 
     EXPECT_THROW(TypeSettings::readColors(file, 60), RangeError);

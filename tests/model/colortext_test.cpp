@@ -93,14 +93,3 @@ TEST(ColorTextOfValue, LowerCaseSixDigits)
     EXPECT_EQ(colorText(combine(dialogParts(s("FFFBF0")))), s("fffbf0")); // a cancel normalises
     EXPECT_EQ(colorText(combine(dialogParts(s("ff")))), s("ff00ff"));
 }
-
-TEST(FlagNumber, WholeNumbersOnly)
-{
-    EXPECT_EQ(flagNumber(s("1")), 1);
-    EXPECT_EQ(flagNumber(s("0")), 0);
-    EXPECT_EQ(flagNumber(s("01")), 1);
-    EXPECT_EQ(flagNumber(s(" 1 ")), 1);
-    EXPECT_EQ(flagNumber(s("2")), 2);
-    for (const char *bad : {"", " ", "on", "1.0", "-1", "+1", "1 0", "99999999999"})
-        EXPECT_EQ(flagNumber(s(bad)), std::nullopt) << bad;
-}

@@ -3,6 +3,7 @@
 // a crash, and none is read whole when it is far larger than any file of the outside editor.
 
 #include "editor/colorfile.h"
+#include "editor/colorsection.h"
 #include "editor/editorfileerror.h"
 #include "editor/typesettings.h"
 #include "model/coloritems.h"
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"10 MB single line after the items",
                 [] { return colourFile() + "; " + tenMegabytes; }, true, "", ""},
         BadFile{"10 MB value", [] { return withFirstValue("1,0,000000,ffffff,0" + tenMegabytes); },
-                false, "C[TXT]", ""},
+                true, "", ""},
         BadFile{"10 MB file with no line end at all", [] { return tenMegabytes; }, false,
                 "キーがありません", ""},
         BadFile{"NUL bytes between the lines",
@@ -151,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                      "000,ffffff,0",
                                                      19));
                 },
-                false, "文字色", ""},
+                true, "", ""},
         BadFile{"invalid code page 932 in a comment and a type name",
                 [] {
                     return colourFile("; \x81\x20\xFF\x80\xA0\xFD") +
@@ -159,9 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 true, "", "\xEF\xBF\xBD"},
         BadFile{"invalid code page 932 in a colour",
-                [] { return withFirstValue("1,0,\x82,ffffff,0"); }, false, "文字色", ""},
+                [] { return withFirstValue("1,0,\x82,ffffff,0"); }, true, "", ""},
         BadFile{"lone code page 932 lead byte ending a value",
-                [] { return withFirstValue("1,0,000000,ffffff,0\x82"); }, false, "下線", ""},
+                [] { return withFirstValue("1,0,000000,ffffff,0\x82"); }, true, "", ""},
         BadFile{"UTF-16 without its byte-order mark",
                 [] { return utf16WithoutMark(colourFile() + "[Types(0)]\r\nszTypeName=x\r\n"); },
                 false, "バイト順マークのない UTF-16", "", false},
@@ -177,13 +178,9 @@ TEST(BadInput, LongDamagedValuesGiveAShortMessage)
     QByteArray bytes = colourFile();
     bytes.replace(",ffffff,0\r\n", ",ffffff,0" + QByteArray(2000, 'x') + "\r\n");
     ASSERT_TRUE(writeBytes(path, bytes));
-    try {
-        ColorFile::load(path);
-        ADD_FAILURE() << "the damaged file loaded";
-    } catch (const EditorFileError &e) {
-        EXPECT_TRUE(e.message().contains(s("C[TXT]"))) << e.what();
-        EXPECT_LT(e.message().size(), 2000) << e.what();
-    }
+    const QString list = ColorSection::readOtherwiseList(ColorFile::open(path).readOtherwise);
+    EXPECT_TRUE(list.contains(s("C[TXT]"))) << list.toStdString();
+    EXPECT_LT(list.size(), 2000) << list.toStdString();
 }
 
 TEST(BadInput, ALongTypeNameIsCutTo1024Bytes)

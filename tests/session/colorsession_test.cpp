@@ -75,7 +75,7 @@ TEST_F(ColorSessionTest, OpeningTakesTheColoursAsTheirBaselineAndADamagedFileCha
     EXPECT_FALSE(session.hasUnwrittenEdits());
 
     session.store(7, rec("1", "1", "0", "000000", "ffffff"), ColorSession::Store::AddsAbsentItem);
-    writeBytes(path("bad.col"), "[SakuraColor]\r\nC[TXT]=1,0,zz0000,ffffff,0\r\n");
+    writeBytes(path("bad.col"), "[SakuraColor]\r\nC[ZZZ]=1,0,000000,ffffff,0\r\n"); // no item
     EXPECT_THROW(ColorSession::readColorFile(path("bad.col")), EditorFileError);
     EXPECT_EQ(session.source(), ColorSource::colorFile(file));
     EXPECT_EQ(session.colors()(7).Hutoji, s("1"));
@@ -109,7 +109,7 @@ TEST_F(ColorSessionTest, StoreOutsideTheItemsChangesNothingAndANonColourIsStored
 {
     open("a.col");
     const ColorTable before = session.colors();
-    for (const int n : {0, 36, -1})
+    for (const int n : {0, 58, -1})
         EXPECT_THROW(
             session.store(n, rec("0", "0", "0", "", ""), ColorSession::Store::AddsAbsentItem),
             RangeError);

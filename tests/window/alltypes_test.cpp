@@ -74,7 +74,7 @@ TEST_F(AllTypesTest, AsksOnceWithTheCountAndNoWritesNothing)
     for (int t = 0; t < 20; ++t) {
         for (int n = 1; n <= ColorItems::Count; ++n)
             EXPECT_EQ(document.read(TypeSettings::section(t), ColorItems::key(n), QString()),
-                      ColorText::joinValue(window->colorTable()(n)))
+                      window->colorTable().valueText(n))
                 << t << " " << n;
     }
     EXPECT_EQ(document.read(QStringLiteral("Types(0)"), QStringLiteral("C[TXT]"), QString()),
@@ -103,7 +103,7 @@ TEST_F(AllTypesTest, TheEditorsOwnFileGetsItsSeventeenTypesInOneWrite)
     int changed = 0;
     for (qsizetype i = 0; i < old.size(); ++i)
         changed += now[i] != old[i];
-    EXPECT_LE(changed, 17 * ColorItems::Count);
+    EXPECT_LE(changed, 17 * (ColorItems::Count + 1)); // the fixture's 35 and its C[CAR]
     EXPECT_GT(changed, 16 * ColorItems::Count) << "the fixture's colours differ from the file's";
 
     // Nothing is unwritten now: closing asks nothing.

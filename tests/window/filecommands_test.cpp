@@ -129,11 +129,11 @@ TEST_F(FileCommandsTest, OpeningShowsEveryItemSelectsTheFirstAndAgainGivesTheSam
     EXPECT_EQ(window->colFile(), colFile);
     EXPECT_EQ(window->curItem(), 1);
     EXPECT_EQ(control<QLabel>("lblName")->text(), s("テキスト"));
-    EXPECT_EQ(control<QLineEdit>("txtFontColor")->text(), s("0000FF"));
+    EXPECT_EQ(control<QLineEdit>("txtFontColor")->text(), s("0000ff")); // as the editor reads it
     EXPECT_EQ(control<ItemLabel>("lblTXT")->text(), s("◆テキスト"));
     EXPECT_EQ(control<ItemLabel>("lblRUL")->text(), s("◆ルーラー"));
     EXPECT_EQ(control<ItemLabel>("lblMOD")->text(), s("◇行番号(変更行)"));
-    EXPECT_EQ(window->colorTable()(20), rec("1", " 01 ", "1", "ff0000", ""));
+    EXPECT_EQ(window->colorTable()(20), rec("1", "1", "1", "ff0000", "000000"));
     EXPECT_EQ(window->colorTable()(35), rec("1", "0", "0", "00ff00", "f0fbff")); // stored in load
     EXPECT_TRUE(control("cmdUpdate")->isEnabled());
     EXPECT_FALSE(control("txtFontColor")->isEnabled());
@@ -148,10 +148,10 @@ TEST_F(FileCommandsTest, OpeningShowsEveryItemSelectsTheFirstAndAgainGivesTheSam
     EXPECT_EQ(state(), once);
 }
 
-TEST_F(FileCommandsTest, ADamagedFileIsRefusedWithOneMessageAndChangesNothing)
+TEST_F(FileCommandsTest, AFileWithoutColoursIsRefusedWithOneMessageAndChangesNothing)
 {
     QByteArray damaged = fixture("keys-any-order-sjis.col");
-    damaged.replace("C[CMT]=1,0,008000,f0fbff,0,extra,7", "C[CMT]=1,0,0080zz,f0fbff,0");
+    damaged.replace("[SakuraColor]", "[SakuraColour]");
     const QString bad = dir.filePath(QStringLiteral("bad.col"));
     writeBytes(bad, damaged);
 
@@ -169,7 +169,7 @@ TEST_F(FileCommandsTest, ADamagedFileIsRefusedWithOneMessageAndChangesNothing)
         EXPECT_EQ(m.icon, MsgIcon::Critical);
         EXPECT_EQ(m.buttons, MsgButtons::Ok);
         EXPECT_TRUE(m.text.contains(bad)) << m.text.toStdString();
-        EXPECT_TRUE(m.text.contains(s("・コメント C[CMT]: 文字色「0080zz」")))
+        EXPECT_TRUE(m.text.contains(s("・テキスト C[TXT]: キーがありません。")))
             << m.text.toStdString();
         EXPECT_EQ(readBytes(bad), damaged);
     }
@@ -195,35 +195,28 @@ TEST_F(FileCommandsTest, OverwriteStoresThePanelAsksAndWritesOnlyOnYes)
               QStringList({s("上書きします。よろしいですか？"), s("上書きしました。")}));
     EXPECT_EQ(toolkit.messages.last().icon, MsgIcon::None);
     EXPECT_EQ(toolkit.messages.last().buttons, MsgButtons::Ok);
-    EXPECT_EQ(colourLine(readBytes(colFile), "C[TXT]"), "C[TXT]=1,1,0000FF,FFFBF0,0");
+    // An edited item is written as the editor writes it.
+    EXPECT_EQ(colourLine(readBytes(colFile), "C[TXT]"), "C[TXT]=1,1,0000ff,fffbf0,0");
 }
 
-TEST_F(FileCommandsTest, AnUneditedOverwriteRewritesOnlyTheFlagsOfStoredItems)
+TEST_F(FileCommandsTest, AnUneditedOverwriteKeepsEveryByte)
 {
     open(colFile);
+    const QByteArray before = readBytes(colFile);
     clickItem(20); // item 1 is stored when left, then item 20 when 1 is clicked again
     clickItem(1);
     click("cmdUpdate");
-    const QByteArray after = readBytes(colFile);
-    EXPECT_EQ(colourLine(after, "C[MRK]"), "C[MRK]=1,0,00ff00,f0fbff,0"); // 01 and 00 as stored
-    EXPECT_EQ(colourLine(after, "C[URL]"), "C[URL]=1,1,ff0000,,1");
-    EXPECT_EQ(colourLine(after, "C[TXT]"), "C[TXT]=1,0,0000FF,FFFBF0,0"); // upper case kept
-    // Every other line keeps its bytes; the six-piece value loses what the program does not use.
-    QByteArray expected = fixture("keys-any-order-sjis.col");
-    expected.replace("C[MRK]=01,0,00ff00,f0fbff,00", "C[MRK]=1,0,00ff00,f0fbff,0");
-    expected.replace("C[URL]=1, 01 ,ff0000,,1", "C[URL]=1,1,ff0000,,1");
-    expected.replace("C[CMT]=1,0,008000,f0fbff,0,extra,7", "C[CMT]=1,0,008000,f0fbff,0");
-    EXPECT_EQ(after, expected);
+    EXPECT_EQ(readBytes(colFile), before); // "01", " 01" and upper case stay as written
     EXPECT_EQ(messageTexts().last(), s("上書きしました。"));
 }
 
 TEST_F(FileCommandsTest, APickedColourIsWrittenInLowerCase)
 {
     open(colFile);
-    toolkit.colorAnswers = {QColor(255, 0, 0)};
+    toolkit.colorAnswers = {QColor(254, 0, 0)};
     click("cmdFontColor");
     click("cmdUpdate");
-    EXPECT_EQ(colourLine(readBytes(colFile), "C[TXT]"), "C[TXT]=1,0,0000ff,FFFBF0,0");
+    EXPECT_EQ(colourLine(readBytes(colFile), "C[TXT]"), "C[TXT]=1,0,0000fe,fffbf0,0");
 }
 
 TEST_F(FileCommandsTest, AFailedOverwriteIsReportedAndNeverShownAsDone)
@@ -454,7 +447,7 @@ TEST_F(FileCommandsTest, TheDirectWriteGoesIntoTheChosenTypeWithoutStoringThePan
     const QByteArray after = readBytes(iniFile);
     const qsizetype types3 = after.indexOf("[Types(3)]");
     EXPECT_EQ(lineOf(after, "C[TXT]", types3), "C[TXT]=1,0,0000FF,FFFBF0,0");
-    EXPECT_EQ(lineOf(after, "C[MRK]", types3), "C[MRK]=1,0,00ff00,f0fbff,0");
+    EXPECT_EQ(lineOf(after, "C[MRK]", types3), "C[MRK]=01,0,00ff00,f0fbff,00"); // unedited
     EXPECT_EQ(lineOf(after, "szTypeName", types3), "szTypeName=HTML");
     EXPECT_EQ(lineOf(after, "C[TXT]"),
               lineOf(fixture("five-types-sjis.ini"), "C[TXT]")); // Types(0) untouched
@@ -500,7 +493,7 @@ TEST_F(FileCommandsTest, TheTypeListIsTheEditorsOwnAndATypeBeyondTwentyIsWritten
     EXPECT_EQ(messageTexts().last(), s("上書きしました。"));
     const QByteArray after = readBytes(iniFile);
     const qsizetype type25 = after.indexOf("[Types(25)]");
-    EXPECT_EQ(lineOf(after, "C[MRK]", type25), "C[MRK]=1,0,00ff00,f0fbff,0");
+    EXPECT_EQ(lineOf(after, "C[MRK]", type25), "C[MRK]=01,0,00ff00,f0fbff,00");
     EXPECT_LT(after.indexOf("C[MRK]", type25), after.indexOf("[Types(26)]"));
     EXPECT_EQ(after.indexOf("C[MRK]"), after.indexOf("C[MRK]", type25)); // only there
 }
@@ -567,7 +560,7 @@ TEST_F(FileCommandsTest,
        ADamagedMissingOrFolderPathNamedOnTheCommandLineIsReportedAndChangesNothing)
 {
     QByteArray damaged = fixture("keys-any-order-sjis.col");
-    damaged.replace("C[CMT]=1,0,008000,f0fbff,0,extra,7", "C[CMT]=1,0,0080zz,f0fbff,0");
+    damaged.replace("[SakuraColor]", "[SakuraColour]");
     const QString bad = dir.filePath(QStringLiteral("bad.col"));
     writeBytes(bad, damaged);
     const QString missing = dir.filePath(QStringLiteral("missing.col"));
@@ -587,7 +580,7 @@ TEST_F(FileCommandsTest,
         EXPECT_EQ(m.buttons, MsgButtons::Ok);
         EXPECT_TRUE(m.text.contains(path)) << m.text.toStdString();
         if (path == bad) {
-            EXPECT_TRUE(m.text.contains(s("・コメント C[CMT]: 文字色「0080zz」")))
+            EXPECT_TRUE(m.text.contains(s("・テキスト C[TXT]: キーがありません。")))
                 << m.text.toStdString();
         }
         open(QString()); // the dialog starts there, as after a choice in it

@@ -2,6 +2,7 @@
 
 #include "model/failure.h"
 
+#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 
@@ -52,13 +53,15 @@ TEST_F(WindowTest, LabelIsDrawnFromItsRecord)
     EXPECT_FALSE(itemLabel(6)->font().bold());
 }
 
-TEST_F(WindowTest, DiamondAndFlagsCompareTheWholeTextWithOne)
+// The list and the panel read a flag alike: on when the editor reads a number other than 0.
+TEST_F(WindowTest, TheDiamondTheFontAndThePanelReadAFlagAsTheEditorDoes)
 {
     struct Case {
         const char *flag;
         bool on;
     };
-    const Case cases[] = {{"1", true}, {"0", false}, {"", false}, {"01", false}, {" 1", false}};
+    const Case cases[] = {{"1", true},  {"0", false}, {"", false},  {"01", true},
+                          {" 1", true}, {"2", true},  {"x", false}, {"00", false}};
     ColorTable table = plainTable();
     int n = 2;
     for (const Case &c : cases) {
@@ -74,8 +77,12 @@ TEST_F(WindowTest, DiamondAndFlagsCompareTheWholeTextWithOne)
                   s(c.on ? "◆" : "◇") + ColorItems::name(n));
         EXPECT_EQ(label->font().bold(), c.on);
         EXPECT_EQ(label->font().underline(), c.on);
+        clickItem(n);
+        for (const char *box : {"chkDisp", "chkHutoji", "chkKasen"})
+            EXPECT_EQ(control<QCheckBox>(box)->isChecked(), c.on) << box;
         ++n;
     }
+    EXPECT_TRUE(toolkit.messages.isEmpty());
 }
 
 TEST_F(WindowTest, EmptyColoursDrawBlackOnBlack)

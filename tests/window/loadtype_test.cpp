@@ -165,10 +165,12 @@ TEST_F(LoadTypeTest, UnwrittenEditsAreAskedAboutAndNoKeepsTheWindow)
     EXPECT_TRUE(toolkit.messages.isEmpty());
 }
 
-TEST_F(LoadTypeTest, ADamagedTypeIsRefusedWithoutAQuestionAndChangesNothing)
+TEST_F(LoadTypeTest, ATypeWithoutColoursIsRefusedWithoutAQuestionAndChangesNothing)
 {
     QByteArray damaged = readBytes(iniFile);
-    damaged.replace("C[CMT]=1,0,008000,f0fbff,0", "C[CMT]=1,0,0080zz,f0fbff,0");
+    damaged.replace("[Types(3)]\r\nC[CAR]=1,0,000000,ffffff,0\r\nC[CMT]=1,0,008000,f0fbff,0\r\n"
+                    "C[TXT]=1,0,000000,fffbf0,0\r\n",
+                    "[Types(3)]\r\n");
     writeBytes(iniFile, damaged);
     open(colFile);
     openIni(iniFile);
@@ -182,7 +184,7 @@ TEST_F(LoadTypeTest, ADamagedTypeIsRefusedWithoutAQuestionAndChangesNothing)
     EXPECT_TRUE(text.startsWith(s("タイプ「HTML」の色を読み込めませんでした。")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(iniFile)) << text.toStdString();
-    EXPECT_TRUE(text.contains(s("・コメント C[CMT]: 文字色「0080zz」"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(s("・テキスト C[TXT]: キーがありません。"))) << text.toStdString();
     EXPECT_EQ(state(), before);
     EXPECT_EQ(readBytes(iniFile), damaged);
 }

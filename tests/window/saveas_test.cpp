@@ -76,9 +76,14 @@ TEST_F(SaveAsTest, ANewFileIsWrittenAsBothEditorLinesReadItAndBecomesTheColourFi
     EXPECT_EQ(toolkit.messages.size(), 0);
 
     const QByteArray bytes = readBytes(file);
-    EXPECT_TRUE(bytes.startsWith(Header + "\r\n[SakuraColor]\r\nC[TXT]=1,1,0000FF,FFFBF0,0\r\n"))
+    // Every colour key in the source's order, unedited items as written, edited ones as the
+    // editor writes them.
+    EXPECT_TRUE(bytes.startsWith(Header + "\r\n[SakuraColor]\r\nC[MOD]=0,0,04080c,fbf6ec,1\r\n"))
         << bytes.left(80).toStdString();
-    EXPECT_EQ(lines(bytes).size(), 3 + ColorItems::Count);
+    EXPECT_TRUE(bytes.contains("\r\nC[TXT]=1,1,0000ff,fffbf0,0\r\nC[RK3]="));
+    EXPECT_TRUE(
+        bytes.contains("\r\nC[CAR]=1,0,000000,ffffff,0\r\nC[MRK]=01,0,00ff00,f0fbff,00\r\n"));
+    EXPECT_EQ(lines(bytes).size(), 3 + ColorItems::Count + 1);
     for (const QByteArray &line : lines(bytes))
         EXPECT_TRUE(line.endsWith("\r\n") && line.count('\n') == 1) << line.toStdString();
 
@@ -95,7 +100,7 @@ TEST_F(SaveAsTest, ANewFileIsWrittenAsBothEditorLinesReadItAndBecomesTheColourFi
     // The overwrite now writes the new file.
     control<QCheckBox>("chkKasen")->setChecked(true);
     click("cmdUpdate");
-    EXPECT_TRUE(readBytes(file).contains("C[TXT]=1,1,0000FF,FFFBF0,1\r\n"));
+    EXPECT_TRUE(readBytes(file).contains("C[TXT]=1,1,0000ff,fffbf0,1\r\n"));
     EXPECT_EQ(readBytes(colFile), readBytes(dataFile(QStringLiteral("keys-any-order-sjis.col"))));
 }
 
@@ -122,7 +127,8 @@ TEST_F(SaveAsTest, AnExisting2xFileIsAskedAboutAndKeepsItsOtherLines)
         saveAs(file);
         EXPECT_EQ(takeMessageTexts(), QStringList({existsQuestion(file), s("保存しました。")}));
         EXPECT_EQ(window->colFile(), file);
-        // Every line but the 35 of our items keeps its bytes, line end and order included.
+        // Every line but those of the fixture's items (its 35 and C[CAR]) keeps its bytes, line
+        // end and order included.
         const QList<QByteArray> old = lines(before);
         const QList<QByteArray> now = lines(readBytes(file));
         ASSERT_EQ(now.size(), old.size());
@@ -135,7 +141,7 @@ TEST_F(SaveAsTest, AnExisting2xFileIsAskedAboutAndKeepsItsOtherLines)
             EXPECT_TRUE(key.startsWith("C[") && now[i].startsWith(key)) << old[i].toStdString();
             EXPECT_EQ(now[i].endsWith("\r\n"), old[i].endsWith("\r\n"));
         }
-        EXPECT_EQ(changed, ColorItems::Count);
+        EXPECT_EQ(changed, ColorItems::Count + 1);
         EXPECT_EQ(records(ColorFile::load(file)), records(window->colorTable()));
         // Back to the fixture's colours for the next file.
         toolkit.fileAnswers.append(colFile);

@@ -149,28 +149,6 @@ TEST_F(SelectionTest, ColourThatIsNotHexIsReportedAndTheClickGoesOn)
     EXPECT_EQ(txt("txtFontColor")->text(), s("000000"));
 }
 
-TEST_F(SelectionTest, FlagThatIsNoCheckBoxStateIsReportedAndTheSelectionStays)
-{
-    ColorTable table = plainTable();
-    table(12) = rec("1", "0", "2", "123456", "ffffff");
-    load(table);
-    clickItem(3);
-    QTest::mouseClick(chk("chkHutoji"), Qt::LeftButton);
-    clickItem(12);
-    ASSERT_EQ(toolkit.messages.size(), 1);
-    EXPECT_EQ(toolkit.messages[0].icon, MsgIcon::Critical);
-    EXPECT_TRUE(toolkit.messages[0].text.contains(ColorItems::name(12)));
-    // The panel still shows item 3, which stays selected, so no record gets another's panel.
-    EXPECT_EQ(window->curItem(), 3);
-    EXPECT_EQ(lblName()->text(), ColorItems::name(3));
-    EXPECT_EQ(txt("txtFontColor")->text(), s("000000"));
-    EXPECT_EQ(window->colorTable()(3).Hutoji, s("1"));
-    clickItem(4);
-    EXPECT_EQ(window->colorTable()(12), table(12));
-    EXPECT_EQ(window->colorTable()(3).Hutoji, s("1"));
-    EXPECT_EQ(window->curItem(), 4);
-}
-
 TEST_F(SelectionTest, KeyboardReachesAndClicksTheItems)
 {
     load();

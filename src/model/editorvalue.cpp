@@ -1,0 +1,150 @@
+#include "model/editorvalue.h"
+
+#include "model/colortext.h"
+
+#include <algorithm>
+#include <array>
+
+namespace EditorValue
+{
+namespace
+{
+
+// Far beyond any flag: a longer number stays this large, and so stays on.
+constexpr qint64 FlagLimit = qint64(1) << 40;
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f';
+}
+
+int hexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
+// Reads one field from text at pos as the editor's scanner does, moving pos past it; false
+// when the field cannot be read (pos then unchanged).
+bool scanNumber(QStringView text, qsizetype &pos, qint64 &value)
+{
+    qsizetype i = pos;
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        negative = text[i++] == u'-';
+    const qsizetype digits = i;
+    qint64 number = 0;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
+        number = std::min(number * 10 + (text[i].unicode() - '0'), FlagLimit);
+    if (i == digits)
+        return false;
+    value = negative ? -number : number;
+    pos = i;
+    return true;
+}
+
+bool scanColor(QStringView text, qsizetype &pos, quint32 &value)
+{
+    qsizetype i = pos;
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
+    const qsizetype digits = i;
+    quint32 number = 0;
+    for (; i < text.size() && i - digits < 6 && hexDigit(text[i]) >= 0; ++i)
+        number = number * 16 + quint32(hexDigit(text[i]));
+    if (i == digits)
+        return false;
+    value = number;
+    pos = i;
+    return true;
+}
+
+bool isFlagField(int field)
+{
+    return field == Disp || field == Hutoji || field == Kasen;
+}
+
+QString flagText(bool on)
+{
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QString colorFieldText(const QString &text)
+{
+    qsizetype pos = 0;
+    quint32 value = 0;
+    scanColor(text, pos, value);
+    return ColorText::colorText(value);
+}
+
+} // namespace
+
+bool isOn(const QString &flag)
+{
+    qsizetype pos = 0;
+    qint64 value = 0;
+    return scanNumber(flag, pos, value) && value != 0;
+}
+
+Reading read(const QString &value)
+{
+    const QStringView text(value);
+    Reading reading;
+    std::array<QString, FieldCount> fields;
+    qsizetype pos = 0;
+    int field = 0;
+    for (; field < FieldCount; ++field) {
+        if (field > 0) {
+            if (pos >= text.size() || text[pos] != u',')
+                break;
+            ++pos;
+        }
+        const qsizetype start = pos;
+        if (isFlagField(field)) {
+            qint64 number = 0;
+            if (!scanNumber(text, pos, number))
+                break;
+            fields[std::size_t(field)] = flagText(number != 0);
+            if (number != 0 && number != 1)
+                reading.flagsTakenAsOn.append(
+                    {Field(field), text.sliced(start, pos - start).trimmed().toString()});
+        } else {
+            quint32 color = 0;
+            if (!scanColor(text, pos, color))
+                break;
+            fields[std::size_t(field)] = ColorText::colorText(color);
+        }
+    }
+    reading.fieldsRead = field;
+    if (field < FieldCount)
+        reading.unreadable = text.sliced(pos).toString();
+    else
+        reading.ignoredTail = text.sliced(pos).toString();
+    for (int f = field; f < FieldCount; ++f)
+        fields[std::size_t(f)] = isFlagField(f) ? flagText(false) : ColorText::colorText(0);
+    reading.rec = ColorRec{fields[Disp], fields[Hutoji], fields[Kasen], fields[FontColor],
+                           fields[BackColor]};
+    return reading;
+}
+
+ColorRec editorForm(const ColorRec &rec)
+{
+    return ColorRec{flagText(isOn(rec.Disp)), flagText(isOn(rec.Hutoji)),
+                    flagText(isOn(rec.Kasen)), colorFieldText(rec.FontColor),
+                    colorFieldText(rec.BackColor)};
+}
+
+QString text(const ColorRec &rec)
+{
+    return ColorText::joinValue(editorForm(rec));
+}
+
+} // namespace EditorValue

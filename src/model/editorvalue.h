@@ -1,0 +1,48 @@
+#pragma once
+
+#include "model/colorrec.h"
+
+#include <QList>
+#include <QString>
+
+#include <utility>
+
+// How the outside editor reads an item's value and writes one back: the one place that decides
+// what a flag text means and what a value text stands for. Its 2.x line reads a value with
+// "%d,%d,%06x,%06x,%d" into zeros and writes "%d,%d,%06x,%06x,%d" with each flag 0 or 1.
+namespace EditorValue
+{
+
+// The fields of a value in file order.
+enum Field { Disp, Hutoji, FontColor, BackColor, Kasen, FieldCount };
+
+// A flag is on when the editor reads a whole number other than 0 at its start (blanks, a sign,
+// digits): "1", "01", " 2" and "-1" are on; "0", "", "x" are off.
+bool isOn(const QString &flag);
+
+// What the editor takes from one value text.
+struct Reading {
+    ColorRec rec; // in the editor's form: flags "0" or "1", colours six lower-case digits
+    // Fields read before the first one the editor could not read; that one and all after it
+    // are 0. FieldCount when every field was read.
+    int fieldsRead = FieldCount;
+    QString unreadable;  // the text where reading stopped; empty when the value had ended
+    QString ignoredTail; // what follows the fifth field, which the editor never looks at
+    QList<std::pair<Field, QString>> flagsTakenAsOn; // flags with a number other than 0 and 1
+    // Whether the editor takes the value as written: each field read, nothing after them, no
+    // flag other than 0 or 1. Blanks it skips and the case of hexadecimal digits do not count.
+    bool readAsWritten() const
+    {
+        return fieldsRead == FieldCount && ignoredTail.isEmpty() && flagsTakenAsOn.isEmpty();
+    }
+};
+Reading read(const QString &value);
+
+// A record as the editor holds it after reading its fields one by one: each flag "1" when on,
+// else "0"; each colour the hexadecimal digits at its start (up to six, after blanks; 0 when
+// there are none) as six lower-case digits.
+ColorRec editorForm(const ColorRec &rec);
+// The value the editor would write for the record: editorForm joined with commas.
+QString text(const ColorRec &rec);
+
+} // namespace EditorValue

@@ -1,0 +1,76 @@
+#include "model/editorvalue.h"
+#include "testtext.h"
+
+#include <gtest/gtest.h>
+
+using namespace EditorValue;
+
+TEST(EditorValue, AFlagIsOnWhenTheEditorReadsANumberOtherThanZeroAtItsStart)
+{
+    for (const char *on : {"1", "01", " 2", "-1", "+1", "1x", "99999999999999999999"})
+        EXPECT_TRUE(isOn(s(on))) << on;
+    for (const char *off : {"0", "00", "-0", "", " ", "x", "x1", "+", "on"})
+        EXPECT_FALSE(isOn(s(off))) << off;
+}
+
+TEST(EditorValue, ReadsAsTheEditorsScannerDoesIntoZeros)
+{
+    struct Case {
+        const char *value;
+        ColorRec rec; // Disp, Hutoji, Kasen, FontColor, BackColor
+        int fieldsRead;
+        const char *unreadable;
+        const char *tail;
+    };
+    const Case cases[] = {
+        {"1,0,d6b1a9,261b1a,0", rec("1", "0", "0", "d6b1a9", "261b1a"), 5, "", ""},
+        // Blanks after a comma are skipped; hexadecimal in either case, shorter than six.
+        {"1, 1, FFFBF0,\tff,1", rec("1", "1", "1", "fffbf0", "0000ff"), 5, "", ""},
+        {"1,0,d6b1a9,261b1a,0  ;テキスト", rec("1", "0", "0", "d6b1a9", "261b1a"), 5, "",
+         "  ;テキスト"},
+        {"1,1,ff0000,ffffff,1,extra", rec("1", "1", "1", "ff0000", "ffffff"), 5, "", ",extra"},
+        // Missing fields, and every field from the first one it cannot read, are 0.
+        {"1,0,000000", rec("1", "0", "0", "000000", "000000"), 3, "", ""},
+        {"1,0,000000,", rec("1", "0", "0", "000000", "000000"), 3, "", ""},
+        {"", rec("0", "0", "0", "000000", "000000"), 0, "", ""},
+        {"01,  0,,,1", rec("1", "0", "0", "000000", "000000"), 2, ",,1", ""},
+        {"1,0,0080000,f0fbff,1", rec("1", "0", "0", "008000", "000000"), 3, "0,f0fbff,1", ""},
+        {"1,0,08000 ,f0fbff,1", rec("1", "0", "0", "008000", "000000"), 3, " ,f0fbff,1", ""},
+        {"1 ,1,ff0000,ffffff,1", rec("1", "0", "0", "000000", "000000"), 1, " ,1,ff0000,ffffff,1",
+         ""},
+        {"yes,1,ff0000,ffffff,1", rec("0", "0", "0", "000000", "000000"), 0,
+         "yes,1,ff0000,ffffff,1", ""},
+        {"1,0,#fbff,ffffff,1", rec("1", "0", "0", "000000", "000000"), 2, "#fbff,ffffff,1", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        const Reading r = read(s(c.value));
+        EXPECT_EQ(r.rec, c.rec);
+        EXPECT_EQ(r.fieldsRead, c.fieldsRead);
+        EXPECT_EQ(r.unreadable, s(c.unreadable));
+        EXPECT_EQ(r.ignoredTail, s(c.tail));
+        EXPECT_EQ(r.readAsWritten(), c.fieldsRead == 5 && !*c.tail);
+    }
+}
+
+TEST(EditorValue, FlagsOtherThanZeroAndOneAreReadAsOnAndSaidSo)
+{
+    const Reading r = read(s("2,0,000000,ffffff,-1"));
+    EXPECT_EQ(r.rec, rec("1", "0", "1", "000000", "ffffff"));
+    const QList<std::pair<Field, QString>> on{{Disp, s("2")}, {Kasen, s("-1")}};
+    EXPECT_EQ(r.flagsTakenAsOn, on);
+    EXPECT_FALSE(r.readAsWritten());
+    EXPECT_TRUE(read(s("01,0,000000,ffffff,0")).readAsWritten()); // 01 is 1
+}
+
+TEST(EditorValue, TheEditorsFormReadsEachFieldOnItsOwn)
+{
+    EXPECT_EQ(editorForm(rec("01", " 0", "2", "FFFBF0", "zz")),
+              rec("1", "0", "1", "fffbf0", "000000"));
+    EXPECT_EQ(editorForm(rec("", "x", "-1", " ff", "1234567")),
+              rec("0", "0", "1", "0000ff", "123456"));
+    EXPECT_EQ(text(rec("1", "1", "0", "ABCDEF", "f")), s("1,1,abcdef,00000f,0"));
+    // What the editor reads from the text it writes is that same record.
+    const ColorRec r = rec("7", "0", "1", "0a0b0c", "FFF");
+    EXPECT_EQ(read(text(r)).rec, editorForm(r));
+}
