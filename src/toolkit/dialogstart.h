@@ -5,10 +5,9 @@
 
 #include <functional>
 
-// Where a file-open dialog starts, worked out from its FileName. The name may be a local path,
-// a bare pattern such as "*.col", or a Windows path such as "C:\Program Files\sakura\color\*.col"
-// that the outside editor's users know; on a system without drive letters that one is looked for
-// inside the Wine prefix.
+// Where a file-open dialog starts, worked out from its start name: a local path or a bare pattern
+// such as "*.col" (a Windows path the outside editor's users know is made local before it gets
+// here; on Windows, with drive letters, it is one).
 struct FileDialogStart {
     QString folder;   // the folder the dialog opens in
     QString fileName; // a file name to preselect, or ""
@@ -22,7 +21,6 @@ struct FileDialogPlace {
     QString current;      // the current folder, "" when unknown
     bool hasDriveLetters; // true on Windows: "C:\..." is a local path there
     std::function<bool(const QString &)> isFolder;
-    QString winePrefix; // where Wine keeps its drives: WINEPREFIX, or "" for home/.wine
 };
 
 FileDialogStart fileDialogStart(const QString &fileName, const FileDialogPlace &place);

@@ -28,7 +28,6 @@ std::optional<QString> QtToolkit::runFileDialog(const FileDialog &settings, bool
     place.hasDriveLetters = true;
 #else
     place.hasDriveLetters = false;
-    place.winePrefix = qEnvironmentVariable("WINEPREFIX");
 #endif
     place.isFolder = [](const QString &path) { return QFileInfo(path).isDir(); };
     const FileDialogStart start = fileDialogStart(settings.start, place);

@@ -1,5 +1,6 @@
 #include "window/frmmain.h"
 
+#include "editor/windowspath.h"
 #include "model/coloritems.h"
 #include "model/colortext.h"
 #include "model/editorvalue.h"
@@ -292,7 +293,12 @@ std::optional<QString> frmMain::chooseFile(FileKind kind)
     const QString defaultPath = kind == FileKind::SettingsFile  ? UserText::settingsFileStart()
                                 : kind == FileKind::VsCodeTheme ? UserText::themeFileStart()
                                                                 : UserText::colorFileStart();
-    dialog.start = choice->isEmpty() ? defaultPath : *choice;
+    // That one is a Windows path; elsewhere it lies inside the Wine prefix.
+    dialog.start = choice->isEmpty()
+                       ? WindowsPath::localDialogName(
+                             defaultPath, WindowsPath::winePrefix(),
+                             [](const QString &folder) { return QFileInfo(folder).isDir(); })
+                       : *choice;
     std::optional<QString> chosen;
     const bool shown = attempt([&] {
         chosen = kind == FileKind::SavedColorFile ? m_toolkit.saveFile(dialog)

@@ -15,52 +15,10 @@ FileDialogPlace linux(std::initializer_list<const char *> folders)
     for (const char *f : folders)
         existing.insert(s(f));
     return FileDialogPlace{s("/home/u"), s("/work/here"), false,
-                           [existing](const QString &p) { return existing.contains(p); },
-                           QString()};
+                           [existing](const QString &p) { return existing.contains(p); }};
 }
 
 } // namespace
-
-TEST(FileDialogStart, WindowsPathsAreLookedForInTheWinePrefix)
-{
-    struct Case {
-        const char *fileName;
-        std::initializer_list<const char *> folders;
-        FileDialogStart expected;
-    };
-    const char *color = "/home/u/.wine/drive_c/Program Files/sakura/color";
-    const char *color86 = "/home/u/.wine/drive_c/Program Files (x86)/sakura/color";
-    const Case cases[] = {
-        {"C:\\Program Files\\sakura\\color\\*.col", {color, color86}, {s(color), {}, s("*.col")}},
-        {"C:\\Program Files\\sakura\\color\\*.col", {color86}, {s(color86), {}, s("*.col")}},
-        {"c:\\PROGRAM FILES\\sakura\\*.ini",
-         {"/home/u/.wine/drive_c/Program Files (x86)/sakura"},
-         {s("/home/u/.wine/drive_c/Program Files (x86)/sakura"), {}, s("*.ini")}},
-        // no such folder in the prefix: the home folder, still filtered
-        {"C:\\Program Files\\sakura\\color\\*.col", {}, {s("/home/u"), {}, s("*.col")}},
-        {"C:\\Users\\me\\my.col",
-         {"/home/u/.wine/drive_c/Users/me"},
-         {s("/home/u/.wine/drive_c/Users/me"), s("my.col"), {}}},
-        {"D:\\colors\\*.col",
-         {"/home/u/.wine/dosdevices/d:/colors"},
-         {s("/home/u/.wine/dosdevices/d:/colors"), {}, s("*.col")}},
-        {"C:\\*.col", {"/home/u/.wine/drive_c"}, {s("/home/u/.wine/drive_c"), {}, s("*.col")}},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.fileName);
-        EXPECT_EQ(fileDialogStart(s(c.fileName), linux(c.folders)), c.expected);
-    }
-}
-
-TEST(FileDialogStart, TheWinePrefixIsTheOneWinePrefixNames)
-{
-    FileDialogPlace place = linux({"/srv/wine/drive_c/Program Files/sakura"});
-    place.winePrefix = s("/srv/wine");
-    EXPECT_EQ(fileDialogStart(s("C:\\Program Files\\sakura\\*.ini"), place),
-              (FileDialogStart{s("/srv/wine/drive_c/Program Files/sakura"), {}, s("*.ini")}));
-    EXPECT_EQ(fileDialogStart(s("D:\\x.col"), place),
-              (FileDialogStart{s("/home/u"), s("x.col"), {}}));
-}
 
 TEST(FileDialogStart, LocalNamesAndBarePatterns)
 {
@@ -89,8 +47,7 @@ TEST(FileDialogStart, LocalNamesAndBarePatterns)
 TEST(FileDialogStart, DriveLettersAreLocalOnWindows)
 {
     FileDialogPlace windows{s("C:/Users/me"), s("C:/work"), true,
-                            [](const QString &p) { return p == s("C:/Program Files/sakura"); },
-                            QString()};
+                            [](const QString &p) { return p == s("C:/Program Files/sakura"); }};
     EXPECT_EQ(fileDialogStart(s("C:\\Program Files\\sakura\\*.ini"), windows),
               (FileDialogStart{s("C:/Program Files/sakura"), {}, s("*.ini")}));
     EXPECT_EQ(fileDialogStart(s("C:\\Program Files\\sakura\\color\\*.col"), windows),

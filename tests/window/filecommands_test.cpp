@@ -55,7 +55,23 @@ protected:
         writeBytes(iniFile, fixture("five-types-sjis.ini"));
         window->setEditorPresenceCheck([this] { return editor; });
         window->setSettingsFinder([this] { return found; });
+        // Where the Windows paths the dialogs start at lie on this system.
+        m_savedPrefix = qgetenv("WINEPREFIX");
+        qputenv("WINEPREFIX", QFile::encodeName(dir.filePath(QStringLiteral("wine"))));
     }
+    void TearDown() override
+    {
+        if (m_savedPrefix.isNull())
+            qunsetenv("WINEPREFIX");
+        else
+            qputenv("WINEPREFIX", m_savedPrefix);
+    }
+    // A Windows path of the editor's, inside the prefix.
+    QString inPrefix(const char *path) const
+    {
+        return dir.filePath(QStringLiteral("wine/drive_c/")) + s(path);
+    }
+    QByteArray m_savedPrefix;
 
     QCheckBox *box(const char *name) const { return control<QCheckBox>(name); }
     QComboBox *types() const { return control<QComboBox>("cboType"); }
@@ -106,7 +122,7 @@ TEST_F(FileCommandsTest, TheOpenDialogOffersItsPatternThenTheLastChoiceAndTheDef
     EXPECT_EQ(first.title, s("色設定ファイルを開く"));
     EXPECT_EQ(first.filter, s("色設定ファイル(*.col)|*.col"));
     EXPECT_EQ(toolkit.filesAsked[1].start, colFile);
-    EXPECT_EQ(toolkit.filesAsked[2].start, s("C:\\Program Files\\sakura\\color\\*.col"));
+    EXPECT_EQ(toolkit.filesAsked[2].start, inPrefix("Program Files/sakura/color/*.col"));
 
     openIni(iniFile);
     openIni(QString());
@@ -118,7 +134,7 @@ TEST_F(FileCommandsTest, TheOpenDialogOffersItsPatternThenTheLastChoiceAndTheDef
     EXPECT_EQ(ini.title, s("INIファイルを選択"));
     EXPECT_EQ(ini.filter, s("INIファイル|*.ini"));
     EXPECT_EQ(toolkit.filesAsked[4].start, iniFile);
-    EXPECT_EQ(toolkit.filesAsked[5].start, s("C:\\Program Files\\sakura\\*.ini"));
+    EXPECT_EQ(toolkit.filesAsked[5].start, inPrefix("Program Files/sakura/*.ini"));
     EXPECT_TRUE(toolkit.messages.isEmpty());
 }
 
@@ -622,6 +638,6 @@ TEST_F(FileCommandsTest, BothDialogsStartBesideTheEditorsOneSakuraIniUntilTheUse
         openIni(QString());
         ASSERT_EQ(toolkit.filesAsked.size(), 2);
         EXPECT_EQ(toolkit.filesAsked[0].start, s("*.ini"));
-        EXPECT_EQ(toolkit.filesAsked[1].start, s("C:\\Program Files\\sakura\\*.ini"));
+        EXPECT_EQ(toolkit.filesAsked[1].start, inPrefix("Program Files/sakura/*.ini"));
     }
 }
