@@ -1,6 +1,7 @@
 #include "editor/vscodecolors.h"
 
 #include "editor/vscodescopes.h"
+#include "model/coloritems.h"
 #include "model/colortext.h"
 
 #include <QFileInfo>
@@ -42,13 +43,13 @@ Source shade(double share)
 constexpr double Fore = 1; // the theme's foreground
 constexpr double Back = 0; // the theme's background
 
+// The display, bold and underline flags are the editor's own defaults for the item; bold and
+// underline change where the text's scope has a font style, and what the editor forces for
+// the item holds.
 struct Row {
     const char *code;
     Source text;
     Source back;
-    // The editor's own display, bold and underline flags for the item ("1,0,0" = shown, not
-    // bold, no underline); bold and underline change where the text's scope has a font style.
-    const char *flags;
     // Shown whenever the theme itself gives the item's colour, though the editor's default
     // leaves it off: the VS Code editor always shows these.
     bool shownWhenThemed = false;
@@ -56,101 +57,91 @@ struct Row {
 
 // The one table from VS Code theme colours to the editor's items, in the editor's own order.
 const Row Rows[] = {
-    {"TXT", keys("editor.foreground", Fore), keys("editor.background", Back), "1,0,0"},
+    {"TXT", keys("editor.foreground", Fore), keys("editor.background", Back)},
     // The ruler has no VS Code counterpart: the line numbers' colours, a shade off the text.
-    {"RUL", keys("editorLineNumber.foreground", Fore), keys("editorGutter.background", 0.05),
-     "1,0,0"},
-    {"CAR", keys("editorCursor.foreground", Fore), shade(Back), "1,0,0"},
+    {"RUL", keys("editorLineNumber.foreground", Fore), keys("editorGutter.background", 0.05)},
+    {"CAR", keys("editorCursor.foreground", Fore), shade(Back)},
     // The caret while the input method is on: the theme's error colour, as the editor's own
     // default is a red caret.
-    {"IME", keys("editorError.foreground", Fore), shade(Back), "1,0,0"},
-    {"CBK", shade(Fore), keys("editor.lineHighlightBackground", 0.06), "0,0,0", true},
-    {"UND", keys("editor.lineHighlightBorder", 0.2), shade(Back), "1,0,0"},
+    {"IME", keys("editorError.foreground", Fore), shade(Back)},
+    {"CBK", shade(Fore), keys("editor.lineHighlightBackground", 0.06), true},
+    {"UND", keys("editor.lineHighlightBorder", 0.2), shade(Back)},
     // The line at the cursor's column and the note lines: the indent guides, active and not.
     {"CVL", keys("editorIndentGuide.activeBackground1|editorIndentGuide.activeBackground", 0.4),
-     shade(Back), "0,0,0"},
-    {"NOT", keys("editorIndentGuide.background1|editorIndentGuide.background", 0.2), shade(Back),
-     "0,0,0"},
-    {"LNO", keys("editorLineNumber.foreground", 0.5), keys("editorGutter.background", Back),
-     "1,0,0"},
-    {"MOD", keys("editorLineNumber.activeForeground", Fore), keys("editorGutter.background", Back),
-     "1,1,0"},
+     shade(Back)},
+    {"NOT", keys("editorIndentGuide.background1|editorIndentGuide.background", 0.2), shade(Back)},
+    {"LNO", keys("editorLineNumber.foreground", 0.5), keys("editorGutter.background", Back)},
+    {"MOD", keys("editorLineNumber.activeForeground", Fore),
+     keys("editorGutter.background", Back)},
     // Alternate lines have no VS Code counterpart: a faint shade off the background.
-    {"EBK", shade(Fore), shade(0.03), "0,0,0"},
-    {"TAB", keys("editorWhitespace.foreground", 0.3), shade(Back), "1,0,0"},
-    {"SPC", keys("editorWhitespace.foreground", 0.3), shade(Back), "0,0,0"},
-    {"ZEN", keys("editorWhitespace.foreground", 0.3), shade(Back), "1,0,0"},
+    {"EBK", shade(Fore), shade(0.03)},
+    {"TAB", keys("editorWhitespace.foreground", 0.3), shade(Back)},
+    {"SPC", keys("editorWhitespace.foreground", 0.3), shade(Back)},
+    {"ZEN", keys("editorWhitespace.foreground", 0.3), shade(Back)},
     // Control codes: what VS Code marks as unusual characters, else its warning colour.
-    {"CTL", keys("editorUnicodeHighlight.border|editorWarning.foreground", Fore), shade(Back),
-     "1,0,0"},
-    {"EOL", keys("editorWhitespace.foreground", 0.3), shade(Back), "1,0,0"},
+    {"CTL", keys("editorUnicodeHighlight.border|editorWarning.foreground", Fore), shade(Back)},
+    {"EOL", keys("editorWhitespace.foreground", 0.3), shade(Back)},
     // The wrap mark is drawn like the other marks VS Code draws in the text.
-    {"RAP", keys("editorWhitespace.foreground", 0.3), shade(Back), "1,0,0"},
-    {"VER", keys("editorRuler.foreground", 0.3), shade(Back), "0,0,0"},
+    {"RAP", keys("editorWhitespace.foreground", 0.3), shade(Back)},
+    {"VER", keys("editorRuler.foreground", 0.3), shade(Back)},
     // The end-of-file mark: the colour VS Code gives the other marks beside the text.
-    {"EOF", keys("editorLineNumber.foreground", 0.5), shade(Back), "1,0,0"},
-    {"NUM", scope("constant.numeric", Fore), scope("constant.numeric", Back), "0,0,0", true},
+    {"EOF", keys("editorLineNumber.foreground", 0.5), shade(Back)},
+    {"NUM", scope("constant.numeric", Fore), scope("constant.numeric", Back), true},
     {"BRC", keys("editorBracketMatch.foreground|editorBracketMatch.border", Fore),
-     keys("editorBracketMatch.background", Back), "0,1,0", true},
-    {"SEL", keys("editor.selectionForeground", Fore), keys("editor.selectionBackground", 0.3),
-     "1,0,0"},
-    {"FND", keys("editor.findMatchForeground", Fore), keys("editor.findMatchBackground", 0.3),
-     "1,0,0"},
+     keys("editorBracketMatch.background", Back), true},
+    {"SEL", keys("editor.selectionForeground", Fore), keys("editor.selectionBackground", 0.3)},
+    {"FND", keys("editor.findMatchForeground", Fore), keys("editor.findMatchBackground", 0.3)},
     // The other search words: the colours VS Code marks other occurrences with.
     {"FN2", keys("editor.findMatchHighlightForeground", Fore),
-     keys("editor.findMatchHighlightBackground", 0.25), "1,0,0"},
-    {"FN3", shade(Fore), keys("editor.wordHighlightBackground", 0.25), "1,0,0"},
-    {"FN4", shade(Fore), keys("editor.wordHighlightStrongBackground", 0.25), "1,0,0"},
-    {"FN5", shade(Fore), keys("editor.selectionHighlightBackground", 0.25), "1,0,0"},
-    {"CMT", scope("comment", Fore), scope("comment", Back), "1,0,0"},
-    {"SQT", scope("string.quoted.single", Fore), scope("string.quoted.single", Back), "1,0,0"},
-    {"WQT", scope("string.quoted.double", Fore), scope("string.quoted.double", Back), "1,0,0"},
-    {"HDC", scope("string.unquoted.heredoc", Fore), scope("string.unquoted.heredoc", Back),
-     "0,0,0", true},
+     keys("editor.findMatchHighlightBackground", 0.25)},
+    {"FN3", shade(Fore), keys("editor.wordHighlightBackground", 0.25)},
+    {"FN4", shade(Fore), keys("editor.wordHighlightStrongBackground", 0.25)},
+    {"FN5", shade(Fore), keys("editor.selectionHighlightBackground", 0.25)},
+    {"CMT", scope("comment", Fore), scope("comment", Back)},
+    {"SQT", scope("string.quoted.single", Fore), scope("string.quoted.single", Back)},
+    {"WQT", scope("string.quoted.double", Fore), scope("string.quoted.double", Back)},
+    {"HDC", scope("string.unquoted.heredoc", Fore), scope("string.unquoted.heredoc", Back), true},
     // A link: the theme's colour for links in marked-up text, else the one VS Code gives a
     // link in the text under the mouse.
     {"URL",
      {"markup.underline.link", "editorLink.activeForeground", Fore},
-     scope("markup.underline.link", Back),
-     "1,0,1"},
+     scope("markup.underline.link", Back)},
     // The keyword sets, from the main keywords to the words of operators.
-    {"KW1", scope("keyword", Fore), scope("keyword", Back), "1,0,0"},
-    {"KW2", scope("storage.type", Fore), scope("storage.type", Back), "1,0,0"},
-    {"KW3", scope("keyword.control", Fore), scope("keyword.control", Back), "1,0,0"},
-    {"KW4", scope("storage.modifier", Fore), scope("storage.modifier", Back), "1,0,0"},
-    {"KW5", scope("support.function", Fore), scope("support.function", Back), "1,0,0"},
-    {"KW6", scope("support.type", Fore), scope("support.type", Back), "1,0,0"},
-    {"KW7", scope("support.class", Fore), scope("support.class", Back), "1,0,0"},
-    {"KW8", scope("constant.language", Fore), scope("constant.language", Back), "1,0,0"},
-    {"KW9", scope("variable.language", Fore), scope("variable.language", Back), "1,0,0"},
-    {"KWA", scope("keyword.operator", Fore), scope("keyword.operator", Back), "1,0,0"},
+    {"KW1", scope("keyword", Fore), scope("keyword", Back)},
+    {"KW2", scope("storage.type", Fore), scope("storage.type", Back)},
+    {"KW3", scope("keyword.control", Fore), scope("keyword.control", Back)},
+    {"KW4", scope("storage.modifier", Fore), scope("storage.modifier", Back)},
+    {"KW5", scope("support.function", Fore), scope("support.function", Back)},
+    {"KW6", scope("support.type", Fore), scope("support.type", Back)},
+    {"KW7", scope("support.class", Fore), scope("support.class", Back)},
+    {"KW8", scope("constant.language", Fore), scope("constant.language", Back)},
+    {"KW9", scope("variable.language", Fore), scope("variable.language", Back)},
+    {"KWA", scope("keyword.operator", Fore), scope("keyword.operator", Back)},
     // The regular-expression keywords match what the user asks for: scopes of such pieces.
-    {"RK1", scope("string.regexp", Fore), scope("string.regexp", Back), "0,0,0"},
-    {"RK2", scope("constant.character.escape", Fore), scope("constant.character.escape", Back),
-     "0,0,0"},
-    {"RK3", scope("constant.other", Fore), scope("constant.other", Back), "0,0,0"},
-    {"RK4", scope("variable", Fore), scope("variable", Back), "0,0,0"},
-    {"RK5", scope("variable.parameter", Fore), scope("variable.parameter", Back), "0,0,0"},
-    {"RK6", scope("entity.name.tag", Fore), scope("entity.name.tag", Back), "0,0,0"},
-    {"RK7", scope("entity.other.attribute-name", Fore), scope("entity.other.attribute-name", Back),
-     "0,0,0"},
-    {"RK8", scope("entity.name.function", Fore), scope("entity.name.function", Back), "0,0,0"},
-    {"RK9", scope("entity.name.type", Fore), scope("entity.name.type", Back), "0,0,0"},
-    {"RKA", scope("invalid", Fore), scope("invalid", Back), "0,0,0"},
+    {"RK1", scope("string.regexp", Fore), scope("string.regexp", Back)},
+    {"RK2", scope("constant.character.escape", Fore), scope("constant.character.escape", Back)},
+    {"RK3", scope("constant.other", Fore), scope("constant.other", Back)},
+    {"RK4", scope("variable", Fore), scope("variable", Back)},
+    {"RK5", scope("variable.parameter", Fore), scope("variable.parameter", Back)},
+    {"RK6", scope("entity.name.tag", Fore), scope("entity.name.tag", Back)},
+    {"RK7", scope("entity.other.attribute-name", Fore),
+     scope("entity.other.attribute-name", Back)},
+    {"RK8", scope("entity.name.function", Fore), scope("entity.name.function", Back)},
+    {"RK9", scope("entity.name.type", Fore), scope("entity.name.type", Back)},
+    {"RKA", scope("invalid", Fore), scope("invalid", Back)},
     {"DFA", scope("markup.inserted", Fore),
-     keys("diffEditor.insertedLineBackground|diffEditor.insertedTextBackground", 0.15), "1,0,0"},
+     keys("diffEditor.insertedLineBackground|diffEditor.insertedTextBackground", 0.15)},
     // VS Code compares files in added and removed lines only: a changed line takes the colour
     // of its changed-line mark beside the text, drawn light.
     {"DFC",
      scope("markup.changed", Fore),
-     {nullptr, "editorGutter.modifiedBackground", 0.15, 0x33},
-     "1,0,0"},
+     {nullptr, "editorGutter.modifiedBackground", 0.15, 0x33}},
     {"DFD", scope("markup.deleted", Fore),
-     keys("diffEditor.removedLineBackground|diffEditor.removedTextBackground", 0.15), "1,0,0"},
+     keys("diffEditor.removedLineBackground|diffEditor.removedTextBackground", 0.15)},
     // A bookmarked line: the theme's colour for information marks beside the text, as the
     // editor's own default marks it in blue.
-    {"MRK", shade(Back), keys("editorInfo.foreground", 0.5), "1,0,0"},
-    {"PGV", shade(Fore), keys("minimapSlider.background", 0.15), "1,0,0"},
+    {"MRK", shade(Back), keys("editorInfo.foreground", 0.5)},
+    {"PGV", shade(Fore), keys("minimapSlider.background", 0.15)},
 };
 
 // The VS Code editor's own colours where a theme does not set them (dark, light).
@@ -240,8 +231,8 @@ public:
 
     ColorRec record(const Row &row) const
     {
-        const QStringList flags = QString::fromLatin1(row.flags).split(u',');
-        ColorRec rec{flags[0], flags[1], flags[2], {}, {}};
+        const int n = ColorItems::numberOfCode(QLatin1String(row.code));
+        ColorRec rec = ColorItems::defaultRecord(n);
         bool themed = false;
         rec.FontColor = colorText(colorOf(row.text, true, themed));
         rec.BackColor = colorText(colorOf(row.back, false, themed));
@@ -256,6 +247,13 @@ public:
                 rec.Kasen = flag(words.contains(QStringLiteral("underline")));
             }
         }
+        const ColorItems::Ignored ignored = ColorItems::ignored(n);
+        if (ignored.dispForcedOn)
+            rec.Disp = flag(true);
+        if (ignored.bold)
+            rec.Hutoji = flag(false);
+        if (ignored.underline)
+            rec.Kasen = flag(false);
         return rec;
     }
 
@@ -330,8 +328,6 @@ ColorTable table(const Scheme &scheme)
     ColorTable table;
     for (const auto &[code, record] : scheme.items) {
         const int n = ColorItems::numberOfCode(code);
-        if (n == 0)
-            continue; // an item this program does not edit yet
         table(n) = record;
         table.setPresent(n, true);
     }

@@ -57,7 +57,7 @@ void ColorSession::take(const LoadedColors &loaded)
     markWritten();
     if (m_source.kind() == ColorSource::Kind::VsCodeTheme) {
         m_baseline = ColorTable();
-        for (int n = 1; n <= ColorItems::Count; ++n)
+        for (int n = 1; n <= ColorItems::AllCount; ++n)
             m_baseline.setPresent(n, false);
     }
 }

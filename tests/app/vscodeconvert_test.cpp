@@ -43,8 +43,10 @@ TEST_F(VsCodeConvertTest, WritesANewColourFileTheEditorImports)
     // Included background, including file's text colour; the comment rule of the including file
     // after the included one; the selection drawn over the background; bold from the style.
     for (const char *line : {"C[TXT]=1,0,e0e0e0,202020,0\r\n", "C[CMT]=1,0,60a060,202020,0\r\n",
-                             "C[KW1]=1,1,ff80c0,202020,0\r\n", "C[SQT]=1,0,60a0e0,202020,0\r\n"})
+                             "C[KW1]=1,1,ff80c0,202020,0\r\n", "C[SQT]=1,0,60a0e0,202020,0\r\n",
+                             "C[SEL]=1,0,e0e0e0,604028,0\r\n"})
         EXPECT_TRUE(bytes.contains(line)) << line;
+    EXPECT_EQ(bytes.count("\r\nC["), 57); // every item of today's editor
 }
 
 TEST_F(VsCodeConvertTest, LeavesAnExistingFileAloneUnlessForcedAndWritesNothingForABadTheme)
