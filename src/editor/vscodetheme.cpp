@@ -37,22 +37,25 @@ struct FileBytes {
 
 FileBytes readFile(const QString &path)
 {
-    PosixFile::Descriptor fd = PosixFile::open(path, O_RDONLY | O_CLOEXEC);
+    const QString tooLarge = QStringLiteral("%1 MB を超えるファイルはテーマとして読み込みません")
+                                 .arg(MaxFileSize >> 20);
+    // Without blocking: a pipe or a device is refused, not waited on.
+    PosixFile::Descriptor fd = PosixFile::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     struct stat status {
     };
     if (!fd.isOpen() || ::fstat(fd.get(), &status) != 0)
         fail(Kind::Unreadable, path, systemReason(errno, {}));
-    if (S_ISREG(status.st_mode) && status.st_size > MaxFileSize)
-        fail(Kind::TooLarge, path,
-             QStringLiteral("%1 MB を超えるファイルはテーマとして読み込みません")
-                 .arg(MaxFileSize >> 20));
+    if (S_ISDIR(status.st_mode))
+        fail(Kind::Unreadable, path, systemReason(EISDIR, {}));
+    if (!S_ISREG(status.st_mode))
+        fail(Kind::Unreadable, path, QStringLiteral("普通のファイルではありません"));
+    if (status.st_size > MaxFileSize)
+        fail(Kind::TooLarge, path, tooLarge);
     std::optional<QByteArray> bytes = PosixFile::readAll(fd.get(), MaxFileSize);
     if (!bytes)
         fail(Kind::Unreadable, path, systemReason(errno, {}));
-    if (bytes->size() > MaxFileSize) // grown since, or not a regular file
-        fail(Kind::TooLarge, path,
-             QStringLiteral("%1 MB を超えるファイルはテーマとして読み込みません")
-                 .arg(MaxFileSize >> 20));
+    if (bytes->size() > MaxFileSize) // grown since it was looked at
+        fail(Kind::TooLarge, path, tooLarge);
     return {*std::move(bytes), {status.st_dev, status.st_ino}};
 }
 

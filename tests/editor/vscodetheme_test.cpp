@@ -6,10 +6,13 @@
 #include "testfiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace TestFiles;
 using VsCodeTheme::Rgba;
@@ -166,6 +169,8 @@ TEST_F(VsCodeThemeRead, RefusesEachKindOfBadThemeNamingTheFile)
                         {"scope": "comment", "settings": {"fontStyle": "italic"}}]})");
     const QString external =
         write("external.json", R"({"colors": {"a": "#fff"}, "tokenColors": "./x.tmTheme"})");
+    const QString fifo = m_dir.filePath(QStringLiteral("pipe.json"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString big = write("big.json", "{\"colors\": {\"editor.background\": \"#000\"}}" +
                                               QByteArray(VsCodeTheme::MaxFileSize, ' '));
     const struct {
@@ -185,6 +190,7 @@ TEST_F(VsCodeThemeRead, RefusesEachKindOfBadThemeNamingTheFile)
         {m_dir.filePath(QStringLiteral("none.json")), Kind::Unreadable,
          m_dir.filePath(QStringLiteral("none.json")), "見つかりません"},
         {m_dir.path(), Kind::Unreadable, m_dir.path(), "フォルダー"},
+        {fifo, Kind::Unreadable, fifo, "普通のファイル"}, // refused, not waited on
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path.toStdString());
