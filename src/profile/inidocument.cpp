@@ -407,12 +407,65 @@ QByteArray encodeOrRefuse(TextEncoding encoding, const QString &text, const QStr
 
 } // namespace
 
-// The keys of one section, folded, each at the start of its first line.
+// The section last read, as its text was given, and once it is read again its keys: each
+// folded name at the start of its first line, by the hash of the name (open addressing, a slot
+// with keyStart -1 is empty).
 struct IniDocument::SectionKeys {
+    QString text;
     const IniIndex::Section *section = nullptr;
     bool built = false;
-    QHash<QByteArray, qsizetype> keyStarts;
+    struct Slot {
+        size_t hash;
+        qsizetype keyStart, keyEnd;
+    };
+    std::vector<Slot> byHash;
 };
+
+namespace
+{
+
+// The hash IniUnits::foldedHash gives the folded name of text (trimmed of spaces) in the file,
+// made from the text itself: for ASCII text, as almost every key is; nothing otherwise.
+template <int Width> std::optional<size_t> asciiFoldedHash(QStringView text)
+{
+    using Units = IniUnits<Width>;
+    size_t hash = Units::hashSeed;
+    for (QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return std::nullopt;
+        hash = (hash ^ Units::foldAscii(c.unicode())) * Units::hashPrime;
+        if constexpr (Width == 2)
+            hash = hash * Units::hashPrime; // the high byte, 0
+    }
+    return hash;
+}
+
+// Whether [start, end) of units is the ASCII text when both are folded.
+template <int Width>
+bool equalsAscii(const IniUnits<Width> &units, qsizetype start, qsizetype end, QStringView text)
+{
+    if (end - start != text.size())
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const uint u = units.at(start + i);
+        if (u >= 0x80 ||
+            IniUnits<Width>::foldAscii(u) != IniUnits<Width>::foldAscii(text[i].unicode()))
+            return false;
+    }
+    return true;
+}
+
+QStringView trimmedSpaces(const QString &text)
+{
+    QStringView view(text);
+    while (!view.isEmpty() && view.front() == u' ')
+        view = view.sliced(1);
+    while (!view.isEmpty() && view.back() == u' ')
+        view.chop(1);
+    return view;
+}
+
+} // namespace
 
 IniDocument::IniDocument() = default;
 
@@ -444,9 +497,15 @@ const IniIndex &IniDocument::index() const
 QString IniDocument::read(const QString &section, const QString &key,
                           const QString &defaultValue) const
 {
-    const auto sectionName = foldedName(m_encoding, trimSpaces(section));
-    const auto keyName = foldedName(m_encoding, trimSpaces(key));
-    const IniIndex::Section *found = sectionName && keyName ? index().find(*sectionName) : nullptr;
+    // The section read last, asked for by the same text, is not looked for again.
+    const bool sameText = m_keys && m_index && section == m_keys->text;
+    const IniIndex::Section *found = nullptr;
+    if (sameText) {
+        found = m_keys->section;
+    } else {
+        const auto sectionName = foldedName(m_encoding, trimSpaces(section));
+        found = sectionName ? index().find(*sectionName) : nullptr;
+    }
     if (!found)
         return trimTrailingSpaces(defaultValue);
     // A section read a second time in a row gets its keys listed once; a single read only
@@ -454,25 +513,75 @@ QString IniDocument::read(const QString &section, const QString &key,
     const bool again = m_keys && m_keys->section == found;
     const std::optional<QString> value =
         TextEncodingRules::withUnitWidth(m_encoding, [&](auto width) -> std::optional<QString> {
+            using Units = IniUnits<width>;
             const auto units = unitsOf<width>(m_bytes, m_encoding);
+            const QStringView keyText = trimmedSpaces(key);
             std::optional<EntryLine> line;
             if (!again) {
-                m_keys = std::make_shared<const SectionKeys>(SectionKeys{found, false, {}});
+                const auto keyName = foldedName(m_encoding, keyText.toString());
+                if (!keyName)
+                    return std::nullopt; // the file's encoding cannot hold it
+                m_keys =
+                    std::make_shared<const SectionKeys>(SectionKeys{section, found, false, {}});
                 line = findEntry(units, *found, *keyName);
             } else {
                 if (!m_keys->built) {
-                    SectionKeys keys{found, true, {}};
+                    SectionKeys keys{section, found, true, {}};
+                    size_t size = 16;
+                    while (size < 2 * size_t(found->end - found->bodyStart) / 16 && size < 4096)
+                        size *= 2;
+                    keys.byHash.assign(size, SectionKeys::Slot{0, -1, -1});
+                    qsizetype used = 0;
+                    auto insert = [&](const SectionKeys::Slot &slot) {
+                        const size_t mask = keys.byHash.size() - 1;
+                        size_t at = slot.hash & mask;
+                        for (; keys.byHash[at].keyStart >= 0; at = (at + 1) & mask) {
+                            const SectionKeys::Slot &other = keys.byHash[at];
+                            if (other.hash == slot.hash &&
+                                units.equalsFolded(other.keyStart, other.keyEnd,
+                                                   units.folded(slot.keyStart, slot.keyEnd)))
+                                return; // the first key of a name counts
+                        }
+                        keys.byHash[at] = slot;
+                        ++used;
+                    };
                     forEachEntry(units, *found, [&](const EntryLine &entry) {
-                        const QByteArray name = units.folded(entry.keyStart, entry.keyEnd);
-                        if (!keys.keyStarts.contains(name)) // the first key of a name counts
-                            keys.keyStarts.insert(name, entry.keyStart);
+                        if (2 * (used + 1) > qsizetype(keys.byHash.size())) {
+                            std::vector<SectionKeys::Slot> old(2 * keys.byHash.size(),
+                                                               SectionKeys::Slot{0, -1, -1});
+                            old.swap(keys.byHash);
+                            used = 0;
+                            for (const SectionKeys::Slot &slot : old) {
+                                if (slot.keyStart >= 0)
+                                    insert(slot);
+                            }
+                        }
+                        insert({units.foldedHash(entry.keyStart, entry.keyEnd), entry.keyStart,
+                                entry.keyEnd});
                         return false;
                     });
                     m_keys = std::make_shared<const SectionKeys>(std::move(keys));
                 }
-                const auto it = m_keys->keyStarts.constFind(*keyName);
-                if (it != m_keys->keyStarts.cend())
-                    line = entryAt(units, *it);
+                // ASCII keys are looked up as they are; others as the file would hold them.
+                std::optional<QByteArray> keyName;
+                std::optional<size_t> hash = asciiFoldedHash<width>(keyText);
+                if (!hash) {
+                    keyName = foldedName(m_encoding, keyText.toString());
+                    if (!keyName)
+                        return std::nullopt;
+                    hash = Units::hashBytes(*keyName);
+                }
+                const std::vector<SectionKeys::Slot> &byHash = m_keys->byHash;
+                const size_t mask = byHash.size() - 1;
+                for (size_t at = *hash & mask; byHash[at].keyStart >= 0; at = (at + 1) & mask) {
+                    const SectionKeys::Slot &slot = byHash[at];
+                    if (slot.hash == *hash &&
+                        (keyName ? units.equalsFolded(slot.keyStart, slot.keyEnd, *keyName)
+                                 : equalsAscii(units, slot.keyStart, slot.keyEnd, keyText))) {
+                        line = entryAt(units, slot.keyStart);
+                        break;
+                    }
+                }
             }
             if (!line)
                 return std::nullopt;

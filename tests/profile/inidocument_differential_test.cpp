@@ -184,13 +184,11 @@ TEST(DifferentialReads, AgreeWithTheLineByLineRules)
     std::mt19937 random(20261224);
     const QString sections[] = {QStringLiteral("S"),     QStringLiteral("s"), QStringLiteral("a"),
                                 QStringLiteral("C[TXT"), QStringLiteral("x"), QString()};
-    const QString keys[] = {QStringLiteral("k"),
-                            QStringLiteral("K"),
-                            QStringLiteral("c[txt]"),
-                            QStringLiteral("C[TXT]"),
-                            QStringLiteral("z"),
-                            QStringLiteral("k2"),
-                            QString()};
+    const QString keys[] = {QStringLiteral("k"),      QStringLiteral("K"),
+                            QStringLiteral("c[txt]"), QStringLiteral("C[TXT]"),
+                            QStringLiteral("z"),      QStringLiteral("k2"),
+                            QStringLiteral("ゼ"), // 83 5B in code page 932
+                            QStringLiteral("あ"),     QString()};
     const TextEncoding encodings[] = {TextEncoding::Cp932, TextEncoding::Utf8Bom,
                                       TextEncoding::Utf16LeBom};
     const QString missing = QStringLiteral("(missing)");
