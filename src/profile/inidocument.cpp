@@ -429,15 +429,15 @@ namespace
 template <int Width> std::optional<size_t> asciiFoldedHash(QStringView text)
 {
     using Units = IniUnits<Width>;
-    size_t hash = Units::hashSeed;
+    typename Units::Hasher hasher;
     for (QChar c : text) {
         if (c.unicode() >= 0x80)
             return std::nullopt;
-        hash = (hash ^ Units::foldAscii(c.unicode())) * Units::hashPrime;
+        hasher.add(uchar(Units::foldAscii(c.unicode())));
         if constexpr (Width == 2)
-            hash = hash * Units::hashPrime; // the high byte, 0
+            hasher.add(0); // the high byte
     }
-    return hash;
+    return hasher.finish();
 }
 
 // Whether [start, end) of units is the ASCII text when both are folded.

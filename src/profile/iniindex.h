@@ -5,7 +5,7 @@
 #include <QByteArray>
 
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <vector>
 
 // Where the sections of a profile file are. The headers are found as they are asked for: a
@@ -56,7 +56,30 @@ private:
     LineEnd m_lineEnd = LineEnd::CrLf;
     mutable qsizetype m_scanFrom = 0; // where the next header is looked for
     mutable bool m_scanned = false;   // every header found
-    mutable std::deque<Section> m_sections;
+    // The sections in file order, in blocks that never move (a section found stays where it
+    // is), each a few thousand sections: adding one costs a store.
+    class Sections
+    {
+    public:
+        size_t size() const { return m_size; }
+        bool empty() const { return m_size == 0; }
+        Section &operator[](size_t i) { return m_blocks[i / Block][i % Block]; }
+        const Section &operator[](size_t i) const { return m_blocks[i / Block][i % Block]; }
+        Section &back() { return (*this)[m_size - 1]; }
+        void push_back(const Section &section)
+        {
+            if (m_size % Block == 0)
+                m_blocks.push_back(std::make_unique<Section[]>(Block));
+            m_blocks.back()[m_size % Block] = section;
+            ++m_size;
+        }
+
+    private:
+        static constexpr size_t Block = 2048;
+        std::vector<std::unique_ptr<Section[]>> m_blocks;
+        size_t m_size = 0;
+    };
+    mutable Sections m_sections;
     // The first section of each name hash, open addressing: the hash and section + 1 in a slot,
     // 0 when empty. A settings file may hold a hundred thousand sections; this costs a few
     // instructions each.

@@ -3,6 +3,7 @@
 #include "profile/bytescan.h"
 
 #include <QByteArray>
+#include <QtEndian>
 #include <QtGlobal>
 
 #include <cstring>
@@ -169,16 +170,87 @@ template <int Width> struct IniUnits {
         return out;
     }
 
+    // A hash of bytes fed in order, eight at a time: a name is hashed as fast as it is read.
+    class Hasher
+    {
+    public:
+        void add(uchar b)
+        {
+            m_word |= quint64(b) << (8 * m_filled);
+            if (++m_filled == 8)
+                addWord(m_word);
+        }
+        // Eight bytes at once, little-endian; only while no single bytes wait.
+        void addWord(quint64 word)
+        {
+            m_hash = (m_hash ^ word) * 0x9E3779B97F4A7C15ULL;
+            m_hash ^= m_hash >> 29;
+            m_word = 0;
+            m_filled = 0;
+            ++m_words;
+        }
+        // The last count (< 8) bytes, little-endian, the rest zero; only while no single bytes
+        // wait.
+        void addLast(quint64 word, int count)
+        {
+            m_word = word;
+            m_filled = count;
+        }
+        size_t finish() const
+        {
+            quint64 h = (m_hash ^ m_word ^ (quint64(m_words * 8 + m_filled) << 56)) *
+                        0xBF58476D1CE4E5B9ULL;
+            h ^= h >> 31;
+            h *= 0x94D049BB133111EBULL;
+            return size_t(h ^ (h >> 29));
+        }
+
+    private:
+        quint64 m_hash = 0x243F6A8885A308D3ULL;
+        quint64 m_word = 0;
+        int m_filled = 0;
+        qsizetype m_words = 0;
+    };
+
     // A hash of [start, end) as folded() gives it, made without copying: the same as
     // hashBytes() of those folded bytes.
     size_t foldedHash(qsizetype start, qsizetype end) const
     {
-        size_t hash = hashSeed;
+        Hasher hasher;
         qsizetype i = start;
         if constexpr (Width == 1) {
-            // ASCII, as almost every name is, with no character to step over.
-            for (; i < end && data[i] < 0x80; ++i)
-                hash = (hash ^ foldAscii(data[i])) * hashPrime;
+            // Eight ASCII bytes, as almost every name is made of, folded at once: 0x20 added to
+            // each of 'A' to 'Z'.
+            constexpr quint64 ones = 0x0101010101010101ULL;
+            constexpr quint64 highs = 0x8080808080808080ULL;
+            auto folded = [&](quint64 word) {
+                const quint64 upper =
+                    (word + ones * (0x80 - 'A')) & ~(word + ones * (0x80 - 'Z' - 1)) & highs;
+                return word | upper >> 2;
+            };
+            quint64 word = 0;
+            for (; i + 8 <= end; i += 8) {
+                word = qFromLittleEndian<quint64>(data + i);
+                if (word & highs)
+                    break;
+                hasher.addWord(folded(word));
+            }
+            if (i < end && end - i < 8) {
+                // Eight bytes read where the file has them, the ones after end masked off.
+                const int count = int(end - i);
+                if (i + 8 <= size) {
+                    word =
+                        qFromLittleEndian<quint64>(data + i) & ((quint64(1) << (8 * count)) - 1);
+                } else {
+                    word = 0;
+                    for (int k = 0; k < count; ++k)
+                        word |= quint64(data[i + k]) << (8 * k);
+                }
+                if (!(word & highs)) {
+                    hasher.addLast(folded(word), count);
+                    i = end;
+                }
+            }
         }
         while (i < end) {
             const qsizetype n = charLength(i, end);
@@ -186,21 +258,19 @@ template <int Width> struct IniUnits {
                 uchar b = data[i * Width + k];
                 if (n == 1 && k == 0 && at(i) < 0x80)
                     b = uchar(foldAscii(b));
-                hash = (hash ^ b) * hashPrime;
+                hasher.add(b);
             }
             i += n;
         }
-        return hash;
+        return hasher.finish();
     }
     static size_t hashBytes(const QByteArray &bytes)
     {
-        size_t hash = hashSeed;
+        Hasher hasher;
         for (char c : bytes)
-            hash = (hash ^ uchar(c)) * hashPrime;
-        return hash;
+            hasher.add(uchar(c));
+        return hasher.finish();
     }
-    static constexpr size_t hashSeed = size_t(14695981039346656037ULL); // FNV-1a
-    static constexpr size_t hashPrime = size_t(1099511628211ULL);
 
     // Whether [start, end) equals a folded name (as made by folded()) when folded itself.
     bool equalsFolded(qsizetype start, qsizetype end, const QByteArray &name) const
