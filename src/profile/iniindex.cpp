@@ -42,19 +42,20 @@ template <int Width> void IniIndex::findLineEnd()
     }
 }
 
-bool IniIndex::scanOn(size_t hash, bool stopAtAny) const
+bool IniIndex::scanOn(size_t hash, qsizetype wantedLength) const
 {
     if (m_scanned)
         return false;
     const bool found = TextEncodingRules::withUnitWidth(
-        m_encoding, [&](auto width) { return scanOn<width>(hash, stopAtAny); });
+        m_encoding, [&](auto width) { return scanOn<width>(hash, wantedLength); });
     m_scanned = !found;
     return found;
 }
 
-template <int Width> bool IniIndex::scanOn(size_t wanted, bool stopAtAny) const
+template <int Width> bool IniIndex::scanOn(size_t wanted, qsizetype wantedLength) const
 {
     const auto units = unitsOf<Width>(m_bytes, m_encoding);
+    const size_t wantedBucket = wantedLength < 0 ? m_unhashed.size() : bucketOf(wantedLength);
     for (;;) {
         // Only the header lines are looked at: a '[' that is the first non-blank of its line.
         const qsizetype open = units.findFirstOnLine(m_scanFrom, units.size, '[', '[');
@@ -72,13 +73,35 @@ template <int Width> bool IniIndex::scanOn(size_t wanted, bool stopAtAny) const
         if (!m_sections.empty())
             m_sections.back().end = lineStart;
         const qsizetype nameStop = qMax(nameStart, nameEnd);
-        const size_t hash = narrowed(units.foldedHash(nameStart, nameStop));
-        m_sections.push_back(Section{next, units.size, nameStart, nameStop, hash});
-        addHash(hash, m_sections.size() - 1);
+        m_sections.push_back(Section{next, units.size, nameStart, nameStop, 0});
         m_scanFrom = next;
-        if (stopAtAny || hash == wanted)
+        const size_t bucket = bucketOf(nameStop - nameStart);
+        if (bucket != wantedBucket) {
+            m_unhashed[bucket].push_back(m_sections.size() - 1);
+            if (wantedLength < 0)
+                return true;
+            continue;
+        }
+        hashSection(m_sections.size() - 1);
+        if (m_sections.back().nameHash == wanted)
             return true;
     }
+}
+
+void IniIndex::hashSection(size_t section) const
+{
+    Section &s = m_sections[section];
+    s.nameHash = TextEncodingRules::withUnitWidth(m_encoding, [&](auto width) {
+        return narrowed(unitsOf<width>(m_bytes, m_encoding).foldedHash(s.nameStart, s.nameEnd));
+    });
+    addHash(s.nameHash, section);
+}
+
+void IniIndex::hashBucket(size_t bucket) const
+{
+    for (size_t section : m_unhashed[bucket])
+        hashSection(section);
+    m_unhashed[bucket].clear();
 }
 
 qsizetype IniIndex::firstWithHash(size_t hash) const
@@ -128,38 +151,46 @@ void IniIndex::narrowHashForTests(bool narrow)
 
 bool IniIndex::hasName(size_t section, const QByteArray &foldedName, size_t hash) const
 {
+    return m_sections[section].nameHash == hash && sameName(section, foldedName);
+}
+
+bool IniIndex::sameName(size_t section, const QByteArray &foldedName) const
+{
     const Section &s = m_sections[section];
-    return s.nameHash == hash && TextEncodingRules::withUnitWidth(m_encoding, [&](auto width) {
-               return unitsOf<width>(m_bytes, m_encoding)
-                   .equalsFolded(s.nameStart, s.nameEnd, foldedName);
-           });
+    return TextEncodingRules::withUnitWidth(m_encoding, [&](auto width) {
+        return unitsOf<width>(m_bytes, m_encoding)
+            .equalsFolded(s.nameStart, s.nameEnd, foldedName);
+    });
 }
 
 const IniIndex::Section *IniIndex::withEnd(size_t section) const
 {
     if (section + 1 == m_sections.size())
-        scanOn(0, true);
+        scanOn(0, -1);
     return &m_sections[section];
 }
 
 const IniIndex::Section *IniIndex::find(const QByteArray &foldedName) const
 {
     const size_t hash = narrowed(IniUnits<1>::hashBytes(foldedName));
+    const qsizetype length = foldedName.size() / TextEncodingRules::unitSize(m_encoding);
+    // Every section found with a name of this length gets its hash first.
+    hashBucket(bucketOf(length));
     const qsizetype first = firstWithHash(hash);
     if (first >= 0) {
+        // The first section of a hash among those of one length is the first of its name.
         if (hasName(size_t(first), foldedName, hash))
-            return withEnd(
-                size_t(first)); // the first section of its hash is the first of its name
+            return withEnd(size_t(first));
         // Another name with the same hash came first: the first of this name may be any
         // section found so far.
-        for (size_t i = size_t(first) + 1; i < m_sections.size(); ++i) {
-            if (hasName(i, foldedName, hash))
+        for (size_t i = 0; i < m_sections.size(); ++i) {
+            if (sameName(i, foldedName))
                 return withEnd(i);
         }
     }
     // No section found so far has the name: the next ones are looked at as they are found,
-    // stopping only at those with its hash.
-    while (scanOn(hash, false)) {
+    // stopping only at those of its length and hash.
+    while (scanOn(hash, length)) {
         if (hasName(m_sections.size() - 1, foldedName, hash))
             return withEnd(m_sections.size() - 1);
     }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -22,7 +23,7 @@ public:
         qsizetype bodyStart; // the line after the header
         qsizetype end;       // the next header line, or the end of the file
         qsizetype nameStart, nameEnd;
-        size_t nameHash; // of the folded name
+        size_t nameHash; // of the folded name, once it is made (see m_unhashed)
     };
 
     static IniIndex build(const QByteArray &bytes, TextEncoding encoding);
@@ -41,11 +42,20 @@ public:
 
 private:
     template <int Width> void findLineEnd();
-    // Finds the next headers, up to and including the first whose name has the hash (any hash
-    // when stopAtAny); false when there are no more.
-    bool scanOn(size_t hash, bool stopAtAny) const;
-    template <int Width> bool scanOn(size_t hash, bool stopAtAny) const;
+    // Finds the next headers, up to and including the first whose name is wantedLength units
+    // long and has the hash (the next one when wantedLength is -1); false when there are no
+    // more.
+    bool scanOn(size_t hash, qsizetype wantedLength) const;
+    template <int Width> bool scanOn(size_t hash, qsizetype wantedLength) const;
     bool hasName(size_t section, const QByteArray &foldedName, size_t hash) const;
+    bool sameName(size_t section, const QByteArray &foldedName) const; // hash made or not
+    // Names are hashed only when a name of their length is looked for: a file of a hundred
+    // thousand sections before the ones a write wants costs no hash of theirs. The sections
+    // found but not hashed yet, by the length of their name (the last bucket for every longer
+    // one), in file order; hashing a bucket keeps the order in which same names are added.
+    static size_t bucketOf(qsizetype length) { return size_t(std::min<qsizetype>(length, 64)); }
+    void hashBucket(size_t bucket) const;
+    void hashSection(size_t section) const;
     const Section *withEnd(size_t section) const; // once the header after it is found
     // The first section found whose name has the hash, or -1.
     qsizetype firstWithHash(size_t hash) const;
@@ -89,4 +99,5 @@ private:
     };
     mutable std::vector<Slot> m_slots;
     mutable size_t m_used = 0;
+    mutable std::vector<std::vector<size_t>> m_unhashed = std::vector<std::vector<size_t>>(65);
 };
