@@ -10,6 +10,7 @@
 #include "window/itemlabel.h"
 #include "window/itemlabelgroup.h"
 #include "window/itempanel.h"
+#include "window/previewwindow.h"
 #include "window/twips.h"
 #include "window/usertext.h"
 #include "window/windowface.h"
@@ -123,6 +124,8 @@ void frmMain::connectHandlers()
         connect(m_panel->unifyButton(field), &QPushButton::clicked, this,
                 [this, field] { unifyColor(field); });
     }
+    // The preview follows the panel as it is edited, before it is stored.
+    connect(m_panel, &ItemPanel::edited, this, &frmMain::showInPreview);
 }
 
 // The window's start-up, run once before any click.
@@ -211,6 +214,7 @@ void frmMain::drawItemLabel(int n)
     label->setForeColor(*fore);
     label->setCaption((on ? QStringLiteral("◆") : QStringLiteral("◇")) + ColorItems::name(n));
     label->setOn(on);
+    showInPreview();
 }
 
 void frmMain::showItemSetting(int n)
@@ -237,6 +241,7 @@ void frmMain::selectItem(int n)
     // On a failure the panel still shows the item left, so it stays selected.
     if (attempt([&] { showItemSetting(n); }))
         m_curItem = ItemNumber(n);
+    showInPreview(); // the panel may show another item now
 }
 
 // Changes only the panel's text: the record and the label follow when the panel is stored.
@@ -333,10 +338,13 @@ bool frmMain::confirmDiscardUnwritten(const QString &then)
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
-    if (confirmDiscardUnwritten(UserText::thenClose()))
-        event->accept();
-    else
+    if (!confirmDiscardUnwritten(UserText::thenClose())) {
         event->ignore();
+        return;
+    }
+    event->accept();
+    if (m_preview)
+        m_preview->close(); // it goes with the main window
 }
 
 MsgResult frmMain::message(const QString &text, MsgButtons buttons, MsgIcon icon)

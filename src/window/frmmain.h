@@ -7,6 +7,7 @@
 #include "toolkit/toolkit.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -18,6 +19,7 @@ class CommandMenu;
 class ItemLabel;
 class ItemLabelGroup;
 class ItemPanel;
+class PreviewWindow;
 class QCloseEvent;
 class QComboBox;
 class QLabel;
@@ -111,6 +113,10 @@ private:
     // The one information box after a load, when there is something to tell: what the colours
     // lack (absent, "" when nothing), what was read other than written, a refused header.
     void tellLoadNotes(const QString &absent, const LoadedColors &loaded);
+    // The preview (frmmainpreview.cpp): opened from the context menu, told of every change of
+    // the colours shown or of the panel while it is open.
+    void openPreview();
+    void showInPreview();
 
     // Shows the file dialog of kind, starting at the user's last choice of it, and remembers
     // the answer as the next start ("" after a cancel, so the next starts where the editor's
@@ -153,6 +159,7 @@ private:
     QList<ItemLabel *> m_itemLabels; // item n at n - 1
     ItemLabelGroup *m_itemGroup = nullptr;
     ItemPanel *m_panel = nullptr;
+    QPointer<PreviewWindow> m_preview; // while it is open
     QPushButton *m_cmdOpen = nullptr;
     QPushButton *m_cmdUpdate = nullptr;
     QLabel *m_label1 = nullptr; // the help text

@@ -63,6 +63,9 @@ void frmMain::createCommandMenu()
     menu.addCommand("mnuColorToAllTypes", UserText::writeAllTypesCommand(), {ctrlShift(Qt::Key_D)},
                     m_cmdColorToSakura, [this] { writeIntoAllTypes(); });
     menu.addSeparator();
+    menu.addCommand("mnuPreview", UserText::previewCommand(), {ctrl(Qt::Key_P)},
+                    m_panel->storeButton(), [this] { openPreview(); });
+    menu.addSeparator();
     menu.addCommand("mnuClose", UserText::closeCommand(), {ctrl(Qt::Key_Q)}, nullptr,
                     [this] { close(); });
 }

@@ -68,6 +68,11 @@ ItemPanel::ItemPanel(QWidget *parent) : QGroupBox(parent)
     m_cmdSetColor = place<QPushButton>(this, "cmdSetColor", 1560, 2280, 1335, 375);
     m_cmdSetColor->setText(UserText::storeButton());
 
+    for (QCheckBox *box : {m_chkDisp, m_chkHutoji, m_chkKasen})
+        connect(box, &QCheckBox::toggled, this, &ItemPanel::edited);
+    for (QLineEdit *box : {m_txtFontColor, m_txtBackColor})
+        connect(box, &QLineEdit::textChanged, this, &ItemPanel::edited);
+
     m_txtFontColor->setEnabled(false);
     m_txtBackColor->setEnabled(false);
     setEditable(false);

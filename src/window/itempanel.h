@@ -37,6 +37,10 @@ public:
     QPushButton *unifyButton(Field field) const;
     QPushButton *storeButton() const { return m_cmdSetColor; }
 
+Q_SIGNALS:
+    // A flag or a colour text changed, by the user or by the program.
+    void edited();
+
 private:
     QLineEdit *colorBox(Field field) const;
 

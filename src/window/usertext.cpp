@@ -206,6 +206,21 @@ QString writeAllTypesCommand()
     return QStringLiteral("すべてのタイプへ直接設定(&T)");
 }
 
+QString previewCommand()
+{
+    return QStringLiteral("プレビュー(&P)");
+}
+
+QString previewTitle()
+{
+    return QStringLiteral("プレビュー - Pigmara");
+}
+
+QString previewShowsUnstored(const QString &item)
+{
+    return QStringLiteral("＊「%1」は設定内容のとおりに表示しています（未反映）").arg(item);
+}
+
 QString closeCommand()
 {
     return QStringLiteral("終了(&X)");

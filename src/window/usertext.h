@@ -44,7 +44,13 @@ QString loadTypeCommand();
 QString fromVsCodeCommand();
 QString writeTypeCommand();
 QString writeAllTypesCommand();
+QString previewCommand();
 QString closeCommand();
+
+// The preview window: its title, and its last line while it shows the panel's settings of an
+// item that are not yet stored.
+QString previewTitle();
+QString previewShowsUnstored(const QString &item);
 
 // The file dialogs: titles, filters "description|pattern", where they start the first time.
 QString openDialogTitle();

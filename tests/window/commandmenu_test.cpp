@@ -43,6 +43,8 @@ const MenuCommand Menu[] = {
     {"mnuColorToAllTypes", "すべてのタイプへ直接設定(&T)", "Ctrl+Shift+D", "cmdColorToSakura",
      false},
     {nullptr, nullptr, nullptr, nullptr},
+    {"mnuPreview", "プレビュー(&P)", "Ctrl+P", "cmdSetColor", false},
+    {nullptr, nullptr, nullptr, nullptr},
     {"mnuClose", "終了(&X)", "Ctrl+Q", nullptr},
 };
 
@@ -104,7 +106,7 @@ TEST_F(CommandMenuTest, HoldsEveryCommandInOrderWithItsShortcut)
         keys << shown[i]->shortcut().toString();
     }
     keys.removeDuplicates();
-    EXPECT_EQ(keys.size(), qsizetype(std::size(Menu)) - 3) << "a shortcut given twice";
+    EXPECT_EQ(keys.size(), qsizetype(std::size(Menu)) - 4) << "a shortcut given twice";
 }
 
 TEST_F(CommandMenuTest, OpensOnARightClickAnywhereAndFromTheKeyboard)

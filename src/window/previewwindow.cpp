@@ -1,0 +1,84 @@
+#include "window/previewwindow.h"
+
+#include "model/coloritems.h"
+#include "window/previewpainter.h"
+#include "window/usertext.h"
+#include "window/windowface.h"
+
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+// The sample itself, drawn over the whole of its widget: a larger window shows more of the
+// ruler, the line numbers and the empty text beside and below the sample.
+class PreviewView : public QWidget
+{
+public:
+    explicit PreviewView(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("viewPreview"));
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    void setStyles(const PreviewStyles &styles)
+    {
+        m_styles = styles;
+        updateGeometry();
+        update();
+    }
+
+    QSize sizeHint() const override { return PreviewPainter(m_styles).sampleSize(); }
+    QSize minimumSizeHint() const override { return QSize(40, 40); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        PreviewPainter(m_styles).paint(painter, rect());
+    }
+
+private:
+    PreviewStyles m_styles;
+};
+
+PreviewWindow::PreviewWindow(std::function<Shown()> source, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_source(std::move(source))
+{
+    setObjectName(QStringLiteral("frmPreview"));
+    setWindowTitle(UserText::previewTitle());
+    setFont(windowFace(font()));
+
+    m_view = new PreviewView(this);
+    m_state = new QLabel(this);
+    m_state->setObjectName(QStringLiteral("lblPreviewState"));
+    m_state->setTextFormat(Qt::PlainText);
+    m_state->setContentsMargins(6, 3, 6, 3);
+    // One line, there whether or not it says something, so the sample never moves.
+    m_state->setMinimumHeight(m_state->fontMetrics().height() + 6);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_view, 1);
+    layout->addWidget(m_state);
+
+    colorsChanged();
+    resize(sizeHint());
+}
+
+void PreviewWindow::colorsChanged()
+{
+    const Shown shown = m_source();
+    m_view->setStyles(PreviewStyling::styles(shown.colors));
+    if (ColorItems::isItemNumber(shown.unstored)) {
+        m_state->setText(UserText::previewShowsUnstored(ColorItems::name(shown.unstored)));
+    } else {
+        m_state->clear();
+    }
+}
+
+QImage PreviewWindow::sampleImage() const
+{
+    return m_view->grab().toImage();
+}

@@ -1,0 +1,381 @@
+// The preview: its sample drawn pixel by pixel in the items' colours as the editor shows them, and
+// its window following what the main window shows.
+#include "windowtest.h"
+
+#include "model/colortext.h"
+#include "window/bgrcolor.h"
+#include "window/previewpainter.h"
+#include "window/previewwindow.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSet>
+
+namespace
+{
+
+int item(const char *code)
+{
+    return ColorItems::numberOfCode(QString::fromLatin1(code));
+}
+
+// Every item shown in colours of its own: a dark text colour on a light background.
+QColor textOf(int n)
+{
+    return QColor::fromHsv(n * 10, 255, 130);
+}
+QColor backOf(int n)
+{
+    return QColor::fromHsv(n * 10, 70, 250);
+}
+ColorTable distinctTable()
+{
+    ColorTable table;
+    for (int n = 1; n <= ColorItems::Count; ++n)
+        table(n) = ColorRec{s("1"), s("0"), s("0"), ColorText::colorText(fromQColor(textOf(n))),
+                            ColorText::colorText(fromQColor(backOf(n)))};
+    return table;
+}
+
+// Drawn without smoothing, so that every pixel of a glyph has its text colour exactly.
+QFont sharpFont()
+{
+    QFont font = PreviewPainter::sampleFont();
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+struct Drawn {
+    QImage image;
+    PreviewPainter painter;
+};
+
+Drawn draw(const PreviewStyles &styles)
+{
+    PreviewPainter painter(styles, sharpFont());
+    QImage image(painter.sampleSize(), QImage::Format_RGB32);
+    QPainter p(&image);
+    painter.paint(p, image.rect());
+    p.end();
+    return {image, painter};
+}
+Drawn draw(const ColorTable &table)
+{
+    return draw(PreviewStyling::styles(table));
+}
+
+// The colours found inside r.
+QSet<QRgb> coloursIn(const QImage &image, const QRect &r)
+{
+    QSet<QRgb> found;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x)
+            found.insert(image.pixel(x, y) | 0xff000000u);
+    }
+    return found;
+}
+QSet<QRgb> colours(std::initializer_list<QColor> list)
+{
+    QSet<QRgb> set;
+    for (const QColor &c : list)
+        set.insert(c.rgb());
+    return set;
+}
+
+} // namespace
+
+// Each part is drawn on its item's background, its glyphs in its text colour and in nothing
+// else; the marks, the line numbers and the ruler as much as the words.
+TEST(PreviewPainter, EachPartInItsItemsOwnColours)
+{
+    const Drawn d = draw(distinctTable());
+    for (const char *code :
+         {"CMT", "SQT", "WQT", "NUM", "KW2", "URL", "RK1", "FND", "LNO", "MOD", "MRK",
+          "DFA", "DFC", "DFD", "TAB", "SPC", "ZEN", "EOL", "RAP", "EOF", "RUL", "BRC"}) {
+        SCOPED_TRACE(code);
+        const QRect place = d.painter.placeOf(QString::fromLatin1(code));
+        ASSERT_FALSE(place.isEmpty());
+        const int n = item(code);
+        // The bottom row is where the cursor line has its underline.
+        EXPECT_EQ(coloursIn(d.image, place.adjusted(0, 0, 0, -1)),
+                  colours({textOf(n), backOf(n)}));
+    }
+    // Around the sample: the plain text's background, the line numbers' column down the side.
+    const QRect all = d.image.rect();
+    EXPECT_EQ(d.image.pixel(all.right(), all.bottom()), backOf(item("TXT")).rgb());
+    const QRect numbers = d.painter.placeOf(s("LNO"));
+    EXPECT_EQ(d.image.pixel(numbers.left(), all.bottom()), backOf(item("LNO")).rgb());
+
+    // The cursor line's underline runs across the text in its colour.
+    const QRect underline = d.painter.placeOf(s("UND"));
+    ASSERT_EQ(underline.height(), 1);
+    EXPECT_EQ(coloursIn(d.image, underline), colours({textOf(item("UND"))}));
+    EXPECT_EQ(underline.right(), all.right());
+}
+
+// An item that is off: a mark is not drawn, a coloured word takes the colours of the text it
+// stands in (the URL those of its comment), a line number those of the plain line numbers.
+TEST(PreviewPainter, AnItemThatIsOffIsDrawnAsTheEditorThenDrawsIt)
+{
+    const struct {
+        const char *code;
+        const char *drawnAs; // whose colours its place has then; nullptr: only the background
+    } cases[] = {
+        {"NUM", "TXT"},   {"KW1", "TXT"},   {"CMT", "TXT"},   {"URL", "CMT"},   {"FND", "TXT"},
+        {"RK1", "TXT"},   {"BRC", "TXT"},   {"SQT", "TXT"},   {"TAB", nullptr}, {"SPC", nullptr},
+        {"ZEN", nullptr}, {"EOL", nullptr}, {"RAP", nullptr}, {"EOF", nullptr},
+    };
+    const Drawn on = draw(distinctTable());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        const QRect place = on.painter.placeOf(QString::fromLatin1(c.code));
+        ColorTable table = distinctTable();
+        table(item(c.code)).Disp = s("0");
+        const Drawn off = draw(table);
+        EXPECT_TRUE(off.painter.placesOf(QString::fromLatin1(c.code)).isEmpty());
+        const QSet<QRgb> found = coloursIn(off.image, place.adjusted(0, 0, 0, -1));
+        if (c.drawnAs) {
+            const int as = item(c.drawnAs);
+            EXPECT_EQ(found, colours({textOf(as), backOf(as)}));
+        } else {
+            EXPECT_EQ(found, colours({backOf(item("TXT"))}));
+        }
+    }
+
+    // The changed and the bookmarked line numbers, and a DIFF mark.
+    for (const char *code : {"MOD", "MRK", "DFA"}) {
+        SCOPED_TRACE(code);
+        const QRect place = on.painter.placeOf(QString::fromLatin1(code));
+        ColorTable table = distinctTable();
+        table(item(code)).Disp = s("0");
+        const Drawn off = draw(table);
+        const QSet<QRgb> found = coloursIn(off.image, place);
+        EXPECT_FALSE(found.contains(textOf(item(code)).rgb()));
+        EXPECT_FALSE(found.contains(backOf(item(code)).rgb()));
+        EXPECT_TRUE(found.contains(backOf(item("LNO")).rgb()));
+    }
+
+    // Without the ruler or the line numbers the text moves up or to the left.
+    ColorTable table = distinctTable();
+    table(item("RUL")).Disp = s("0");
+    table(item("LNO")).Disp = s("0");
+    const Drawn bare = draw(table);
+    EXPECT_TRUE(bare.painter.placesOf(s("RUL")).isEmpty());
+    EXPECT_TRUE(bare.painter.placesOf(s("MOD")).isEmpty());
+    EXPECT_EQ(bare.painter.placeOf(s("CMT")).topLeft(), QPoint(0, 0));
+    EXPECT_LT(bare.image.width(), on.image.width());
+    EXPECT_LT(bare.image.height(), on.image.height());
+}
+
+// What the editor forces or never uses changes no pixel; the same change to an item that does
+// use it does.
+TEST(PreviewPainter, WhatTheEditorIgnoresChangesNothing)
+{
+    const QImage base = draw(distinctTable()).image;
+    const struct {
+        const char *code;
+        QString ColorRec::*field;
+        const char *value;
+        bool changes;
+    } cases[] = {
+        {"TXT", &ColorRec::Disp, "0", false},
+        {"TXT", &ColorRec::Hutoji, "1", false},
+        {"TXT", &ColorRec::Kasen, "1", false},
+        {"RUL", &ColorRec::Hutoji, "1", false},
+        {"RUL", &ColorRec::Kasen, "1", false},
+        {"UND", &ColorRec::Hutoji, "1", false},
+        {"UND", &ColorRec::BackColor, "0000ff", false},
+        {"UND", &ColorRec::FontColor, "0000ff", true},
+        {"KW1", &ColorRec::Hutoji, "1", true},
+        {"CMT", &ColorRec::Kasen, "1", true},
+        {"LNO", &ColorRec::Hutoji, "1", true},
+        {"NUM", &ColorRec::Disp, "2", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.value);
+        ColorTable table = distinctTable();
+        table(item(c.code)).*c.field = s(c.value);
+        EXPECT_EQ(draw(table).image != base, c.changes);
+    }
+}
+
+// Bold thickens an item's glyphs, underline draws a line under them, both in its text colour.
+TEST(PreviewPainter, BoldAndUnderlineInTheTextColour)
+{
+    const auto inkOf = [](const ColorTable &table, const char *code) {
+        const Drawn d = draw(table);
+        const QRect place = d.painter.placeOf(QString::fromLatin1(code));
+        const QRgb ink = textOf(item(code)).rgb();
+        int count = 0;
+        int lowest = -1;
+        for (int y = place.top(); y <= place.bottom(); ++y) {
+            for (int x = place.left(); x <= place.right(); ++x) {
+                if ((d.image.pixel(x, y) | 0xff000000u) == ink) {
+                    ++count;
+                    lowest = y;
+                }
+            }
+        }
+        return std::pair{count, lowest};
+    };
+    const auto [plain, plainLowest] = inkOf(distinctTable(), "KW2");
+    ColorTable table = distinctTable();
+    table(item("KW2")).Hutoji = s("1");
+    EXPECT_GT(inkOf(table, "KW2").first, plain);
+    table = distinctTable();
+    table(item("KW2")).Kasen = s("1");
+    const auto [underlined, lowest] = inkOf(table, "KW2");
+    EXPECT_GT(underlined, plain);
+    EXPECT_GT(lowest, plainLowest);
+}
+
+// The items of the editor's 2.x line, where the colours hold them: the cursor line's background,
+// the caret, a selection, a further search hit and the note lines.
+TEST(PreviewPainter, TheLaterItemsWhereTheyAreShown)
+{
+    PreviewStyles styles = PreviewStyling::styles(distinctTable());
+    const QColor txtBack = backOf(item("TXT"));
+    const auto add = [&](const char *code, const char *value) {
+        const std::optional<ColorRec> r = ColorText::splitValue(s(value));
+        styles.insert(QString::fromLatin1(code), PreviewStyling::style(s(code), *r));
+    };
+    // The caret is always shown and has no background; the cursor line's has no text colour.
+    add("CAR", "0,0,0000ff,00ff00,0");
+    add("CBK", "1,0,00ff00,ffff00,0");
+    add("SEL", "1,0,ffffff,800000,0");
+    add("FN2", "1,0,000080,00ffff,0");
+    add("NOT", "1,0,008000,ff00ff,0");
+    const Drawn d = draw(styles);
+
+    const QRect caret = d.painter.placeOf(s("CAR"));
+    EXPECT_EQ(caret.left(), d.painter.placeOf(s("BRC")).left()) << "before the bracket";
+    EXPECT_EQ(coloursIn(d.image, caret), colours({QColor(255, 0, 0)}));
+    // On the cursor line the plain text's background is the cursor line's; the underline stays.
+    const QRect band = d.painter.placeOf(s("CBK"));
+    const QSet<QRgb> onBand = coloursIn(d.image, band.adjusted(0, 0, 0, -1));
+    EXPECT_TRUE(onBand.contains(QColor(0, 255, 255).rgb()));
+    EXPECT_FALSE(onBand.contains(txtBack.rgb()));
+    EXPECT_EQ(coloursIn(d.image, d.painter.placeOf(s("UND"))),
+              colours({textOf(item("UND")), QColor(255, 0, 0)}))
+        << "the caret stands over it";
+
+    // Above the note line at the bottom of each row.
+    const auto above = [](const QRect &r) { return r.adjusted(0, 0, 0, -1); };
+    EXPECT_EQ(coloursIn(d.image, above(d.painter.placeOf(s("SEL")))),
+              colours({QColor(255, 255, 255), QColor(0, 0, 0x80)}));
+    EXPECT_EQ(coloursIn(d.image, above(d.painter.placeOf(s("FN2")))),
+              colours({QColor(0x80, 0, 0), QColor(255, 255, 0)}));
+    const QList<QRect> notes = d.painter.placesOf(s("NOT"));
+    EXPECT_GT(notes.size(), 10);
+    EXPECT_EQ(coloursIn(d.image, notes.last()), colours({QColor(0, 0x80, 0)}));
+
+    // A selection whose two colours are one lies over the text, which keeps its colour.
+    add("SEL", "1,0,c56a31,c56a31,0");
+    const Drawn over = draw(styles);
+    const QSet<QRgb> selected = coloursIn(over.image, above(over.painter.placeOf(s("SEL"))));
+    EXPECT_TRUE(selected.contains(textOf(item("TXT")).rgb()));
+    EXPECT_FALSE(selected.contains(QColor(0x31, 0x6a, 0xc5).rgb()));
+    EXPECT_EQ(selected.size(), 2);
+
+    // A later item is drawn where the colours hold it, and not where they do not.
+    ColorTable table = distinctTable();
+    EXPECT_FALSE(PreviewStyling::styles(table).contains(s("SEL")));
+    table(item("SEL")) = rec("1", "0", "0", "ffffff", "800000");
+    table.setPresent(item("SEL"), true);
+    EXPECT_TRUE(PreviewStyling::styles(table).contains(s("SEL")));
+
+    // Off, or not in the colours at all, they are not drawn.
+    styles[s("SEL")].shown = false;
+    styles.remove(s("CBK"));
+    const Drawn without = draw(styles);
+    EXPECT_TRUE(without.painter.placesOf(s("SEL")).isEmpty());
+    EXPECT_TRUE(without.painter.placesOf(s("CBK")).isEmpty());
+    EXPECT_FALSE(without.painter.placesOf(s("CAR")).isEmpty());
+}
+
+class PreviewTest : public WindowTest
+{
+protected:
+    QAction *command() const { return control<QAction>("mnuPreview"); }
+    PreviewWindow *preview() const { return window->findChild<PreviewWindow *>(); }
+    QString state() const { return preview()->findChild<QLabel *>(s("lblPreviewState"))->text(); }
+    bool shows(const QColor &colour) const
+    {
+        const QImage image = preview()->sampleImage();
+        return coloursIn(image, image.rect()).contains(colour.rgb());
+    }
+};
+
+TEST_F(PreviewTest, OpensAsAWindowOfItsOwnOnceColoursAreShown)
+{
+    EXPECT_FALSE(command()->isEnabled());
+    load(distinctTable());
+    ASSERT_TRUE(command()->isEnabled());
+    command()->trigger();
+    ASSERT_NE(preview(), nullptr);
+    EXPECT_TRUE(preview()->isVisible());
+    EXPECT_TRUE(preview()->isWindow());
+    EXPECT_EQ(preview()->windowTitle(), s("プレビュー - Pigmara"));
+    EXPECT_NE(preview()->minimumSize(), preview()->maximumSize()) << "resizable";
+    // Asked for again, it is the same window.
+    command()->trigger();
+    EXPECT_EQ(window->findChildren<PreviewWindow *>().size(), 1);
+}
+
+TEST_F(PreviewTest, FollowsThePanelBeforeItIsStoredAndSaysSo)
+{
+    load(distinctTable());
+    command()->trigger();
+    clickItem(item("CMT"));
+    EXPECT_EQ(state(), QString());
+
+    control<QLineEdit>("txtBackColor")->setText(s("0000ff")); // red, not yet stored
+    EXPECT_TRUE(shows(QColor(255, 0, 0)));
+    EXPECT_FALSE(shows(backOf(item("CMT"))));
+    EXPECT_TRUE(state().contains(s("「コメント」")));
+    EXPECT_TRUE(state().contains(s("未反映")));
+
+    click("cmdSetColor");
+    EXPECT_EQ(state(), QString());
+    EXPECT_TRUE(shows(QColor(255, 0, 0)));
+
+    // A change that is no change in the editor's reading is nothing unstored.
+    control<QLineEdit>("txtBackColor")->setText(s("0000FF"));
+    EXPECT_EQ(state(), QString());
+
+    // Another item selected: the panel shows it, and the commands on every item reach it too.
+    clickItem(item("NUM"));
+    control<QLineEdit>("txtFontColor")->setText(s("00ff00"));
+    click("cmdFontColorAll");
+    EXPECT_FALSE(shows(textOf(item("KW1"))));
+    EXPECT_TRUE(shows(QColor(0, 255, 0)));
+
+    // A load of other colours.
+    load(plainTable(), "/tmp/x/b.col");
+    EXPECT_TRUE(shows(QColor(255, 255, 255)));
+    EXPECT_FALSE(shows(QColor(0, 255, 0)));
+}
+
+TEST_F(PreviewTest, ClosesWithTheMainWindow)
+{
+    load(distinctTable());
+    window->show();
+    command()->trigger();
+    ASSERT_TRUE(preview()->isVisible());
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(preview() == nullptr || !preview()->isVisible());
+
+    // Closed on its own, it is opened afresh.
+    window->show();
+    command()->trigger();
+    ASSERT_TRUE(preview()->isVisible());
+    preview()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(preview(), nullptr);
+}
