@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -267,10 +268,18 @@ void ItemLabel::paintEvent(QPaintEvent *)
     const QRect r = rect();
     const QColor mark = markColor(palette().color(QPalette::Window));
     if (m_absent) {
-        // Hatched under the caption: the item is not in the file, shown in the editor's default.
+        // Hatched: the item is not in the file, shown in the editor's default. The hatching
+        // leaves the caption on its own background, so it reads as well as the item's own
+        // colours let it; lines across a light caption (半角空白's grey) would hide it.
         QColor hatch = mark;
         hatch.setAlpha(150);
+        const QRect caption =
+            painter.boundingRect(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs, text())
+                .adjusted(-2, -1, 2, 1);
+        painter.save();
+        painter.setClipRegion(QRegion(r).subtracted(QRegion(caption)));
         painter.fillRect(r, QBrush(hatch, Qt::BDiagPattern));
+        painter.restore();
     }
     painter.setPen(palette().color(QPalette::WindowText));
     if (hasFocus())

@@ -1,10 +1,13 @@
 #include "windowtest.h"
 
+#include "model/colortext.h"
 #include "model/failure.h"
 
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace
 {
@@ -121,4 +124,55 @@ TEST_F(WindowTest, ColourThatIsNotHexStopsTheDrawingAtThatStep)
     EXPECT_EQ(qobject_cast<ItemLabel *>(label)->text(), ColorItems::name(3));
     EXPECT_EQ(qobject_cast<ItemLabel *>(itemLabel(2))->text(), s("◆") + ColorItems::name(2));
     EXPECT_EQ(qobject_cast<ItemLabel *>(itemLabel(4))->text(), s("◆") + ColorItems::name(4));
+}
+
+// An absent item is hatched around its caption, never across it: the caption keeps the contrast
+// of the item's own colours, light grey on cream as much as yellow on black.
+TEST_F(WindowTest, HatchingOfAnAbsentItemLeavesItsCaptionOnItsOwnBackground)
+{
+    ColorTable table = plainTable();
+    const struct {
+        int n;
+        const char *value;
+    } cases[] = {{7, "0,0,c0c0c0,f0fbff,0"},  // 半角空白
+                 {8, "1,0,c0c0c0,f0fbff,0"},  // 日本語空白
+                 {9, "1,0,00ffff,f0fbff,0"},  // コントロールコード
+                 {12, "1,0,ffff00,000000,0"}, // EOF記号, light on black
+                 {18, "1,1,808040,f0fbff,1"}};
+    for (const auto &c : cases)
+        table(c.n) = *ColorText::splitValue(s(c.value));
+    load(table);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.n);
+        ItemLabel *label = itemLabel(c.n);
+        label->setAbsent(false);
+        const QImage present = label->grab().toImage();
+        label->setAbsent(true);
+        const QImage absent = label->grab().toImage();
+        // The caption's box, where the present label draws anything but its background.
+        const QRgb back = present.pixel(present.width() - 2, 0);
+        int left = present.width(), right = -1, top = present.height(), bottom = -1;
+        for (int y = 0; y < present.height(); ++y) {
+            for (int x = 0; x < present.width() - 4; ++x) {
+                if (present.pixel(x, y) != back) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        ASSERT_LT(left, right);
+        int hatched = 0;
+        for (int y = 0; y < present.height(); ++y) {
+            for (int x = 0; x < present.width(); ++x) {
+                if (absent.pixel(x, y) == present.pixel(x, y))
+                    continue;
+                ++hatched;
+                EXPECT_TRUE(x < left - 1 || x > right + 1 || y < top - 1 || y > bottom + 1)
+                    << "hatched at " << x << "," << y;
+            }
+        }
+        EXPECT_GT(hatched, 20) << "the hatching shows beside the caption";
+    }
 }
