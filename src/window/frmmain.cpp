@@ -166,6 +166,8 @@ void frmMain::takeLoaded(LoadedColors loaded)
     setWindowTitle(source.kind() == ColorSource::Kind::VsCodeTheme
                        ? UserText::windowTitleFromTheme(source.name())
                        : UserText::windowTitle());
+    if (loaded.source.isColorFile())
+        m_lastColorFile = loaded.source.path();
     m_panel->setEditable(true);
     m_cmdUpdate->setEnabled(true);
     for (int n = 1; n <= ColorItems::Count; ++n)
@@ -304,6 +306,12 @@ std::optional<QString> frmMain::chooseFile(FileKind kind)
                              defaultPath, WindowsPath::winePrefix(),
                              [](const QString &folder) { return QFileInfo(folder).isDir(); })
                        : *choice;
+    if (kind == FileKind::SettingsFile && *choice == QStringLiteral("*.ini") &&
+        !m_hasWindowsFolders()) {
+        // No editor's file to start beside and no Wine prefix to look in: the user's own
+        // folder, not wherever the program was started from.
+        dialog.start = QDir::toNativeSeparators(QDir::homePath() + QStringLiteral("/*.ini"));
+    }
     std::optional<QString> chosen;
     const bool shown = attempt([&] {
         chosen = kind == FileKind::SavedColorFile ? m_toolkit.saveFile(dialog)
@@ -313,6 +321,15 @@ std::optional<QString> frmMain::chooseFile(FileKind kind)
         return std::nullopt; // the choice stays as it was
     *choice = chosen.value_or(QString());
     return chosen;
+}
+
+bool frmMain::hasWindowsFolders()
+{
+#ifdef Q_OS_WIN
+    return true;
+#else
+    return QFileInfo(WindowsPath::winePrefix()).isDir();
+#endif
 }
 
 void frmMain::startBesideEditorSettings(QString &choice, const QString &pattern, bool chooseIni)

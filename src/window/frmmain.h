@@ -58,6 +58,12 @@ public:
     // How the file dialogs learn where the editor's sakura.ini files are; this system's unless a
     // test says otherwise. Asked only when a dialog is about to be shown.
     void setSettingsFinder(std::function<QStringList()> find) { m_findSettings = std::move(find); }
+    // Whether there are Windows folders to look in for the editor's files: always on Windows,
+    // elsewhere while the Wine prefix exists. This system's unless a test says otherwise.
+    void setWindowsFoldersCheck(std::function<bool()> check)
+    {
+        m_hasWindowsFolders = std::move(check);
+    }
 
     const ColorSession &session() const { return m_session; }
     const ColorTable &colorTable() const { return m_session.colors(); }
@@ -148,12 +154,15 @@ private:
     std::function<QStringList()> m_findSettings = [] {
         return SettingsFinder::findSakuraIni(SettingsFinder::systemFolders());
     };
+    static bool hasWindowsFolders();
+    std::function<bool()> m_hasWindowsFolders = hasWindowsFolders;
     ItemNumber m_curItem = 0;
     // Where each file dialog starts next: the user's last choice.
     QString m_colorFileChoice = QStringLiteral("*.col");
     QString m_settingsChoice = QStringLiteral("*.ini");
     QString m_saveChoice = QStringLiteral("*.col");
     QString m_themeChoice = QStringLiteral("*.json");
+    QString m_lastColorFile; // the colour file last opened or saved, still known after a type
 
     CommandMenu *m_commandMenu = nullptr;
     QList<ItemLabel *> m_itemLabels; // item n at n - 1

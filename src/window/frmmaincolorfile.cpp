@@ -5,6 +5,7 @@
 #include "toolkit/toolkit.h"
 #include "window/usertext.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 void frmMain::openColorFile()
@@ -55,8 +56,13 @@ void frmMain::saveColorFileAs()
     // Store the panel, as the overwrite does (an unedited item the file lacks stays out of it);
     // its failure is shown.
     storePanel(ColorSession::Store::KeepsUneditedAbsent);
-    if (m_session.source().isColorFile())
+    if (m_session.source().isColorFile()) {
         m_saveChoice = m_session.source().path(); // offered under the name it has
+    } else if (!m_lastColorFile.isEmpty()) {
+        // The colours of a type: offered beside the colour file last opened or saved.
+        m_saveChoice =
+            QDir::toNativeSeparators(QFileInfo(m_lastColorFile).path() + QStringLiteral("/*.col"));
+    }
     const std::optional<QString> chosen = chooseFile(FileKind::SavedColorFile);
     if (!chosen)
         return;
@@ -64,6 +70,8 @@ void frmMain::saveColorFileAs()
     if (QFileInfo::exists(path) && message(UserText::confirmReplaceExisting(path),
                                            MsgButtons::YesNoDefaultNo) == MsgResult::No)
         return;
-    if (attempt([&] { m_session.saveAs(path); }))
-        message(UserText::saved());
+    if (!attempt([&] { m_session.saveAs(path); }))
+        return;
+    m_lastColorFile = path;
+    message(UserText::saved());
 }

@@ -607,6 +607,25 @@ TEST_F(FileCommandsTest,
     EXPECT_EQ(window->colFile(), QString());
 }
 
+// With no editor's file found and no Wine prefix to look in, 取得 starts in the home folder; the
+// colour file dialog, where colour files may lie, where it always started.
+TEST_F(FileCommandsTest, WithoutAWinePrefixTheSettingsDialogStartsAtHome)
+{
+    window->setWindowsFoldersCheck([] { return false; });
+    openIni(QString());
+    open(QString());
+    openIni(iniFile);
+    ASSERT_EQ(toolkit.filesAsked.size(), 3);
+    EXPECT_EQ(toolkit.filesAsked[0].start,
+              QDir::toNativeSeparators(QDir::homePath() + s("/*.ini")));
+    EXPECT_EQ(toolkit.filesAsked[1].start, s("*.col"));
+    EXPECT_EQ(toolkit.filesAsked[2].start, inPrefix("Program Files/sakura/*.ini"))
+        << "after a cancel, as always";
+    EXPECT_EQ(window->sakuraIni(), iniFile);
+    openIni(QString());
+    EXPECT_EQ(toolkit.filesAsked[3].start, iniFile) << "the user's last choice";
+}
+
 TEST_F(FileCommandsTest, BothDialogsStartBesideTheEditorsOneSakuraIniUntilTheUserChooses)
 {
     window->setSettingsFinder([this] {
@@ -634,6 +653,7 @@ TEST_F(FileCommandsTest, BothDialogsStartBesideTheEditorsOneSakuraIniUntilTheUse
         toolkit.filesAsked.clear();
         window = std::make_unique<frmMain>(toolkit);
         window->setSettingsFinder([this] { return found; });
+        window->setWindowsFoldersCheck([] { return true; });
         openIni(QString());
         openIni(QString());
         ASSERT_EQ(toolkit.filesAsked.size(), 2);

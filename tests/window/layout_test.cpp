@@ -190,6 +190,7 @@ TEST_F(WindowTest, StartClearsThePathsAndSetsUpTheFileDialogs)
         EXPECT_EQ(started.colorTable()(n), ColorRec{});
 
     started.setSettingsFinder([] { return QStringList(); });
+    started.setWindowsFoldersCheck([] { return true; }); // a Wine prefix, but no editor in it
     for (const char *button : {"cmdOpen", "cmdOpenIni"})
         QTest::mouseClick(started.findChild<QWidget *>(QLatin1String(button)), Qt::LeftButton);
     ASSERT_EQ(fresh.filesAsked.size(), 2);

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -214,6 +215,34 @@ TEST_F(LoadTypeTest, WithoutAColourFileTheOverwriteSavesAs)
     EXPECT_EQ(takeMessageTexts(),
               QStringList({s("上書きします。よろしいですか？"), s("上書きしました。")}));
     EXPECT_EQ(toolkit.savesAsked.size(), 1);
+}
+
+// Saved under a new name, a type's colours are offered beside the colour file last opened or
+// saved; with none yet, where the dialog always started.
+TEST_F(LoadTypeTest, TheSaveDialogStartsBesideTheLastColourFile)
+{
+    openIni(iniFile);
+    loadType(1);
+    click("cmdUpdate");
+    ASSERT_EQ(toolkit.savesAsked.size(), 1);
+    EXPECT_EQ(toolkit.savesAsked[0].start, s("*.col"));
+
+    QTemporaryDir other;
+    const QString otherFile = copyInto(other.path(), colFile);
+    open(otherFile);
+    loadType(1);
+    takeMessageTexts();
+    click("cmdUpdate"); // cancelled
+    ASSERT_EQ(toolkit.savesAsked.size(), 2);
+    EXPECT_EQ(toolkit.savesAsked[1].start, QDir::toNativeSeparators(other.path() + s("/*.col")));
+
+    const QString saved = dir.filePath(QStringLiteral("saved.col"));
+    toolkit.fileAnswers.append(saved);
+    click("cmdUpdate");
+    loadType(2);
+    click("cmdUpdate");
+    ASSERT_EQ(toolkit.savesAsked.size(), 4);
+    EXPECT_EQ(toolkit.savesAsked[3].start, QDir::toNativeSeparators(dir.path() + s("/*.col")));
 }
 
 TEST_F(LoadTypeTest, NeedsTheTypeList)

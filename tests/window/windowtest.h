@@ -28,11 +28,13 @@ protected:
     ScriptedToolkit toolkit;
     std::unique_ptr<frmMain> window = std::make_unique<frmMain>(toolkit);
 
-    // Whatever this machine has: no editor running, no sakura.ini of its own to start beside.
+    // Whatever this machine has: no editor running, no sakura.ini of its own to start beside, a
+    // Wine prefix to look in.
     WindowTest()
     {
         window->setEditorPresenceCheck([] { return EditorPresence::NotRunning; });
         window->setSettingsFinder([] { return QStringList(); });
+        window->setWindowsFoldersCheck([] { return true; });
     }
 
     template <class Widget = QWidget> Widget *control(const QString &name) const
