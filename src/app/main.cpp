@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/onceshown.h"
 #include "app/startup.h"
 #include "app/vscodeconvert.h"
 
@@ -46,11 +47,10 @@ int main(int argc, char *argv[])
     Startup startup;
     startup.window().show();
     if (!request.colorFile.isEmpty()) {
-        // Once the window is up, so that a message about the file has it behind it.
-        QMetaObject::invokeMethod(
-            &startup.window(),
-            [&startup, file = request.colorFile] { startup.window().openNamedColorFile(file); },
-            Qt::QueuedConnection);
+        // Once the window is on the screen, so that a message about the file stands over it.
+        runOnceShown(&startup.window(), [&startup, file = request.colorFile] {
+            startup.window().openNamedColorFile(file);
+        });
     }
     return app.exec();
 }
