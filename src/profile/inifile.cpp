@@ -3,15 +3,17 @@
 #include "profile/atomicreplace.h"
 #include "profile/filemessages.h"
 #include "profile/filesizelimit.h"
+#include "profile/posixfile.h"
 #include "profile/profileerror.h"
 #include "profile/systemreason.h"
 #include "profile/textencoding.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace
 {
@@ -24,25 +26,38 @@ QByteArray loadBytes(const QString &path)
     };
     if (path.isEmpty())
         fail(ProfileError::Kind::MissingFile, QStringLiteral("ファイルが指定されていません"));
-    const QFileInfo info(path);
-    if (info.isDir())
+    // The name's own bytes (see PosixFile::encodeName), never Qt's reading of them.
+    struct stat status;
+    const bool there = ::stat(PosixFile::encodeName(path).constData(), &status) == 0;
+    if (there && S_ISDIR(status.st_mode))
         fail(ProfileError::Kind::ReadFailed, systemReason(EISDIR, QString()));
     // A device or a named pipe is no settings file; opening a pipe would wait for a writer.
-    if (info.exists() && !info.isFile())
+    if (there && !S_ISREG(status.st_mode))
         fail(ProfileError::Kind::ReadFailed, QStringLiteral("通常のファイルではありません"));
-    QFile file(path);
     errno = 0;
+    PosixFile::Descriptor fd = PosixFile::open(path, O_RDONLY | O_NONBLOCK);
+    QFile file;
     // Unbuffered: the bytes go straight into a buffer of the file's own size.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    if (!fd.isOpen() || !file.open(fd.get(), QIODevice::ReadOnly | QIODevice::Unbuffered,
+                                   QFileDevice::AutoCloseHandle)) {
         const int errorNumber = errno;
         // Only a file that is not there counts as missing; a folder we may not look into
         // is a failure like any other.
-        if (!info.exists() && (errorNumber == ENOENT || errorNumber == 0))
+        if (!there && (errorNumber == ENOENT || errorNumber == 0)) {
+            const QString folder = path.left(path.lastIndexOf(u'/') + 1);
+            struct stat folderStatus;
+            const bool folderThere =
+                ::stat(PosixFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder)
+                           .constData(),
+                       &folderStatus) == 0 &&
+                S_ISDIR(folderStatus.st_mode);
             fail(ProfileError::Kind::MissingFile,
-                 info.absoluteDir().exists() ? QStringLiteral("ファイルが見つかりません")
-                                             : QStringLiteral("フォルダーが見つかりません"));
+                 folderThere ? QStringLiteral("ファイルが見つかりません")
+                             : QStringLiteral("フォルダーが見つかりません"));
+        }
         fail(ProfileError::Kind::ReadFailed, systemReason(errorNumber, file.errorString()));
     }
+    fd.release(); // the file closes it
     if (file.size() > MaxProfileFileSize)
         fail(ProfileError::Kind::ReadFailed, FileMessages::tooLarge());
     errno = 0;
@@ -85,10 +100,12 @@ void checkWritablePath(const QString &path)
     };
     if (path.isEmpty())
         fail(QStringLiteral("ファイルが指定されていません"));
-    const QFileInfo info(path);
-    if (info.isDir())
+    struct stat status;
+    if (::stat(PosixFile::encodeName(path).constData(), &status) != 0)
+        return; // not there (yet): the write decides
+    if (S_ISDIR(status.st_mode))
         fail(systemReason(EISDIR, QString()));
-    if (info.exists() && !info.isFile())
+    if (!S_ISREG(status.st_mode))
         fail(QStringLiteral("通常のファイルではありません"));
 }
 

@@ -32,8 +32,20 @@ private:
     int m_fd = -1;
 };
 
+// A name keeps the bytes the file system has for it. Names are UTF-8 here; a byte that is not
+// part of valid UTF-8 (a code page 932 name unpacked from a Windows archive) is held as the lone
+// surrogate U+DC00 + byte, and given back as that byte.
 QByteArray encodeName(const QString &path);
 QString decodeName(const QByteArray &name);
+
+// The path as the file system names it, for a path that came through a part of the system that
+// cannot hold such bytes (a file dialog, the command line: they show each as U+FFFD): each part
+// that is not there is looked for in its folder among the names that show so, and taken when
+// exactly one does. A path that is there, or that matches nothing or several, is given back as it
+// is.
+QString nameOnDisk(const QString &path);
+// Whether anything is there by that name (a link to nothing counts).
+bool exists(const QString &path);
 Descriptor open(const QString &path, int flags, mode_t mode = 0);
 
 // The whole file from its start, never more than maxSize + 1 bytes.

@@ -7,6 +7,7 @@
 #include "model/colortext.h"
 #include "model/editorvalue.h"
 #include "model/failure.h"
+#include "profile/posixfile.h"
 #include "profile/putbacknotice.h"
 
 namespace
@@ -60,6 +61,16 @@ void ColorSession::take(const LoadedColors &loaded)
         for (int n = 1; n <= ColorItems::AllCount; ++n)
             m_baseline.setPresent(n, false);
     }
+}
+
+QString ColorSession::fileNamed(const QString &path)
+{
+    return PosixFile::nameOnDisk(path);
+}
+
+bool ColorSession::fileExists(const QString &path)
+{
+    return PosixFile::exists(path);
 }
 
 QStringList ColorSession::takePutBackFiles()

@@ -52,6 +52,13 @@ public:
     // have no baseline: no file holds them yet, so all of them are unwritten.
     void take(const LoadedColors &loaded);
 
+    // The path as the file system names it (PosixFile::nameOnDisk): a file dialog or the command
+    // line gives a name that is not UTF-8 (code page 932, from a Windows archive) without its
+    // bytes.
+    static QString fileNamed(const QString &path);
+    // Whether anything is there by the name's own bytes.
+    static bool fileExists(const QString &path);
+
     // The files that the reads and writes since the last call found half-written by a write in
     // place that was stopped, and put back from its kept copy before going on (PutBackNotice).
     static QStringList takePutBackFiles();

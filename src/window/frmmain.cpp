@@ -319,6 +319,8 @@ std::optional<QString> frmMain::chooseFile(FileKind kind)
     });
     if (!shown)
         return std::nullopt; // the choice stays as it was
+    if (chosen)
+        chosen = ColorSession::fileNamed(*chosen); // a name's own bytes, which the dialog lost
     *choice = chosen.value_or(QString());
     return chosen;
 }

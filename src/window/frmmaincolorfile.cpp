@@ -14,8 +14,9 @@ void frmMain::openColorFile()
         openColorFileAt(*path);
 }
 
-void frmMain::openNamedColorFile(const QString &path)
+void frmMain::openNamedColorFile(const QString &named)
 {
+    const QString path = ColorSession::fileNamed(named); // the command line lost a name's bytes
     m_colorFileChoice = path; // as though chosen in the dialog, which starts there next
     openColorFileAt(path);
 }
@@ -67,8 +68,8 @@ void frmMain::saveColorFileAs()
     if (!chosen)
         return;
     const QString path = *chosen;
-    if (QFileInfo::exists(path) && message(UserText::confirmReplaceExisting(path),
-                                           MsgButtons::YesNoDefaultNo) == MsgResult::No)
+    if (ColorSession::fileExists(path) && message(UserText::confirmReplaceExisting(path),
+                                                  MsgButtons::YesNoDefaultNo) == MsgResult::No)
         return;
     if (!attempt([&] { m_session.saveAs(path); }))
         return;

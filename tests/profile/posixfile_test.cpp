@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -56,3 +58,67 @@ TEST(PosixFileHolds, OnlyTheVeryBytesCount)
 }
 
 } // namespace
+
+// A name keeps the bytes the file system has for it, whatever they are.
+TEST(PosixFileNames, EveryByteStringComesBackAsItWas)
+{
+    const QByteArray names[] = {
+        "plain.col",
+        "\xe8\x89\xb2\xe8\xa8\xad\xe5\xae\x9a.col", // 色設定 in UTF-8
+        "\x90\x46\x90\xdd\x92\xe8.col",             // 色設定 in code page 932
+        "a\x80z",                                   // a lone continuation byte
+        "\xe8\x89",                                 // a sequence cut short
+        "\xed\xa0\x80",                             // a surrogate written as UTF-8
+        "\xc0\xaf",                                 // an overlong '/'
+        "\xf4\x90\x80\x80",                         // past U+10FFFF
+        "\xf0\x9f\x8e\xa8\xff",                     // a character beyond the BMP, then FF
+    };
+    for (const QByteArray &name : names) {
+        SCOPED_TRACE(name.toHex().toStdString());
+        const QString decoded = PosixFile::decodeName(name);
+        EXPECT_EQ(PosixFile::encodeName(decoded), name);
+        if (name.isValidUtf8())
+            EXPECT_EQ(decoded, QString::fromUtf8(name));
+        else
+            EXPECT_FALSE(decoded.contains(QChar::ReplacementCharacter));
+    }
+    // A real U+FFFD in a name is a name like any other.
+    EXPECT_EQ(PosixFile::encodeName(QStringLiteral("\uFFFD.col")), QByteArray("\xef\xbf\xbd.col"));
+}
+
+// What a dialog or the command line gives for such a name (U+FFFD for each byte it could not
+// read) is taken back to the name itself when exactly one name in its folder reads so.
+TEST(PosixFileNames, TheNameOnDiskIsFoundForWhatADialogShows)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    auto make = [&](const QByteArray &name) {
+        const int fd = ::open((folder + name).constData(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    };
+    const QByteArray sjis = "\x90\x46\x90\xdd\x92\xe8.col";
+    make(sjis);
+    ASSERT_EQ(::mkdir((folder + "\x83\x65").constData(), 0755), 0);
+    make("\x83\x65/\x83\x4c.col");
+    const QString shown = dir.path() + u'/' + QString::fromUtf8(sjis);
+    ASSERT_TRUE(shown.contains(QChar::ReplacementCharacter));
+    EXPECT_EQ(PosixFile::encodeName(PosixFile::nameOnDisk(shown)), folder + sjis);
+    EXPECT_EQ(PosixFile::encodeName(PosixFile::nameOnDisk(
+                  dir.path() + u'/' + QString::fromUtf8("\x83\x65/\x83\x4c.col"))),
+              folder + "\x83\x65/\x83\x4c.col");
+    EXPECT_TRUE(PosixFile::exists(PosixFile::nameOnDisk(shown)));
+    EXPECT_FALSE(QFile::exists(shown));
+
+    // Two names that read the same: no telling which, so the path stays as shown.
+    make("\x91\x46\x90\xdd\x92\xe8.col");
+    EXPECT_EQ(PosixFile::nameOnDisk(shown), shown);
+    const QString plain = dir.path() + QStringLiteral("/none.col");
+    EXPECT_EQ(PosixFile::nameOnDisk(plain), plain);
+    // Qt cannot name them to remove them.
+    for (const QByteArray &name :
+         {sjis, QByteArray("\x91\x46\x90\xdd\x92\xe8.col"), QByteArray("\x83\x65/\x83\x4c.col")})
+        ::unlink((folder + name).constData());
+    ::rmdir((folder + "\x83\x65").constData());
+}

@@ -4,16 +4,22 @@
 
 #include "model/colortext.h"
 #include "model/failure.h"
+#include "profile/posixfile.h"
 #include "profile/writefault.h"
 #include "testfiles.h"
 #include "unprivileged.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace TestFiles;
 
@@ -263,6 +269,46 @@ TEST_F(FileCommandsTest, AFailedOverwriteIsReportedAndNeverShownAsDone)
     EXPECT_TRUE(shown->contains(colFile));
     EXPECT_FALSE(shown->contains(s("上書きしました。"))) << shown->toStdString();
     EXPECT_EQ(readBytes(colFile), original);
+}
+
+// A colour file whose name is code page 932 bytes, as a Windows archive unpacked leaves it: the
+// dialog shows each byte it cannot read as U+FFFD, and the file is still the one opened, written
+// and asked about, under its own name; no second file appears.
+TEST_F(FileCommandsTest, ANameInCodePage932KeepsItsBytesFromTheDialogToTheWrite)
+{
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    const QByteArray name = "\x90\x46\x90\xdd\x92\xe8.col"; // 色設定.col
+    {
+        QFile file;
+        const int fd = ::open((folder + name).constData(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_TRUE(file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+        file.write(fixture("keys-any-order-sjis.col"));
+    }
+    const QString shown = dir.path() + u'/' + QString::fromUtf8(name); // as the dialog gives it
+    auto bytesOfIt = [&] {
+        QFile file;
+        const int fd = ::open((folder + name).constData(), O_RDONLY);
+        return fd >= 0 && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)
+                   ? file.readAll()
+                   : QByteArray();
+    };
+    const QStringList before = entries(dir.path());
+    open(shown);
+    EXPECT_EQ(takeMessageTexts(), QStringList());
+    EXPECT_EQ(PosixFile::encodeName(window->colFile()), folder + name);
+    box("chkKasen")->setChecked(true);
+    click("cmdUpdate");
+    EXPECT_EQ(takeMessageTexts().value(1), s("上書きしました。"));
+    EXPECT_NE(bytesOfIt(), fixture("keys-any-order-sjis.col"));
+
+    toolkit.fileAnswers.append(shown);
+    toolkit.messageAnswers = {MsgResult::Yes};
+    window->findChild<QAction *>(QStringLiteral("mnuSaveAs"))->trigger();
+    EXPECT_EQ(toolkit.messages.size(), 2); // asked whether to replace it, then saved
+    EXPECT_EQ(toolkit.messages.value(0).buttons, MsgButtons::YesNoDefaultNo);
+    EXPECT_EQ(entries(dir.path()), before);
+    ::unlink((folder + name).constData()); // Qt cannot name it to remove it
 }
 
 // A colour file that a write in place left half-written when it was killed: opening it puts the
