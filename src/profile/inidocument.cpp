@@ -294,8 +294,10 @@ struct Edit {
 
 QByteArray applyEdits(const QByteArray &bytes, QList<Edit> &edits)
 {
-    std::stable_sort(edits.begin(), edits.end(),
-                     [](const Edit &a, const Edit &b) { return a.at < b.at; });
+    const auto before = [](const Edit &a, const Edit &b) { return a.at < b.at; };
+    // Sections asked for in file order give their edits in order already.
+    if (!std::is_sorted(edits.begin(), edits.end(), before))
+        std::stable_sort(edits.begin(), edits.end(), before);
     qsizetype size = bytes.size();
     for (const Edit &edit : edits)
         size += edit.insert.size() - edit.remove;
