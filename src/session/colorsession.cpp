@@ -10,6 +10,8 @@
 #include "profile/posixfile.h"
 #include "profile/putbacknotice.h"
 
+#include <QFileInfo>
+
 namespace
 {
 
@@ -27,6 +29,24 @@ void requireColors(const ColorRec &r)
     ColorText::colorValue(r.BackColor);
     ColorText::colorValue(r.FontColor);
 }
+
+// Whether path names the colour file at source: the same text, or the same file reached
+// through another name.
+bool sameFile(const QString &path, const QString &source)
+{
+    return path == source || QFileInfo(path) == QFileInfo(source);
+}
+
+ChangedWrite::BothChanged changedWriteHow(ColorSession::BothChanged how)
+{
+    return how == ColorSession::BothChanged::WriteOurs ? ChangedWrite::BothChanged::WriteOurs
+                                                       : ChangedWrite::BothChanged::Refuse;
+}
+
+const QString ColorFileNotOverwritten = QStringLiteral("色設定ファイルを上書きできませんでした。");
+const QString ColorFileNotSaved = QStringLiteral("色設定ファイルを保存できませんでした。");
+const QString SettingsNotWritten =
+    QStringLiteral("サクラエディタの設定ファイルに書き込めませんでした。");
 
 } // namespace
 
@@ -53,6 +73,11 @@ LoadedColors ColorSession::readVsCodeTheme(const QString &path)
 
 void ColorSession::take(const LoadedColors &loaded)
 {
+    const ColorSource::Kind kind = loaded.source.kind();
+    // A type's or a theme's colours over colours already here are a change like an edit;
+    // opening a colour file starts again.
+    const bool change = hasColors() && kind != ColorSource::Kind::ColorFile;
+    State before{m_colors, m_baseline, m_source};
     m_colors = loaded.table;
     m_source = loaded.source;
     markWritten();
@@ -60,6 +85,16 @@ void ColorSession::take(const LoadedColors &loaded)
         m_baseline = ColorTable();
         for (int n = 1; n <= ColorItems::AllCount; ++n)
             m_baseline.setPresent(n, false);
+    }
+    if (change) {
+        push(Step{{kind == ColorSource::Kind::SettingsType ? ColorChange::Kind::LoadType
+                                                           : ColorChange::Kind::LoadTheme,
+                   0},
+                  {},
+                  std::move(before)});
+    } else {
+        m_history.clear();
+        m_done = 0;
     }
 }
 
@@ -98,7 +133,7 @@ void ColorSession::store(int n, const ColorRec &record, Store how)
     // An item the file lacks shows the editor's default: it joins the file once edited.
     if (how == Store::AddsAbsentItem || changed)
         next.setPresent(n, true);
-    apply(next);
+    apply(next, {ColorChange::Kind::Store, n});
     requireColors(record);
 }
 
@@ -106,49 +141,140 @@ void ColorSession::unify(Field field, const QString &colorText)
 {
     QString ColorRec::*const member =
         field == Field::FontColor ? &ColorRec::FontColor : &ColorRec::BackColor;
+    const ColorChange change{field == Field::FontColor ? ColorChange::Kind::UnifyFontColor
+                                                       : ColorChange::Kind::UnifyBackColor,
+                             0};
     ColorTable next = m_colors;
-    for (int n = 1; n <= ColorItems::Count; ++n) {
-        if (!next.isPresent(n))
-            continue; // an item the file lacks stays as the editor would have it
+    for (int n = 1; n <= ColorItems::AllCount; ++n) {
+        if (ColorItems::isLater(n) && !next.isPresent(n))
+            continue; // a later item the colours lack is not listed
         next(n).*member = colorText;
+        next.setPresent(n, true); // as the editor will show it: it joins the file
         try {
             requireColors(next(n));
         } catch (const TypeError &) {
-            apply(next); // the items up to this one keep the new text
+            apply(next, change); // the items up to this one keep the new text
             throw;
         }
     }
-    apply(next);
+    apply(next, change);
 }
 
-bool ColorSession::overwrite()
+WriteResult ColorSession::overwrite(BothChanged how)
 {
     if (!m_source.isColorFile())
-        return false;
-    ColorFile::overwrite(m_source.path(), m_colors);
-    m_colors.markWritten(); // the file holds these texts now
-    markWritten();
-    return true;
+        return {};
+    const QString &path = m_source.path();
+    ChangedWrite::Result result = ChangedWrite::write(
+        {path, ColorFile::Section, ColorFileNotOverwritten}, m_colors, changedWriteHow(how));
+    if (!result.fileFound) {
+        ColorFile::overwrite(path, m_colors); // made again, holding the whole scheme
+        m_colors.markWritten();
+        markWritten();
+        return {true, {}};
+    }
+    return tookWrite(std::move(result));
 }
 
-void ColorSession::saveAs(const QString &path)
+WriteResult ColorSession::saveAs(const QString &path, BothChanged how)
 {
+    if (m_source.isColorFile() && sameFile(path, m_source.path())) {
+        ChangedWrite::Result result = ChangedWrite::write(
+            {path, ColorFile::Section, ColorFileNotSaved}, m_colors, changedWriteHow(how));
+        if (result.fileFound) {
+            const WriteResult written = tookWrite(std::move(result));
+            if (written.written)
+                m_source = ColorSource::colorFile(path);
+            return written;
+        }
+    }
     ColorFile::saveAs(path, m_colors);
     m_source = ColorSource::colorFile(path); // the overwrite writes here from now on
     m_colors.markWritten();
     markWritten();
+    return {true, {}};
 }
 
-void ColorSession::writeType(int t)
+WriteResult ColorSession::writeType(int t, BothChanged how)
 {
+    const bool ownType = m_source.kind() == ColorSource::Kind::SettingsType &&
+                         m_source.path() == m_settingsFile && m_source.type() == t;
+    if (ownType) {
+        ChangedWrite::Result result =
+            ChangedWrite::write({m_settingsFile, TypeSettings::section(t), SettingsNotWritten},
+                                m_colors, changedWriteHow(how));
+        if (result.fileFound)
+            return tookWrite(std::move(result));
+    }
+    // Into another type, or a sakura.ini that is not there (refused).
     TypeSettings::writeType(m_settingsFile, t, m_colors);
+    if (ownType)
+        m_colors.markWritten();
     markWritten(); // the type holds them now, and loading its colours gives them back
+    return {true, {}};
 }
 
 void ColorSession::writeAllTypes()
 {
-    TypeSettings::writeAllTypes(m_settingsFile, int(m_typeNames.size()), m_colors);
+    const int count = int(m_typeNames.size());
+    TypeSettings::writeAllTypes(m_settingsFile, count, m_colors);
+    if (m_source.kind() == ColorSource::Kind::SettingsType && m_source.path() == m_settingsFile &&
+        m_source.type() < count)
+        m_colors.markWritten(); // their own type holds them as written
     markWritten();
+}
+
+WriteResult ColorSession::tookWrite(ChangedWrite::Result result)
+{
+    if (!result.written)
+        return {false, std::move(result.bothChanged)};
+    m_colors = std::move(*result.written);
+    markWritten();
+    return {true, std::move(result.bothChanged)};
+}
+
+std::optional<ColorChange> ColorSession::nextUndo() const
+{
+    if (m_done == 0)
+        return std::nullopt;
+    return m_history[m_done - 1].change;
+}
+
+std::optional<ColorChange> ColorSession::nextRedo() const
+{
+    if (m_done == m_history.size())
+        return std::nullopt;
+    return m_history[m_done].change;
+}
+
+void ColorSession::undo()
+{
+    if (m_done == 0)
+        return;
+    Step &step = m_history[--m_done];
+    if (step.other) {
+        swapState(step);
+        return;
+    }
+    for (const ItemChange &item : step.items) {
+        m_colors(item.n) = item.before.record;
+        m_colors.setPresent(item.n, item.before.present);
+    }
+}
+
+void ColorSession::redo()
+{
+    if (m_done == m_history.size())
+        return;
+    Step &step = m_history[m_done++];
+    if (step.other) {
+        swapState(step);
+        return;
+    }
+    for (const ItemChange &item : step.items) {
+        m_colors(item.n) = item.after.record;
+        m_colors.setPresent(item.n, item.after.present);
+    }
 }
 
 bool ColorSession::hasUnwrittenEdits() const
@@ -170,9 +296,35 @@ bool ColorSession::hasUnwrittenEdits(int n, const ColorRec &pending) const
     return hasUnwrittenEdits() || !sameSettings(pending, m_colors(n));
 }
 
-void ColorSession::apply(const ColorTable &next)
+void ColorSession::apply(const ColorTable &next, ColorChange change)
 {
+    Step step{change, {}, std::nullopt};
+    for (int n = 1; n <= ColorItems::AllCount; ++n) {
+        const ItemState before{m_colors(n), m_colors.isPresent(n)};
+        const ItemState after{next(n), next.isPresent(n)};
+        if (before != after)
+            step.items.append({n, before, after});
+    }
+    if (step.items.isEmpty())
+        return; // nothing changed: nothing to undo
     m_colors = next;
+    push(std::move(step));
+}
+
+void ColorSession::push(Step step)
+{
+    m_history.resize(m_done); // what could be redone is gone
+    m_history.push_back(std::move(step));
+    m_done = m_history.size();
+}
+
+void ColorSession::swapState(Step &step)
+{
+    State now{std::move(m_colors), std::move(m_baseline), std::move(m_source)};
+    m_colors = std::move(step.other->colors);
+    m_baseline = std::move(step.other->baseline);
+    m_source = std::move(step.other->source);
+    step.other = std::move(now);
 }
 
 void ColorSession::markWritten()

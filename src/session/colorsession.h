@@ -1,10 +1,15 @@
 #pragma once
 
 #include "model/colortable.h"
+#include "session/changedwrite.h"
 #include "session/colorsource.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
+#include <vector>
 
 // Colours read from a file and not yet taken by the session: the command that read them may
 // still be called off (by the question about unwritten edits) without any change.
@@ -17,10 +22,27 @@ struct LoadedColors {
     bool importRefusesHeader = false;
 };
 
+// What a write back into the colours' own place did (see ColorSession::overwrite).
+struct WriteResult {
+    bool written = false;
+    // The items changed here whose values the file changed too since it was read or last
+    // written, item 1 first. When they held the write back, nothing was written.
+    QList<int> bothChanged;
+};
+
+// A change of the colours that undo takes back: which command made it; for a store, the item.
+struct ColorChange {
+    enum class Kind { Store, UnifyFontColor, UnifyBackColor, LoadType, LoadTheme };
+    Kind kind = Kind::Store;
+    int item = 0; // the item stored; 0 for the others
+    friend bool operator==(const ColorChange &, const ColorChange &) = default;
+};
+
 // The colours being edited and every command on them, with no display: the colour table, the
-// baseline it was last read or written with, where it came from, and the sakura.ini whose
-// types are listed. Commands return plain values or throw the core's failures (EditorFileError,
-// ProfileError, RangeError, TypeError); a failed read or write changes nothing here.
+// baseline it was last read or written with, where it came from, the history of its changes,
+// and the sakura.ini whose types are listed. Commands return plain values or throw the core's
+// failures (EditorFileError, ProfileError, RangeError, TypeError); a failed read or write
+// changes nothing here.
 class ColorSession
 {
 public:
@@ -49,7 +71,9 @@ public:
     // here.
     static LoadedColors readVsCodeTheme(const QString &path);
     // The loaded colours become the colours, their baseline and their source; a theme's colours
-    // have no baseline: no file holds them yet, so all of them are unwritten.
+    // have no baseline: no file holds them yet, so all of them are unwritten. A colour file's
+    // colours start a new history; a type's or a theme's, taken over colours already here, are
+    // a change that undo takes back (source and baseline included).
     void take(const LoadedColors &loaded);
 
     // The path as the file system names it (PosixFile::nameOnDisk): a file dialog or the command
@@ -75,20 +99,38 @@ public:
     // field is stored; then TypeError when one of its colour texts is not a colour (the label
     // cannot be drawn from it).
     void store(int n, const ColorRec &record, Store how);
-    // Gives field of every present item the colour text, item by item in the list's order. At
-    // the first item whose colour texts are then not colours it stops with TypeError: the
-    // items up to that one keep the new text, the rest are unchanged.
+    // Gives field of every listed item the colour text: the 35 of the first list, absent ones
+    // included (they become present, as the editor will then show them), and the later items
+    // the colours hold; item by item in number order. At the first item whose colour texts are
+    // then not colours it stops with TypeError: the items up to that one keep the new text,
+    // the rest are unchanged.
     void unify(Field field, const QString &colorText);
 
-    // Writes the present items back into the colour file they came from (ColorFile::overwrite).
-    // False, and nothing written, when no colour file is the source: the caller saves as.
-    bool overwrite();
-    // Writes them into the file at path (ColorFile::saveAs), which becomes the source.
-    void saveAs(const QString &path);
-    // Writes them into type t of the chosen sakura.ini (TypeSettings::writeType).
-    void writeType(int t);
+    // The writes back into the place the colours came from change only the items changed
+    // here since they were read or last written (ChangedWrite); every other item keeps what
+    // the file holds now, and the colours take it. An item changed on both sides holds the
+    // write back (nothing written, the items in the result) unless told to write ours.
+    enum class BothChanged { Ask, WriteOurs };
+    // Writes back into the colour file the colours came from. Not written, with no items, when
+    // no colour file is the source: the caller saves as. A colour file that has vanished is
+    // made again, holding the whole scheme (ColorFile::overwrite).
+    WriteResult overwrite(BothChanged how = BothChanged::Ask);
+    // Writes into the file at path, which becomes the source: the whole scheme
+    // (ColorFile::saveAs), or, onto the colour file the colours came from, as overwrite does.
+    WriteResult saveAs(const QString &path, BothChanged how = BothChanged::Ask);
+    // Writes into type t of the chosen sakura.ini: the colours the type came from as overwrite
+    // does, any other type gets every present item (TypeSettings::writeType).
+    WriteResult writeType(int t, BothChanged how = BothChanged::Ask);
     // Writes them into every listed type of the chosen sakura.ini in one write.
     void writeAllTypes();
+
+    // Undo and redo of the changes since the colours were opened. Writes are not undone: an
+    // undo past one leaves the colours unwritten again. A new change drops what could be
+    // redone.
+    std::optional<ColorChange> nextUndo() const;
+    std::optional<ColorChange> nextRedo() const;
+    void undo(); // nothing without a change to undo
+    void redo();
 
     // Whether the colours differ from their baseline in what the editor reads
     // (EditorValue::editorForm), an item made present included; false before any
@@ -97,15 +139,47 @@ public:
     bool hasUnwrittenEdits(int n, const ColorRec &pending) const;
 
 private:
-    // Every change of the colours by an edit goes through here (the place an undo history
-    // records it).
-    void apply(const ColorTable &next);
+    // What undo and redo restore of a load over other colours: all of it.
+    struct State {
+        ColorTable colors;
+        ColorTable baseline;
+        ColorSource source;
+    };
+    // One item's settings and presence.
+    struct ItemState {
+        ColorRec record;
+        bool present = false;
+        friend bool operator==(const ItemState &, const ItemState &) = default;
+    };
+    struct ItemChange {
+        int n;
+        ItemState before;
+        ItemState after;
+    };
+    // A change of items keeps every item's source text as it is now (what the file holds, as
+    // far as we know); a load changes everything.
+    struct Step {
+        ColorChange change;
+        QList<ItemChange> items;
+        std::optional<State> other; // a load: the state the step's undo or redo goes back to
+    };
+
+    // Every change of the colours by an edit goes through here and is one step of the
+    // history; one that changes nothing is none.
+    void apply(const ColorTable &next, ColorChange change);
+    void push(Step step);
+    // Swaps the state held by a load's step with the current one.
+    void swapState(Step &step);
     // The colours are now what the files hold.
     void markWritten();
+    // The colours back from a write into their own place (ChangedWrite).
+    WriteResult tookWrite(ChangedWrite::Result result);
 
     ColorTable m_colors;
     ColorTable m_baseline; // as last read or written
     ColorSource m_source = ColorSource::none();
+    std::vector<Step> m_history;
+    std::size_t m_done = 0; // the steps before this are done, those from it on undone
     QString m_settingsFile;
     QStringList m_typeNames;
 };

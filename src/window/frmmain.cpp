@@ -219,6 +219,37 @@ void frmMain::drawItemLabel(int n)
     showInPreview();
 }
 
+void frmMain::showChangedColors(const ColorTable &before)
+{
+    for (int n = 1; n <= ColorItems::Count; ++n)
+        drawItemLabel(n);
+    const int n = m_curItem;
+    if (ColorItems::isItemNumber(n) && (before(n) != m_session.colors()(n) ||
+                                        before.isPresent(n) != m_session.colors().isPresent(n)))
+        attempt([&] { showItemSetting(n); });
+}
+
+bool frmMain::writeBack(const QString &place,
+                        const std::function<WriteResult(ColorSession::BothChanged)> &write)
+{
+    const ColorTable before = m_session.colors();
+    WriteResult result;
+    if (!attempt([&] { result = write(ColorSession::BothChanged::Ask); }))
+        return false;
+    if (!result.written && !result.bothChanged.isEmpty()) {
+        QStringList names;
+        for (const int n : result.bothChanged)
+            names << ColorItems::name(n);
+        if (message(UserText::confirmOverBothChanged(place, names), MsgButtons::YesNoDefaultNo,
+                    MsgIcon::Warning) != MsgResult::Yes)
+            return false; // nothing written, every edit here kept
+        if (!attempt([&] { result = write(ColorSession::BothChanged::WriteOurs); }))
+            return false;
+    }
+    showChangedColors(before);
+    return result.written;
+}
+
 void frmMain::showItemSetting(int n)
 {
     m_panel->setRecord(n, m_session.colors()(n));

@@ -103,6 +103,12 @@ private:
     void writeIntoAllTypes();
     // A VS Code colour theme (frmmaintheme.cpp): its colours, as colours no file holds yet.
     void loadVsCodeTheme();
+    // Runs a write back into the colours' own place (place names it, for the question): when
+    // items changed there too held it back, asks whether to write ours over them (No the
+    // default) and writes again on Yes. The colours shown follow what the write took from the
+    // file. True when written; a failure is shown.
+    bool writeBack(const QString &place,
+                   const std::function<WriteResult(ColorSession::BothChanged)> &write);
     // Before a write into sakura.ini: when the editor is running, warns that it will overwrite
     // the file at its exit and asks whether to go on (No the default). True to go on: also
     // when it is not running or that cannot be told.
@@ -113,6 +119,9 @@ private:
     void takeLoaded(LoadedColors loaded);
     // Redraws the label of item n from the session's record.
     void drawItemLabel(int n);
+    // After the session's colours changed by other than the panel (undo, a write that took
+    // another program's changes): every label, and the panel when its item changed.
+    void showChangedColors(const ColorTable &before);
     // Shows item n in the panel and frames its label. Throws TypeError for a flag that is not a
     // whole number 0 or 1, leaving the panel and the frame unchanged.
     void showItemSetting(int n);

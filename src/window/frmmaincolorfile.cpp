@@ -46,7 +46,9 @@ void frmMain::overwriteColorFile()
     storePanel(ColorSession::Store::KeepsUneditedAbsent);
     if (message(UserText::confirmOverwrite(), MsgButtons::YesNo) == MsgResult::No)
         return;
-    if (attempt([&] { m_session.overwrite(); }))
+    const QString path = m_session.source().path();
+    if (writeBack(UserText::colorFilePlace(path),
+                  [&](ColorSession::BothChanged how) { return m_session.overwrite(how); }))
         message(UserText::overwritten());
 }
 
@@ -71,7 +73,8 @@ void frmMain::saveColorFileAs()
     if (ColorSession::fileExists(path) && message(UserText::confirmReplaceExisting(path),
                                                   MsgButtons::YesNoDefaultNo) == MsgResult::No)
         return;
-    if (!attempt([&] { m_session.saveAs(path); }))
+    if (!writeBack(UserText::colorFilePlace(path),
+                   [&](ColorSession::BothChanged how) { return m_session.saveAs(path, how); }))
         return;
     m_lastColorFile = path;
     message(UserText::saved());

@@ -53,7 +53,8 @@ void frmMain::writeIntoType()
     if (message(UserText::confirmWriteType(), MsgButtons::YesNo) == MsgResult::No)
         return;
     const int t = m_cboType->currentIndex();
-    if (attempt([&] { m_session.writeType(t); }))
+    if (writeBack(UserText::typePlace(m_session.settingsFile(), t, m_cboType->currentText()),
+                  [&](ColorSession::BothChanged how) { return m_session.writeType(t, how); }))
         message(UserText::overwritten());
 }
 

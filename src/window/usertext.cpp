@@ -311,6 +311,29 @@ QString editorRunning()
                           "それでも直接設定しますか？");
 }
 
+QString colorFilePlace(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString typePlace(const QString &settingsFile, int t, const QString &name)
+{
+    return QStringLiteral("%1 の%2").arg(QDir::toNativeSeparators(settingsFile), typeOf(t, name));
+}
+
+QString confirmOverBothChanged(const QString &place, const QStringList &itemNames)
+{
+    QStringList lines;
+    for (const QString &name : itemNames)
+        lines << QStringLiteral("・") + name;
+    return QStringLiteral("%1 は、読み込んだ後（または前回の書き込みの後）にほかのプログラムで"
+                          "変更されています。\r\n次の項目は、ここでの変更と食い違います。\r\n\r\n")
+               .arg(place) +
+           lines.join(QStringLiteral("\r\n")) +
+           QStringLiteral("\r\n\r\nここでの設定で上書きしますか？\r\n"
+                          "「いいえ」なら何も書き込まず、ここでの変更はそのまま残ります。");
+}
+
 QString confirmDiscard(const QString &then)
 {
     return QStringLiteral(

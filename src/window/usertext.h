@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 
@@ -70,6 +71,13 @@ QString confirmReplaceExisting(const QString &path);
 QString confirmWriteType();
 QString confirmWriteAllTypes(int count);
 QString editorRunning();
+// Where a write goes, as the questions and reports name it: a colour file, or a type of a
+// sakura.ini.
+QString colorFilePlace(const QString &path);
+QString typePlace(const QString &settingsFile, int t, const QString &name);
+// Items changed here were also changed in place since they were read or last written (their
+// names): whether to write ours over them.
+QString confirmOverBothChanged(const QString &place, const QStringList &itemNames);
 // "まだ書き込んでいない変更があります" … and then: what happens on Yes.
 QString confirmDiscard(const QString &then);
 QString thenClose();

@@ -63,7 +63,7 @@ TEST_F(ColorSessionTest, NothingBeforeTheFirstLoad)
     EXPECT_FALSE(session.hasColors());
     EXPECT_EQ(session.source(), ColorSource::none());
     EXPECT_FALSE(session.hasUnwrittenEdits());
-    EXPECT_FALSE(session.overwrite());
+    EXPECT_FALSE(session.overwrite().written);
 }
 
 TEST_F(ColorSessionTest, OpeningTakesTheColoursAsTheirBaselineAndADamagedFileChangesNothing)
@@ -123,13 +123,17 @@ TEST_F(ColorSessionTest, StoreOutsideTheItemsChangesNothingAndANonColourIsStored
     EXPECT_EQ(session.colors()(3), rec("1", "1", "0", "zzzzzz", "ffffff"));
 }
 
-TEST_F(ColorSessionTest, UnifyGivesPresentItemsTheColourAndStopsAtOneThatIsNoColour)
+TEST_F(ColorSessionTest, UnifyGivesEveryListedItemTheColourAndStopsAtOneThatIsNoColour)
 {
-    open("part.col", colorFile(1, 30)); // 31 to 35 absent
-    const ColorTable before = session.colors();
+    // 31 to 35 absent, of the later items only 40 present
+    open("part.col",
+         colorFile(1, 30) + ColorItems::key(40).toLatin1() + "=1,0,000000,ffffff,0\r\n");
     session.unify(ColorSession::Field::BackColor, s("00ff00"));
-    for (int n = 1; n <= ColorItems::Count; ++n)
-        EXPECT_EQ(session.colors()(n).BackColor, n <= 30 ? s("00ff00") : before(n).BackColor) << n;
+    for (int n = 1; n <= ColorItems::AllCount; ++n) {
+        const bool listed = n <= ColorItems::Count || n == 40;
+        EXPECT_EQ(session.colors().isPresent(n), listed) << n;
+        EXPECT_EQ(session.colors()(n).BackColor == s("00ff00"), listed) << n;
+    }
 
     EXPECT_THROW(
         session.store(10, rec("1", "0", "0", "000000", "qq"), ColorSession::Store::AddsAbsentItem),
@@ -168,7 +172,7 @@ TEST_F(ColorSessionTest, OverwriteWritesTheEditedItemAndMakesItTheBaseline)
 {
     const QString file = open("a.col");
     session.store(2, rec("0", "1", "1", "123456", "abcdef"), ColorSession::Store::AddsAbsentItem);
-    ASSERT_TRUE(session.overwrite());
+    ASSERT_TRUE(session.overwrite().written);
     const QList<QByteArray> written = lines(readBytes(file));
     const QList<QByteArray> before = lines(colorFile());
     ASSERT_EQ(written.size(), before.size());
@@ -205,7 +209,7 @@ TEST_F(ColorSessionTest, ATypesColoursComeFromAndGoBackIntoTheSettingsFile)
 
     session.take(session.readType(1));
     EXPECT_EQ(session.source(), ColorSource::settingsType(ini, 1));
-    EXPECT_FALSE(session.overwrite()); // no colour file: the caller saves as
+    EXPECT_FALSE(session.overwrite().written); // no colour file: the caller saves as
     session.store(5, rec("0", "1", "0", "111111", "222222"), ColorSession::Store::AddsAbsentItem);
     session.writeType(2);
     EXPECT_FALSE(session.hasUnwrittenEdits());
@@ -215,4 +219,145 @@ TEST_F(ColorSessionTest, ATypesColoursComeFromAndGoBackIntoTheSettingsFile)
     session.writeAllTypes();
     for (int t = 0; t < 3; ++t)
         EXPECT_EQ(session.readType(t).table(5), rec("0", "1", "0", "111111", "222222")) << t;
+}
+
+namespace
+{
+
+// The three writes back into the place the colours came from, each after the same set-up.
+enum class Back { Overwrite, SaveAsOntoItself, IntoItsType };
+
+struct BackCase {
+    Back back;
+    const char *name;
+};
+const BackCase BackCases[] = {{Back::Overwrite, "overwrite"},
+                              {Back::SaveAsOntoItself, "save as onto the file itself"},
+                              {Back::IntoItsType, "direct write into its own type"}};
+
+class WriteBackTest : public ColorSessionTest
+{
+protected:
+    QString file; // the colour file, or sakura.ini
+    QString section;
+
+    void load(Back back)
+    {
+        if (back == Back::IntoItsType) {
+            file = path("sakura.ini");
+            writeBytes(file, settingsFile());
+            session.takeSettings(file, ColorSession::readTypeNames(file));
+            session.take(session.readType(1));
+            section = s("Types(1)");
+        } else {
+            file = open("a.col");
+            section = s("SakuraColor");
+        }
+    }
+    WriteResult write(Back back, ColorSession::BothChanged how = ColorSession::BothChanged::Ask)
+    {
+        switch (back) {
+        case Back::Overwrite:
+            return session.overwrite(how);
+        case Back::SaveAsOntoItself:
+            return session.saveAs(file, how);
+        case Back::IntoItsType:
+            return session.writeType(1, how);
+        }
+        return {};
+    }
+    // What another program does: item n of the section gets value.
+    void changeOutside(int n, const QByteArray &value)
+    {
+        QByteArray bytes = readBytes(file);
+        const QByteArray key = ColorItems::key(n).toLatin1() + '=';
+        const qsizetype at = bytes.indexOf(key, bytes.indexOf("[" + section.toLatin1() + "]"));
+        ASSERT_GE(at, 0);
+        const qsizetype end = bytes.indexOf("\r\n", at);
+        bytes.replace(at + key.size(), end - at - key.size(), value);
+        writeBytes(file, bytes);
+    }
+    ColorTable reread() const
+    {
+        return section == s("SakuraColor") ? ColorSession::readColorFile(file).table
+                                           : session.readType(1).table;
+    }
+};
+
+const int CMT = ColorItems::numberOfCode(QStringLiteral("CMT"));
+
+} // namespace
+
+// Another program changed C[CMT] while the colours were open here; item 2 was edited here. The
+// write back keeps both, and the colours show what the file now holds.
+TEST_F(WriteBackTest, KeepsWhatAnotherProgramChangedInTheItemsNotChangedHere)
+{
+    for (const BackCase &c : BackCases) {
+        SCOPED_TRACE(c.name);
+        load(c.back);
+        changeOutside(CMT, "1,1,0000ff,ffffff,0 ;theirs");
+        session.store(2, rec("0", "1", "1", "123456", "abcdef"),
+                      ColorSession::Store::AddsAbsentItem);
+        const WriteResult result = write(c.back);
+        EXPECT_TRUE(result.written);
+        EXPECT_TRUE(result.bothChanged.isEmpty());
+        EXPECT_TRUE(readBytes(file).contains(ColorItems::key(CMT).toLatin1() +
+                                             "=1,1,0000ff,ffffff,0 ;theirs\r\n"));
+        const ColorTable now = reread();
+        EXPECT_EQ(now(2), rec("0", "1", "1", "123456", "abcdef"));
+        EXPECT_EQ(session.colors()(CMT), now(CMT)) << "the colours take their change";
+        EXPECT_FALSE(session.hasUnwrittenEdits());
+
+        // Their change is now what the file was last written with: ours goes over it freely.
+        session.store(CMT, rec("1", "0", "0", "111111", "222222"),
+                      ColorSession::Store::AddsAbsentItem);
+        EXPECT_TRUE(write(c.back).written);
+        EXPECT_EQ(reread()(CMT), rec("1", "0", "0", "111111", "222222"));
+    }
+}
+
+// An item changed here and there: nothing is written until told to write ours; the same
+// settings on both sides, or text the editor reads alike, is no disagreement.
+TEST_F(WriteBackTest, AnItemChangedOnBothSidesHoldsTheWriteUntilToldToWriteOurs)
+{
+    for (const BackCase &c : BackCases) {
+        SCOPED_TRACE(c.name);
+        load(c.back);
+        changeOutside(CMT, "1,1,0000ff,ffffff,0");
+        changeOutside(4, "01,0,AABBCC,ffffff,0");
+        session.store(CMT, rec("0", "0", "0", "00ff00", "ffffff"),
+                      ColorSession::Store::AddsAbsentItem);
+        session.store(4, rec("1", "0", "0", "aabbcc", "ffffff"),
+                      ColorSession::Store::AddsAbsentItem);
+        session.store(9, rec("1", "1", "0", "000000", "ffffff"),
+                      ColorSession::Store::AddsAbsentItem);
+        const QByteArray before = readBytes(file);
+        const ColorTable colors = session.colors();
+
+        const WriteResult held = write(c.back);
+        EXPECT_FALSE(held.written);
+        EXPECT_EQ(held.bothChanged, QList<int>{CMT});
+        EXPECT_EQ(readBytes(file), before);
+        for (int n = 1; n <= ColorItems::AllCount; ++n)
+            EXPECT_EQ(session.colors()(n), colors(n)) << n;
+        EXPECT_TRUE(session.hasUnwrittenEdits());
+
+        const WriteResult ours = write(c.back, ColorSession::BothChanged::WriteOurs);
+        EXPECT_TRUE(ours.written);
+        const ColorTable now = reread();
+        EXPECT_EQ(now(CMT), rec("0", "0", "0", "00ff00", "ffffff"));
+        EXPECT_EQ(now(9), rec("1", "1", "0", "000000", "ffffff"));
+        EXPECT_FALSE(session.hasUnwrittenEdits());
+    }
+}
+
+// Written elsewhere, the colours are written whole: a save as into another file, a direct
+// write into another type.
+TEST_F(WriteBackTest, AWriteElsewhereGivesTheWholeColours)
+{
+    load(Back::IntoItsType);
+    changeOutside(CMT, "1,1,0000ff,ffffff,0");
+    session.writeType(2);
+    EXPECT_EQ(session.readType(2).table(CMT), rec("1", "0", "0", "000000", "ffffff"));
+    EXPECT_EQ(reread()(CMT), rec("1", "1", "0", "0000ff", "ffffff")) << "its own type as it was";
 }

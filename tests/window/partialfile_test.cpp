@@ -116,7 +116,9 @@ TEST_F(PartialFileTest, AnUneditedOverwriteKeepsItsBytesAndAnAddedItemIsTheOneNe
               withAdded("C[TXT]=1,1,000000,f0fbff,0\r\nC[UND]=1,0,ff0000,f0fbff,0\r\n"));
 }
 
-TEST_F(PartialFileTest, UnifyAndTheDirectWriteTouchOnlyTheItemsTheFileHas)
+// 統一 gives every listed item the colour, as its name says: the items the file lacks become
+// present, so the editor shows them in it too, and the overwrite adds them after the file's own.
+TEST_F(PartialFileTest, UnifyGivesEveryItemTheColourAndTheOverwriteAddsTheAbsentOnes)
 {
     SKIP_WITHOUT_REAL_FIXTURES();
     open();
@@ -125,30 +127,23 @@ TEST_F(PartialFileTest, UnifyAndTheDirectWriteTouchOnlyTheItemsTheFileHas)
     click("cmdBackColor");
     click("cmdBackColorAll");
     for (int n = 1; n <= ColorItems::Count; ++n) {
-        const QString expected = window->colorTable().isPresent(n) ? s("123456") : QString();
-        if (!expected.isEmpty())
-            EXPECT_EQ(window->colorTable()(n).BackColor, expected) << n;
-        else
-            EXPECT_NE(window->colorTable()(n).BackColor, s("123456")) << n;
+        EXPECT_EQ(window->colorTable()(n).BackColor, s("123456")) << n;
+        EXPECT_FALSE(label(n)->isAbsent()) << n;
     }
-    EXPECT_EQ(window->colorTable().absentCount(), 28);
+    EXPECT_EQ(window->colorTable().absentCount(), 0);
 
-    const QString iniFile = dir.filePath(QStringLiteral("sakura.ini"));
-    const QByteArray ini = "[Types(0)]\r\nC[TXT]=1,0,000000,ffffff,0\r\nszTypeName=x\r\n";
-    writeBytes(iniFile, ini);
-    toolkit.fileAnswers.append(iniFile);
-    click("cmdOpenIni");
-    click("cmdColorToSakura");
+    toolkit.messageAnswers = {MsgResult::Yes};
+    click("cmdUpdate");
     EXPECT_EQ(toolkit.messages.last().text, s("上書きしました。"));
-    QByteArray expected = ini;
-    for (const char *code : PresentCodes) {
-        const int n = ColorItems::numberOfCode(QString::fromLatin1(code));
-        const ColorRec &r = window->colorTable()(n);
-        expected += "C[" + QByteArray(code) + "]=" + r.Disp.toLatin1() + ',' +
-                    r.Hutoji.toLatin1() + ',' + r.FontColor.toLatin1() + ',' +
-                    r.BackColor.toLatin1() + ',' + r.Kasen.toLatin1() + "\r\n";
-    }
-    EXPECT_EQ(readBytes(iniFile), expected) << "the type keeps its own text colours";
+    const ColorTable reread = ColorSession::readColorFile(colFile).table;
+    EXPECT_EQ(reread.absentCount(), 0);
+    for (int n = 1; n <= ColorItems::Count; ++n)
+        EXPECT_EQ(reread(n), window->colorTable()(n)) << n;
+    const QByteArray written = readBytes(colFile);
+    EXPECT_TRUE(written.startsWith(original.left(original.indexOf("C[CMT]="))))
+        << "the header and comments keep their bytes";
+    EXPECT_TRUE(written.contains("C[CMT]=0,0,008000,123456,0\r\nC[SQT]=0,0,808040,123456,0\r\n"))
+        << "the file's items stay where they were, in its line ends";
 }
 
 TEST_F(PartialFileTest, SavedUnderANewNameItStaysTheOverlayItWas)

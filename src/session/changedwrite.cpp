@@ -1,0 +1,92 @@
+#include "session/changedwrite.h"
+
+#include "editor/colorsection.h"
+#include "editor/editorfileerror.h"
+#include "model/coloritems.h"
+#include "model/editorvalue.h"
+#include "profile/atomicreplace.h"
+#include "profile/filemessages.h"
+#include "profile/inidocument.h"
+#include "profile/profileerror.h"
+#include "profile/textencoding.h"
+
+namespace ChangedWrite
+{
+namespace
+{
+
+// Leaves the write before anything is replaced.
+struct NoFile {
+};
+struct HeldBack {
+};
+
+// Whether two value texts (nullopt: no key) are the same settings to the editor.
+bool sameValue(const std::optional<QString> &a, const std::optional<QString> &b)
+{
+    if (a.has_value() != b.has_value())
+        return false;
+    return !a || *a == *b || EditorValue::read(*a).rec == EditorValue::read(*b).rec;
+}
+
+} // namespace
+
+Result write(const Target &target, const ColorTable &ours, BothChanged how)
+{
+    Result result;
+    ColorTable merged;
+    // Made again on the file's new content when another program changed it meanwhile.
+    auto edit = [&](const QByteArray *old) {
+        if (!old)
+            throw NoFile();
+        if (const std::optional<QString> why = TextEncodingRules::unsupportedEncoding(*old))
+            throw ProfileError(ProfileError::Kind::WriteFailed,
+                               FileMessages::cannotWrite(target.path, *why));
+        IniDocument document = IniDocument::fromBytes(*old);
+        const ColorTable theirs = ColorSection::read(document, target.section).table;
+        merged = ours;
+        result.bothChanged.clear();
+        QList<IniEntry> entries;
+        for (int n = 1; n <= ColorItems::AllCount; ++n) {
+            // What the place held when read or last written is each item's source text.
+            const bool changedThere = !sameValue(ours.sourceText(n), theirs.sourceText(n));
+            if (ours.isPresent(n) && ours.isEdited(n)) {
+                const bool sameAsOurs =
+                    theirs.isPresent(n) &&
+                    EditorValue::editorForm(theirs(n)) == EditorValue::editorForm(ours(n));
+                if (changedThere && !sameAsOurs)
+                    result.bothChanged.append(n);
+                entries.append({ColorItems::key(n), ours.valueText(n)});
+            } else if (changedThere) {
+                merged(n) = theirs(n); // changed only there: the window shows it as it is now
+                merged.setPresent(n, theirs.isPresent(n));
+                merged.setSourceText(n, theirs.sourceText(n));
+            }
+        }
+        if (!result.bothChanged.isEmpty() && how == BothChanged::Refuse)
+            throw HeldBack();
+        try {
+            document.write(target.section, entries);
+        } catch (const ProfileError &e) {
+            throw ProfileError(e.kind(), FileMessages::cannotWrite(target.path, e.message()));
+        }
+        return document.bytes();
+    };
+    try {
+        // Replaced even when the bytes come out the same, as every write: a file we may not
+        // write is reported now.
+        replaceFile(target.path, edit);
+    } catch (const NoFile &) {
+        result.fileFound = false;
+        return result;
+    } catch (const HeldBack &) {
+        return result;
+    } catch (const ProfileError &e) {
+        throw EditorFileError(target.notWritten + u'\n' + e.message());
+    }
+    merged.markWritten();
+    result.written = std::move(merged);
+    return result;
+}
+
+} // namespace ChangedWrite
