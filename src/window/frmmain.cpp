@@ -45,7 +45,7 @@ frmMain::frmMain(Toolkit &toolkit, QWidget *parent) : QWidget(parent), m_toolkit
     createControls();
     connectHandlers();
     createCommandMenu();
-    Load();
+    startUp();
 }
 
 void frmMain::createControls()
@@ -105,31 +105,8 @@ void frmMain::createControls()
         w->setEnabled(false);
 }
 
-void frmMain::connectHandlers()
-{
-    using Field = ColorSession::Field;
-    for (int n = 1; n <= ColorItems::Count; ++n) {
-        ItemLabel *label = m_itemLabels[n - 1];
-        connect(label, &ItemLabel::clicked, this, [this, n] { selectItem(n); });
-    }
-    connect(m_cmdOpen, &QPushButton::clicked, this, &frmMain::openColorFile);
-    connect(m_cmdUpdate, &QPushButton::clicked, this, &frmMain::overwriteColorFile);
-    connect(m_cmdOpenIni, &QPushButton::clicked, this, &frmMain::openSettingsFile);
-    connect(m_cmdColorToSakura, &QPushButton::clicked, this, &frmMain::writeIntoType);
-    connect(m_panel->storeButton(), &QPushButton::clicked, this,
-            [this] { storePanel(ColorSession::Store::AddsAbsentItem); });
-    for (const Field field : {Field::FontColor, Field::BackColor}) {
-        connect(m_panel->pickButton(field), &QPushButton::clicked, this,
-                [this, field] { pickColor(field); });
-        connect(m_panel->unifyButton(field), &QPushButton::clicked, this,
-                [this, field] { unifyColor(field); });
-    }
-    // The preview follows the panel as it is edited, before it is stored.
-    connect(m_panel, &ItemPanel::edited, this, &frmMain::showInPreview);
-}
-
 // The window's start-up, run once before any click.
-void frmMain::Load()
+void frmMain::startUp()
 {
     // Read as the pixmap it is: an icon made from a file name first looks the file up in the
     // MIME database, which costs more than reading it.
@@ -214,7 +191,7 @@ void frmMain::drawItemLabel(int n)
     if (!fore)
         return;
     label->setForeColor(*fore);
-    label->setCaption((on ? QStringLiteral("◆") : QStringLiteral("◇")) + ColorItems::name(n));
+    label->setCaption(UserText::itemCaption(on, ColorItems::name(n)));
     label->setOn(on);
     showInPreview();
 }
@@ -410,6 +387,6 @@ void frmMain::tellPutBackFiles()
 
 void frmMain::showFailure(const QString &description)
 {
-    const QString text = description.isEmpty() ? UserText::failure(std::exception()) : description;
+    const QString text = description.isEmpty() ? UserText::unexpectedFailure() : description;
     message(text, MsgButtons::Ok, MsgIcon::Critical);
 }

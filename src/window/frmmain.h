@@ -81,7 +81,7 @@ private:
     void setUpDialogs();
     void connectHandlers();
     void createCommandMenu(); // the context menu and the shortcuts
-    void Load();
+    void startUp();           // the form's Load: the icon and the help text
 
     // Editing (frmmain.cpp): store the panel, select an item, pick and unify a colour.
     void storePanel(ColorSession::Store how);

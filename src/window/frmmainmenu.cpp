@@ -1,8 +1,9 @@
-// The window's context menu: every command of its buttons and the ones that have no button,
-// each with its keyboard shortcut.
+// The window's wiring: what each button and item label does, and the context menu of every
+// command of the buttons and of the ones that have no button, each with its keyboard shortcut.
 #include "window/frmmain.h"
 
 #include "window/commandmenu.h"
+#include "window/itemlabel.h"
 #include "window/itempanel.h"
 #include "window/usertext.h"
 
@@ -24,6 +25,29 @@ QKeySequence ctrlShift(Qt::Key key)
 }
 
 } // namespace
+
+void frmMain::connectHandlers()
+{
+    using Field = ColorSession::Field;
+    for (int n = 1; n <= ColorItems::Count; ++n) {
+        ItemLabel *label = m_itemLabels[n - 1];
+        connect(label, &ItemLabel::clicked, this, [this, n] { selectItem(n); });
+    }
+    connect(m_cmdOpen, &QPushButton::clicked, this, &frmMain::openColorFile);
+    connect(m_cmdUpdate, &QPushButton::clicked, this, &frmMain::overwriteColorFile);
+    connect(m_cmdOpenIni, &QPushButton::clicked, this, &frmMain::openSettingsFile);
+    connect(m_cmdColorToSakura, &QPushButton::clicked, this, &frmMain::writeIntoType);
+    connect(m_panel->storeButton(), &QPushButton::clicked, this,
+            [this] { storePanel(ColorSession::Store::AddsAbsentItem); });
+    for (const Field field : {Field::FontColor, Field::BackColor}) {
+        connect(m_panel->pickButton(field), &QPushButton::clicked, this,
+                [this, field] { pickColor(field); });
+        connect(m_panel->unifyButton(field), &QPushButton::clicked, this,
+                [this, field] { unifyColor(field); });
+    }
+    // The preview follows the panel as it is edited, before it is stored.
+    connect(m_panel, &ItemPanel::edited, this, &frmMain::showInPreview);
+}
 
 void frmMain::createCommandMenu()
 {

@@ -1,6 +1,7 @@
 #include "window/itemlabel.h"
 
 #include "window/bgrcolor.h"
+#include "window/usertext.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -43,12 +44,12 @@ public:
             return QAccessibleWidget::text(t);
         QStringList parts;
         if (const std::optional<bool> on = label()->isOn())
-            parts << (*on ? QStringLiteral("色分け/表示 on") : QStringLiteral("色分け/表示 off"));
+            parts << UserText::itemColoring(*on);
         if (label()->isSelected())
-            parts << QStringLiteral("選択中");
+            parts << UserText::itemSelected();
         if (label()->isAbsent())
-            parts << QStringLiteral("この色設定ファイルにない項目");
-        return parts.join(QStringLiteral("、"));
+            parts << UserText::itemAbsent();
+        return parts.join(UserText::listSeparator());
     }
 
     QStringList actionNames() const override
@@ -154,7 +155,7 @@ void ItemLabel::setAbsent(bool absent)
 
 void ItemLabel::updateAccessibleName()
 {
-    const QString name = m_absent ? text() + QStringLiteral("（ファイルにない項目）") : text();
+    const QString name = m_absent ? UserText::absentItemName(text()) : text();
     if (accessibleName() != name) // each change is announced to assistive tools
         setAccessibleName(name);
 }

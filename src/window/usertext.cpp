@@ -2,8 +2,6 @@
 
 #include "editor/colorsection.h"
 
-#include "model/failure.h"
-
 #include <QDir>
 #include <QStringList>
 
@@ -139,6 +137,36 @@ QString helpText()
         QStringLiteral("　　てsakura.iniを選択してください。"),
     };
     return lines.join(QStringLiteral("\r\n"));
+}
+
+QString itemCaption(bool on, const QString &name)
+{
+    return (on ? QStringLiteral("◆") : QStringLiteral("◇")) + name;
+}
+
+QString itemColoring(bool on)
+{
+    return on ? QStringLiteral("色分け/表示 on") : QStringLiteral("色分け/表示 off");
+}
+
+QString itemSelected()
+{
+    return QStringLiteral("選択中");
+}
+
+QString itemAbsent()
+{
+    return QStringLiteral("この色設定ファイルにない項目");
+}
+
+QString listSeparator()
+{
+    return QStringLiteral("、");
+}
+
+QString absentItemName(const QString &caption)
+{
+    return caption + QStringLiteral("（ファイルにない項目）");
 }
 
 QString openCommand()
@@ -420,15 +448,9 @@ QString loadNotes(const QString &absent, const QStringList &readOtherwise,
     return parts.join(QStringLiteral("\r\n\r\n"));
 }
 
-QString failure(const Failure &failure)
+QString unexpectedFailure()
 {
-    return failure.message();
-}
-
-QString failure(const std::exception &failure)
-{
-    const QString what = QString::fromUtf8(failure.what());
-    return what.isEmpty() ? QStringLiteral("予期しないエラーが発生しました。") : what;
+    return QStringLiteral("予期しないエラーが発生しました。");
 }
 
 } // namespace UserText

@@ -3,10 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <exception>
-
-class Failure;
-
 // Every text the window shows the user, in the program's own Japanese: captions, dialog
 // settings and messages. Each is written once, here.
 namespace UserText
@@ -30,6 +26,16 @@ QString typeLabel();
 QString openSettingsButton();
 QString writeTypeButton();
 QString helpText(); // the box "[ちょっと説明]", lines joined with CR LF
+
+// An item label's caption: a filled diamond when its colouring is on, a hollow one when off.
+QString itemCaption(bool on, const QString &name);
+
+// What assistive tools learn of an item label besides its caption.
+QString itemColoring(bool on);
+QString itemSelected();
+QString itemAbsent();
+QString listSeparator();                        // between those
+QString absentItemName(const QString &caption); // an absent item's accessible name
 
 // The entries of the context menu.
 QString openCommand();
@@ -99,9 +105,7 @@ QString typeLacksItems(int t, const QString &name, int count, int absent);
 QString loadNotes(const QString &absent, const QStringList &readOtherwise,
                   bool importRefusesHeader);
 
-// The description of a failure: a Failure's message, another exception's what() read as UTF-8,
-// or a general sentence when it has none.
-QString failure(const Failure &failure);
-QString failure(const std::exception &failure);
+// What a failure that has no description of its own is reported with.
+QString unexpectedFailure();
 
 } // namespace UserText
