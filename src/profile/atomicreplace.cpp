@@ -278,7 +278,7 @@ bool renameNoReplace(const char *from, const char *to)
     return false;
 }
 
-enum class Swap { Done, NotTheFileRead, Unsupported, Failed };
+enum class Swap { Done, NotTheFileRead, NotPutBack, Unsupported, Failed };
 
 // Puts the new file in the old one's place only if the old one is still the file that was read:
 // the two are exchanged, and when what came out is another file (a writer that shares no lock
@@ -295,8 +295,10 @@ Swap exchange(const char *from, const char *to, const Current &current)
         ::unlink(from);
         return Swap::Done;
     }
-    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_EXCHANGE) != 0)
-        return Swap::Failed;
+    // Back again (or at least the other writer's file back in its place, ours dropped); where
+    // even that fails, the write is reported rather than done.
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_EXCHANGE) != 0 && ::rename(from, to) != 0)
+        return Swap::NotPutBack;
     return Swap::NotTheFileRead;
 #else
     Q_UNUSED(from);
@@ -356,6 +358,9 @@ Outcome replaceByRename(const QString &path, const QString &target, const Curren
             break;
         case Swap::NotTheFileRead:
             return Outcome::Changed;
+        case Swap::NotPutBack:
+            temporary.keep(); // it holds the other writer's file now, not ours to remove
+            FileMessages::throwWriteFailure(path, errno, {});
         case Swap::Unsupported:
         case Swap::Failed:
             errno = 0;
