@@ -6,7 +6,6 @@
 #include "profile/textencoding.h"
 
 #include <QHash>
-#include <QSet>
 
 #include <algorithm>
 #include <vector>
@@ -412,15 +411,75 @@ QByteArray encodeOrRefuse(TextEncoding encoding, const QString &text, const QStr
 // The section last read, as its text was given, and once it is read again its keys: each
 // folded name at the start of its first line, by the hash of the name (open addressing, a slot
 // with keyStart -1 is empty).
+namespace
+{
+
+// A key of a section: the hash of its folded name and where it is; keyStart -1 in an empty slot.
+struct KeySlot {
+    size_t hash;
+    qsizetype keyStart, keyEnd;
+};
+
+// The keys of a section, each name at its first line, by the hash of the folded name (open
+// addressing, at most half full).
+template <int Width>
+std::vector<KeySlot> keyTable(const IniUnits<Width> &units, const IniIndex::Section &section)
+{
+    size_t size = 16;
+    while (size < 2 * size_t(section.end - section.bodyStart) / 16 && size < 4096)
+        size *= 2;
+    std::vector<KeySlot> table(size, KeySlot{0, -1, -1});
+    qsizetype used = 0;
+    auto insert = [&](const KeySlot &slot) {
+        const size_t mask = table.size() - 1;
+        size_t at = slot.hash & mask;
+        for (; table[at].keyStart >= 0; at = (at + 1) & mask) {
+            const KeySlot &other = table[at];
+            if (other.hash == slot.hash &&
+                units.equalsFolded(other.keyStart, other.keyEnd,
+                                   units.folded(slot.keyStart, slot.keyEnd)))
+                return; // the first key of a name counts
+        }
+        table[at] = slot;
+        ++used;
+    };
+    forEachEntry(units, section, [&](const EntryLine &entry) {
+        if (2 * (used + 1) > qsizetype(table.size())) {
+            std::vector<KeySlot> old(2 * table.size(), KeySlot{0, -1, -1});
+            old.swap(table);
+            used = 0;
+            for (const KeySlot &slot : old) {
+                if (slot.keyStart >= 0)
+                    insert(slot);
+            }
+        }
+        insert({units.foldedHash(entry.keyStart, entry.keyEnd), entry.keyStart, entry.keyEnd});
+        return false;
+    });
+    return table;
+}
+
+// The slot of the first key with the hash for which matches(slot) holds, or nullptr.
+template <typename Matches>
+const KeySlot *findKey(const std::vector<KeySlot> &table, size_t hash, Matches matches)
+{
+    const size_t mask = table.size() - 1;
+    for (size_t at = hash & mask; table[at].keyStart >= 0; at = (at + 1) & mask) {
+        if (table[at].hash == hash && matches(table[at]))
+            return &table[at];
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The section last read or listed, as its text was given, and once it is read again or listed
+// its keys.
 struct IniDocument::SectionKeys {
     QString text;
     const IniIndex::Section *section = nullptr;
     bool built = false;
-    struct Slot {
-        size_t hash;
-        qsizetype keyStart, keyEnd;
-    };
-    std::vector<Slot> byHash;
+    std::vector<KeySlot> byHash;
 };
 
 namespace
@@ -527,43 +586,9 @@ QString IniDocument::read(const QString &section, const QString &key,
                     std::make_shared<const SectionKeys>(SectionKeys{section, found, false, {}});
                 line = findEntry(units, *found, *keyName);
             } else {
-                if (!m_keys->built) {
-                    SectionKeys keys{section, found, true, {}};
-                    size_t size = 16;
-                    while (size < 2 * size_t(found->end - found->bodyStart) / 16 && size < 4096)
-                        size *= 2;
-                    keys.byHash.assign(size, SectionKeys::Slot{0, -1, -1});
-                    qsizetype used = 0;
-                    auto insert = [&](const SectionKeys::Slot &slot) {
-                        const size_t mask = keys.byHash.size() - 1;
-                        size_t at = slot.hash & mask;
-                        for (; keys.byHash[at].keyStart >= 0; at = (at + 1) & mask) {
-                            const SectionKeys::Slot &other = keys.byHash[at];
-                            if (other.hash == slot.hash &&
-                                units.equalsFolded(other.keyStart, other.keyEnd,
-                                                   units.folded(slot.keyStart, slot.keyEnd)))
-                                return; // the first key of a name counts
-                        }
-                        keys.byHash[at] = slot;
-                        ++used;
-                    };
-                    forEachEntry(units, *found, [&](const EntryLine &entry) {
-                        if (2 * (used + 1) > qsizetype(keys.byHash.size())) {
-                            std::vector<SectionKeys::Slot> old(2 * keys.byHash.size(),
-                                                               SectionKeys::Slot{0, -1, -1});
-                            old.swap(keys.byHash);
-                            used = 0;
-                            for (const SectionKeys::Slot &slot : old) {
-                                if (slot.keyStart >= 0)
-                                    insert(slot);
-                            }
-                        }
-                        insert({units.foldedHash(entry.keyStart, entry.keyEnd), entry.keyStart,
-                                entry.keyEnd});
-                        return false;
-                    });
-                    m_keys = std::make_shared<const SectionKeys>(std::move(keys));
-                }
+                if (!m_keys->built)
+                    m_keys = std::make_shared<const SectionKeys>(
+                        SectionKeys{section, found, true, keyTable(units, *found)});
                 // ASCII keys are looked up as they are; others as the file would hold them.
                 std::optional<QByteArray> keyName;
                 std::optional<size_t> hash = asciiFoldedHash<width>(keyText);
@@ -573,17 +598,12 @@ QString IniDocument::read(const QString &section, const QString &key,
                         return std::nullopt;
                     hash = Units::hashBytes(*keyName);
                 }
-                const std::vector<SectionKeys::Slot> &byHash = m_keys->byHash;
-                const size_t mask = byHash.size() - 1;
-                for (size_t at = *hash & mask; byHash[at].keyStart >= 0; at = (at + 1) & mask) {
-                    const SectionKeys::Slot &slot = byHash[at];
-                    if (slot.hash == *hash &&
-                        (keyName ? units.equalsFolded(slot.keyStart, slot.keyEnd, *keyName)
-                                 : equalsAscii(units, slot.keyStart, slot.keyEnd, keyText))) {
-                        line = entryAt(units, slot.keyStart);
-                        break;
-                    }
-                }
+                const KeySlot *slot = findKey(m_keys->byHash, *hash, [&](const KeySlot &k) {
+                    return keyName ? units.equalsFolded(k.keyStart, k.keyEnd, *keyName)
+                                   : equalsAscii(units, k.keyStart, k.keyEnd, keyText);
+                });
+                if (slot)
+                    line = entryAt(units, slot->keyStart);
             }
             if (!line)
                 return std::nullopt;
@@ -600,26 +620,42 @@ bool IniDocument::hasSection(const QString &section) const
 
 QStringList IniDocument::keys(const QString &section) const
 {
-    const auto name = foldedName(m_encoding, trimSpaces(section));
-    const IniIndex::Section *found = name ? index().find(*name) : nullptr;
+    // As a read finds the section; its keys are listed once, for the reads that follow too.
+    const IniIndex::Section *found = nullptr;
+    if (m_keys && m_index && section == m_keys->text) {
+        found = m_keys->section;
+    } else {
+        const auto name = foldedName(m_encoding, trimSpaces(section));
+        found = name ? index().find(*name) : nullptr;
+    }
     if (!found)
         return {};
     return TextEncodingRules::withUnitWidth(m_encoding, [&](auto width) {
         const auto units = unitsOf<width>(m_bytes, m_encoding);
+        if (!m_keys || m_keys->section != found || !m_keys->built)
+            m_keys = std::make_shared<const SectionKeys>(
+                SectionKeys{section, found, true, keyTable(units, *found)});
         const qsizetype offset = TextEncodingRules::markSize(m_encoding);
         QStringList keys;
-        QSet<QByteArray> seen;
         forEachEntry(units, *found, [&](const EntryLine &entry) {
-            if (entry.keyEnd > entry.keyStart) {
-                const QByteArray folded = units.folded(entry.keyStart, entry.keyEnd);
-                if (!seen.contains(folded)) { // the first key of a name counts
-                    seen.insert(folded);
-                    keys << TextEncodingRules::decode(
-                        m_encoding,
-                        QByteArrayView(m_bytes).sliced(offset + entry.keyStart * width,
-                                                       (entry.keyEnd - entry.keyStart) * width));
-                }
-            }
+            if (entry.keyEnd == entry.keyStart)
+                return false;
+            // Listed at the first line of its name: the line the table keeps for it.
+            std::optional<QByteArray> folded;
+            const KeySlot *first =
+                findKey(m_keys->byHash, units.foldedHash(entry.keyStart, entry.keyEnd),
+                        [&](const KeySlot &k) {
+                            if (k.keyStart == entry.keyStart)
+                                return true;
+                            if (!folded)
+                                folded = units.folded(entry.keyStart, entry.keyEnd);
+                            return units.equalsFolded(k.keyStart, k.keyEnd, *folded);
+                        });
+            if (first && first->keyStart == entry.keyStart)
+                keys << TextEncodingRules::decode(
+                    m_encoding,
+                    QByteArrayView(m_bytes).sliced(offset + entry.keyStart * width,
+                                                   (entry.keyEnd - entry.keyStart) * width));
             return false;
         });
         return keys;

@@ -163,6 +163,32 @@ TEST(ReadRules, ManyReadsOnOneDocument)
                   QStringLiteral("T%1").arg(t));
 }
 
+// A section's keys in file order, each name once at its first line (ASCII case ignored), no
+// comment and no line without a key; the reads that follow give the first line's value.
+TEST(ReadRules, KeysListEachNameOnceAndReadsAgreeAfterwards)
+{
+    const struct {
+        const char *what;
+        QByteArray file;
+    } cases[] = {
+        {"cp932", "[A]\r\nx=0\r\n[S]\r\n;c=1\r\nk=1\r\n=e\r\nK=2\r\n\x90\x46=3\r\n"
+                  "  j = 4\r\nno key\r\n\x90\x46=5\r\n[T]\r\nz=9\r\n"},
+        {"utf-8", "\xEF\xBB\xBF[S]\nk=1\n=e\nK=2\n\xE8\x89\xB2=3\n  j = 4\n\xE8\x89\xB2=5\n"},
+        {"utf-16", utf16("[S]\r\nk=1\r\n=e\r\nK=2\r\n色=3\r\n  j = 4\r\n色=5\r\n")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto document = IniDocument::fromBytes(c.file);
+        EXPECT_EQ(document.read(s("S"), s("j"), QString()), s("4")); // before the listing too
+        EXPECT_EQ(document.keys(s("S")), (QStringList{s("k"), s("色"), s("j")}));
+        EXPECT_EQ(document.read(s("s"), s("K"), QString()), s("1"));
+        EXPECT_EQ(document.read(s("S"), s("色"), QString()), s("3"));
+        EXPECT_EQ(document.read(s("S"), s(""), QString()), s("e"));
+        EXPECT_EQ(document.keys(s("S")), (QStringList{s("k"), s("色"), s("j")})); // again
+        EXPECT_EQ(document.keys(s("none")), QStringList());
+    }
+}
+
 // The read buffer holds 1024 bytes of the file's own encoding; a character is never cut.
 TEST(ReadCut, KeepsAtMost1024BytesOfWholeCharacters)
 {
