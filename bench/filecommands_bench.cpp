@@ -61,7 +61,7 @@ std::map<QString, int> typeCounts;
 
 QString commandLabel(Command command)
 {
-    const int items = ColorItems::Count;
+    const int items = ColorItems::AllCount;
     switch (command) {
     case Command::Open:
         return QStringLiteral("open colour file (%1 reads)").arg(items);
@@ -103,7 +103,7 @@ std::array<ColorTable, 2> tables(const QString &colorFile)
 {
     const ColorTable a = ColorFile::load(colorFile);
     ColorTable b = a;
-    for (int n = 1; n <= ColorItems::Count; ++n)
+    for (int n = 1; n <= ColorItems::AllCount; ++n)
         std::swap(b(n).FontColor, b(n).BackColor);
     return {a, b};
 }
