@@ -236,6 +236,7 @@ void frmMain::showItemSetting(int n)
 void frmMain::storePanel(ColorSession::Store how)
 {
     const int n = m_curItem;
+    m_panel->takeTypedColors(); // what is not a colour is refused and the last colour stays
     // A colour text that is not a colour is stored and reported; its label is drawn up to it.
     attempt([&] { m_session.store(n, m_panel->record(), how); });
     if (ColorItems::isItemNumber(n))
@@ -257,6 +258,8 @@ void frmMain::selectItem(int n)
 // Changes only the panel's text: the record and the label follow when the panel is stored.
 void frmMain::pickColor(ColorSession::Field field)
 {
+    if (!m_panel->takeTypedColors())
+        return;
     // The dialog starts at what the text reads as; a cancel leaves that colour.
     const quint32 start = ColorText::combine(ColorText::dialogParts(m_panel->colorText(field)));
     std::optional<QColor> chosen;
@@ -269,6 +272,8 @@ void frmMain::pickColor(ColorSession::Field field)
 // Gives every record the panel's colour; the selection and the panel stay.
 void frmMain::unifyColor(ColorSession::Field field)
 {
+    if (!m_panel->takeTypedColors())
+        return;
     attempt([&] { m_session.unify(field, m_panel->colorText(field)); });
     for (int n = 1; n <= ColorItems::Count; ++n)
         drawItemLabel(n);

@@ -47,6 +47,9 @@ void frmMain::connectHandlers()
     }
     // The preview follows the panel as it is edited, before it is stored.
     connect(m_panel, &ItemPanel::edited, this, &frmMain::showInPreview);
+    connect(m_panel, &ItemPanel::colorTextRefused, this, [this](const QString &typed) {
+        message(UserText::colorTextRefused(typed), MsgButtons::Ok, MsgIcon::Critical);
+    });
 }
 
 void frmMain::createCommandMenu()

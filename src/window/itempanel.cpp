@@ -4,12 +4,15 @@
 #include "model/colortext.h"
 #include "model/editorvalue.h"
 #include "model/failure.h"
+#include "window/bgrcolor.h"
 #include "window/twips.h"
+#include "window/typedcolor.h"
 #include "window/usertext.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
@@ -21,12 +24,13 @@ QString flagText(const QCheckBox *box)
     return QString::number(box->isChecked() ? 1 : 0);
 }
 
-// The colour texts only show what the colour dialog or a selected item put there; typing is
-// limited to six characters, while a text set by the program stays exactly as set.
+// What can be typed or pasted into a colour box is limited only in length, so that a wrong
+// paste is refused with a message rather than silently; a text set by the program stays exactly
+// as set.
 void limitTyping(QLineEdit *box)
 {
     box->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral(".{0,6}"),
+        QRegularExpression(QStringLiteral(".{0,64}"),
                            QRegularExpression::DotMatchesEverythingOption),
         box));
 }
@@ -71,10 +75,17 @@ ItemPanel::ItemPanel(QWidget *parent) : QGroupBox(parent)
     for (QCheckBox *box : {m_chkDisp, m_chkHutoji, m_chkKasen})
         connect(box, &QCheckBox::toggled, this, &ItemPanel::edited);
     for (QLineEdit *box : {m_txtFontColor, m_txtBackColor})
-        connect(box, &QLineEdit::textChanged, this, &ItemPanel::edited);
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            update(); // the swatches
+            Q_EMIT edited();
+        });
+    for (const Field field : {Field::FontColor, Field::BackColor}) {
+        connect(colorBox(field), &QLineEdit::textEdited, this,
+                [this, field] { convertTyped(field); });
+        connect(colorBox(field), &QLineEdit::editingFinished, this,
+                [this, field] { takeTyped(field); });
+    }
 
-    m_txtFontColor->setEnabled(false);
-    m_txtBackColor->setEnabled(false);
     setEditable(false);
 }
 
@@ -85,8 +96,12 @@ void ItemPanel::setRecord(int n, const ColorRec &record)
     m_chkDisp->setChecked(EditorValue::isOn(record.Disp));
     m_chkHutoji->setChecked(EditorValue::isOn(record.Hutoji));
     m_chkKasen->setChecked(EditorValue::isOn(record.Kasen));
+    m_fontColorTaken = record.FontColor;
+    m_backColorTaken = record.BackColor;
     m_txtFontColor->setText(record.FontColor);
     m_txtBackColor->setText(record.BackColor);
+    m_swatches = true;
+    update();
 }
 
 ColorRec ItemPanel::record() const
@@ -102,14 +117,84 @@ QString ItemPanel::colorText(Field field) const
 
 void ItemPanel::setColorText(Field field, const QString &text)
 {
+    (field == Field::FontColor ? m_fontColorTaken : m_backColorTaken) = text;
     colorBox(field)->setText(text);
+}
+
+bool ItemPanel::takeTypedColors()
+{
+    const bool font = takeTyped(Field::FontColor);
+    const bool back = takeTyped(Field::BackColor);
+    return font && back;
+}
+
+bool ItemPanel::takeTyped(Field field)
+{
+    QLineEdit *box = colorBox(field);
+    QString &taken = field == Field::FontColor ? m_fontColorTaken : m_backColorTaken;
+    const QString typed = box->text();
+    if (typed == taken)
+        return true;
+    if (const std::optional<QString> color = TypedColor::colorText(typed)) {
+        taken = *color;
+        if (typed != *color)
+            box->setText(*color);
+        return true;
+    }
+    box->setText(taken); // before the message, so the box shows what stays
+    Q_EMIT colorTextRefused(typed);
+    return false;
+}
+
+void ItemPanel::convertTyped(Field field)
+{
+    QLineEdit *box = colorBox(field);
+    const QString typed = box->text();
+    if (!typed.trimmed().startsWith(u'#'))
+        return;
+    if (const std::optional<QString> color = TypedColor::colorText(typed)) {
+        (field == Field::FontColor ? m_fontColorTaken : m_backColorTaken) = *color;
+        box->setText(*color);
+    }
+}
+
+QColor ItemPanel::swatchColor(Field field) const
+{
+    const QString typed = colorText(field);
+    const std::optional<QString> color = TypedColor::colorText(typed);
+    const QString shown =
+        color ? *color : (field == Field::FontColor ? m_fontColorTaken : m_backColorTaken);
+    // As the editor reads it: a text taken from a file may be shorter than six digits.
+    const ColorRec read = EditorValue::editorForm(ColorRec{{}, {}, {}, shown, {}});
+    return toQColor(ColorText::colorValue(read.FontColor));
+}
+
+QRect ItemPanel::swatchRect(Field field) const
+{
+    // A bar under the box, as wide as it, in the rows the layout leaves free below it.
+    const QRect box = colorBox(field)->geometry();
+    return QRect(box.left(), box.bottom() + 1, box.width(), 5);
+}
+
+void ItemPanel::paintEvent(QPaintEvent *event)
+{
+    QGroupBox::paintEvent(event);
+    if (!m_swatches)
+        return; // nothing is drawn before an item is shown: the window starts as it always has
+    QPainter painter(this);
+    for (const Field field : {Field::FontColor, Field::BackColor}) {
+        const QRect r = swatchRect(field);
+        painter.fillRect(r, swatchColor(field));
+        painter.setPen(palette().color(QPalette::Dark)); // a frame, for colours like the panel's
+        painter.drawRect(r.adjusted(0, 0, -1, -1));
+    }
 }
 
 void ItemPanel::setEditable(bool editable)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{
-             m_chkDisp, m_chkHutoji, m_chkKasen, m_cmdFontColor, m_cmdFontColorAll, m_cmdBackColor,
-             m_cmdBackColorAll, m_cmdSetColor})
+             m_chkDisp, m_chkHutoji, m_chkKasen, m_txtFontColor, m_cmdFontColor, m_cmdFontColorAll,
+             m_txtBackColor, m_cmdBackColor, m_cmdBackColorAll, m_cmdSetColor})
         w->setEnabled(editable);
 }
 

@@ -3,7 +3,9 @@
 #include "model/colorrec.h"
 #include "session/colorsession.h"
 
+#include <QColor>
 #include <QGroupBox>
+#include <QRect>
 
 class QCheckBox;
 class QLabel;
@@ -28,9 +30,16 @@ public:
     ColorRec record() const;
 
     QString colorText(Field field) const;
+    // A text set by the program stays exactly as set.
     void setColorText(Field field, const QString &text);
 
-    // The flags and the buttons take input once there are colours; the colour texts never.
+    // Takes what was typed into the colour boxes: a colour (see TypedColor) as it is or
+    // converted; anything else is refused (colorTextRefused) and the box goes back to its last
+    // colour. Done when a box is left or Enter pressed in it, and by the window before it uses
+    // the colour texts. False when something was refused.
+    bool takeTypedColors();
+
+    // The flags, the colour boxes and the buttons take input once there are colours.
     void setEditable(bool editable);
 
     QPushButton *pickButton(Field field) const;
@@ -40,9 +49,24 @@ public:
 Q_SIGNALS:
     // A flag or a colour text changed, by the user or by the program.
     void edited();
+    // What was typed into a colour box is not a colour.
+    void colorTextRefused(const QString &typed);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QLineEdit *colorBox(Field field) const;
+    bool takeTyped(Field field);
+    // A "#RRGGBB" is shown converted as soon as it is whole.
+    void convertTyped(Field field);
+    // The colour beside a box: what it holds, or its last colour while what it holds is none.
+    QColor swatchColor(Field field) const;
+    QRect swatchRect(Field field) const;
+
+    bool m_swatches = false;  // while an item is shown
+    QString m_fontColorTaken; // each box's last colour
+    QString m_backColorTaken;
 
     QLabel *m_lblName = nullptr;
     QCheckBox *m_chkDisp = nullptr;

@@ -411,6 +411,15 @@ QString loadColorsFirst()
     return QStringLiteral("色設定ファイルを読み込んでからでないと設定出来ません。");
 }
 
+QString colorTextRefused(const QString &typed)
+{
+    return QStringLiteral("「%1」は色として使えません。\r\n"
+                          "色は 6 桁の16進数で、サクラエディタと同じ青・緑・赤の順に"
+                          "入力してください（例: 0088ff）。\r\n"
+                          "#RRGGBB の形（赤・緑・青の順、例: #ff8800）でも入力できます。")
+        .arg(typed);
+}
+
 QString colorFileLacksItems(int count, int absent)
 {
     return QStringLiteral("この色設定ファイルには、%1項目のうち%2項目がありません。\r\n")

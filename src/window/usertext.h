@@ -98,6 +98,8 @@ QString saved();
 // that was stopped half-way.
 QString putBack(const QString &path);
 QString loadColorsFirst();
+// What was typed into a colour box of the panel is not a colour.
+QString colorTextRefused(const QString &typed);
 QString colorFileLacksItems(int count, int absent);
 QString typeLacksItems(int t, const QString &name, int count, int absent);
 // The one information box after a load: what the colours lack (absent, "" when nothing), the

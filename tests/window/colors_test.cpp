@@ -115,7 +115,7 @@ TEST_F(ColorsTest, UnifyStopsAtTheItemThatFailsAndRestoresTheSelection)
     load(colouredTable());
     // Item 10 gets a background that is not hexadecimal, as a damaged file could bring.
     clickItem(10);
-    control<QLineEdit>("txtBackColor")->setText(s("qq"));
+    showColorText(ColorSession::Field::BackColor, "qq");
     clickItem(7);
     ASSERT_EQ(toolkit.messages.size(), 1);
     ASSERT_EQ(window->colorTable()(10).BackColor, s("qq"));
@@ -156,7 +156,8 @@ TEST(WindowOnQtDialogs, CancelledColourDialogAndFailureMessage)
     EXPECT_EQ(shown, QColor(0xf0, 0xfb, 0xff));
     EXPECT_EQ(window.findChild<QLineEdit *>(s("txtFontColor"))->text(), s("fffbf0"));
 
-    window.findChild<QLineEdit *>(s("txtBackColor"))->setText(s("xyz"));
+    // Shown by the program, as a damaged colour text would be.
+    window.findChild<ItemPanel *>()->setColorText(ColorSession::Field::BackColor, s("xyz"));
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     whenModal<QMessageBox>([&](QMessageBox *box) {

@@ -158,7 +158,7 @@ TEST_F(FileCommandsTest, OpeningShowsEveryItemSelectsTheFirstAndAgainGivesTheSam
     EXPECT_EQ(window->colorTable()(20), rec("1", "1", "1", "ff0000", "000000"));
     EXPECT_EQ(window->colorTable()(35), rec("1", "0", "0", "00ff00", "f0fbff")); // stored in load
     EXPECT_TRUE(control("cmdUpdate")->isEnabled());
-    EXPECT_FALSE(control("txtFontColor")->isEnabled());
+    EXPECT_TRUE(control("txtFontColor")->isEnabled());
     EXPECT_FALSE(control("cboType")->isEnabled());
 
     const QStringList once = state();

@@ -201,14 +201,10 @@ TEST_F(WindowTest, StartClearsThePathsAndSetsUpTheFileDialogs)
               (FileDialog{s("INIファイルを選択"), s("INIファイル|*.ini"), s("ini"), s("*.ini")}));
 }
 
-TEST_F(WindowTest, ColourTextsKeepWhatTheProgramSetsAndTakeSixTyped)
+TEST_F(WindowTest, ColourTextsKeepWhatTheProgramSets)
 {
     auto *box = control<QLineEdit>("txtFontColor");
-    box->setText(s("0123456789"));
+    EXPECT_FALSE(box->isEnabled()) << "nothing to type into before there are colours";
+    showColorText(ColorSession::Field::FontColor, "0123456789");
     EXPECT_EQ(box->text(), s("0123456789"));
-
-    box->setEnabled(true); // never so in the program; only to see what typing would do
-    box->clear();
-    QTest::keyClicks(box, s("abcdef12"));
-    EXPECT_EQ(box->text(), s("abcdef"));
 }

@@ -51,10 +51,11 @@ TEST_F(SelectionTest, LoadEnablesThePanelAndSelectsTheFirstItem)
     load(table, "/data/a.col");
 
     EXPECT_EQ(window->colFile(), s("/data/a.col"));
-    for (const char *name : {"chkDisp", "chkHutoji", "chkKasen", "cmdFontColor", "cmdBackColor",
-                             "cmdFontColorAll", "cmdBackColorAll", "cmdSetColor", "cmdUpdate"})
+    for (const char *name :
+         {"chkDisp", "chkHutoji", "chkKasen", "txtFontColor", "cmdFontColor", "txtBackColor",
+          "cmdBackColor", "cmdFontColorAll", "cmdBackColorAll", "cmdSetColor", "cmdUpdate"})
         EXPECT_TRUE(control(name)->isEnabled()) << name;
-    for (const char *name : {"txtFontColor", "txtBackColor", "cboType", "cmdColorToSakura"})
+    for (const char *name : {"cboType", "cmdColorToSakura"})
         EXPECT_FALSE(control(name)->isEnabled()) << name;
 
     EXPECT_EQ(window->curItem(), 1);
@@ -131,7 +132,7 @@ TEST_F(SelectionTest, ColourThatIsNotHexIsReportedAndTheClickGoesOn)
     load();
     clickItem(3);
     QTest::mouseClick(chk("chkHutoji"), Qt::LeftButton);
-    txt("txtFontColor")->setText(s("zzzzzz")); // what a damaged colour text would put there
+    showColorText(ColorSession::Field::FontColor, "zzzzzz");
     clickItem(8);
 
     ASSERT_EQ(toolkit.messages.size(), 1);

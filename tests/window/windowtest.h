@@ -5,6 +5,7 @@
 #include "testtext.h"
 #include "window/frmmain.h"
 #include "window/itemlabel.h"
+#include "window/itempanel.h"
 
 #include <QWidget>
 
@@ -54,6 +55,13 @@ protected:
     {
         window->showLoadedColorFile(s(path), table);
     }
+    // A colour text shown in the panel by the program, not typed: as a damaged colour text
+    // would be shown, which the panel takes as it is.
+    void showColorText(ColorSession::Field field, const char *text)
+    {
+        window->findChild<ItemPanel *>()->setColorText(field, s(text));
+    }
+
     void click(const char *name); // a left click in the middle of the control
     void clickItem(int n);
 
