@@ -150,11 +150,11 @@ QStringList installFolders(const WindowsFolders &folders)
 
 WindowsFolders wineFolders(const QString &prefix, const QString &user)
 {
-    const QString driveC = joined(prefix, QStringLiteral("drive_c"));
+    const QString driveC = QDir::cleanPath(WindowsPath::wineDrive(prefix, u'C'));
     const QString profile = joined(driveC, QStringLiteral("users/") + user);
     WindowsFolders folders;
-    folders.programFiles = {joined(driveC, QStringLiteral("Program Files")),
-                            joined(driveC, QStringLiteral("Program Files (x86)"))};
+    for (const QString &name : WindowsPath::programFilesNames())
+        folders.programFiles << joined(driveC, name);
     folders.appData = existingOr(
         profile, {QStringLiteral("AppData/Roaming"), QStringLiteral("Application Data")});
     folders.profile = profile;

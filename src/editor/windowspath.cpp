@@ -27,6 +27,11 @@ QString winePrefix()
     return set.isEmpty() ? QDir::homePath() + QStringLiteral("/.wine") : set;
 }
 
+QStringList programFilesNames()
+{
+    return {QStringLiteral("Program Files"), QStringLiteral("Program Files (x86)")};
+}
+
 bool hasDrive(const QString &name)
 {
     return name.size() >= 3 && name[0].isLetter() && name[0].unicode() < 128 && name[1] == u':' &&
@@ -69,9 +74,9 @@ QStringList localFolders(const QString &prefix, const QString &windowsFolder)
     const QString root = wineDrive(prefix, windowsFolder.at(0));
     QStringList inside = pieces(windowsFolder.mid(2));
     QStringList folders{resolve(root, root, inside.join(u'/'))};
-    if (!inside.isEmpty() &&
-        inside.first().compare(QStringLiteral("Program Files"), Qt::CaseInsensitive) == 0) {
-        inside.first() = QStringLiteral("Program Files (x86)");
+    const QStringList programFiles = programFilesNames();
+    if (!inside.isEmpty() && inside.first().compare(programFiles[0], Qt::CaseInsensitive) == 0) {
+        inside.first() = programFiles[1];
         folders.append(resolve(root, root, inside.join(u'/')));
     }
     return folders;

@@ -14,6 +14,9 @@ namespace WindowsPath
 // The Wine prefix: WINEPREFIX when it is set, else ~/.wine.
 QString winePrefix();
 
+// The names of a 64-bit system's two Program Files folders; the editor may sit in either.
+QStringList programFilesNames();
+
 // Whether name starts with a drive letter and a separator ("C:\…", "c:/…").
 bool hasDrive(const QString &name);
 
