@@ -1,11 +1,12 @@
 // Saves a picture of the preview window to the PNG file named on the command line, in the
-// editor's default colours with the panel's text colour changed and not yet stored: a way to
-// look at the sample without a display, and the picture of it in the README.
-#include "editor/editordefaults.h"
+// editor's default colours of all its items with the comment's colour changed in the panel
+// and not yet stored: a way to look at the sample without a display, and the picture of it in the
+// README.
 #include "model/coloritems.h"
 #include "model/colortable.h"
 #include "scriptedtoolkit.h"
 #include "window/frmmain.h"
+#include "window/itemlabel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,19 +26,22 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     ScriptedToolkit toolkit;
     frmMain window(toolkit);
+    // Every item in the editor's own defaults, a few that it leaves off turned on.
     ColorTable table;
-    for (int n = 1; n <= ColorItems::Count; ++n)
-        table(n) = EditorDefaults::color(n);
-    table(ColorItems::numberOfCode(QStringLiteral("NUM"))).Disp = QStringLiteral("1");
-    table(ColorItems::numberOfCode(QStringLiteral("SPC"))).Disp = QStringLiteral("1");
-    table(ColorItems::numberOfCode(QStringLiteral("BRC"))).Disp = QStringLiteral("1");
-    table(ColorItems::numberOfCode(QStringLiteral("RK1"))).Disp = QStringLiteral("1");
+    for (int n = 1; n <= ColorItems::AllCount; ++n) {
+        table(n) = ColorItems::defaultRecord(n);
+        table.setPresent(n, true);
+    }
+    for (const char *code : {"NUM", "SPC", "BRC", "RK1", "CBK"})
+        table(ColorItems::numberOfCode(QString::fromLatin1(code))).Disp = QStringLiteral("1");
     window.showLoadedColorFile(QStringLiteral("/tmp/sample.col"), table);
     window.show();
     window.findChild<QAction *>(QStringLiteral("mnuPreview"))->trigger();
     auto *preview = window.findChild<QWidget *>(QStringLiteral("frmPreview"));
-    window.findChild<QLineEdit *>(QStringLiteral("txtBackColor"))
-        ->setText(QStringLiteral("e8f0ff"));
+    // The comment's colour changed in the panel, not yet stored.
+    window.findChild<ItemLabel *>(QStringLiteral("lblCMT"))->click();
+    window.findChild<QLineEdit *>(QStringLiteral("txtFontColor"))
+        ->setText(QStringLiteral("c08000"));
     QApplication::processEvents();
     return preview->grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }
