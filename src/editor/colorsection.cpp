@@ -11,6 +11,8 @@ namespace
 // How many items a list names before it only counts the rest.
 constexpr int ListedItems = 10;
 
+const int Caret = ColorItems::numberOfCode(QStringLiteral("CAR"));
+
 // A key the section does not have reads as this; no value read from a line holds a line break.
 const QString Missing = QStringLiteral("\n");
 
@@ -117,6 +119,9 @@ Read read(const IniDocument &document, const QString &section)
         const QString value = document.read(section, ColorItems::key(n), Missing);
         if (value == Missing) {
             result.table(n) = EditorDefaults::color(n);
+            // Without its own key the caret takes the text colour, as the editor sets it.
+            if (n == Caret)
+                result.table(n).FontColor = result.table(1).FontColor;
             result.table.setPresent(n, false);
             if (!ColorItems::isLater(n))
                 result.missing << itemLine(n, QStringLiteral("キーがありません"));

@@ -15,7 +15,8 @@ namespace ColorSection
 struct Read {
     // Present items hold what the editor reads from their values (EditorValue::read) and
     // keep those values as their source texts; an item the section lacks is absent and holds
-    // the editor's default. The section's colour keys in its order, those of codes no item
+    // the editor's default (the caret, CAR, with the text colour of TXT, as the editor gives
+    // it then). The section's colour keys in its order, those of codes no item
     // has among them (with their values).
     ColorTable table;
     // One line "・name key: how。" per item the editor reads other than it is written (text

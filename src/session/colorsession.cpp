@@ -148,6 +148,9 @@ void ColorSession::unify(Field field, const QString &colorText)
     for (int n = 1; n <= ColorItems::AllCount; ++n) {
         if (ColorItems::isLater(n) && !next.isPresent(n))
             continue; // a later item the colours lack is not listed
+        const ColorItems::Ignored ignored = ColorItems::ignored(n);
+        if (field == Field::FontColor ? ignored.text : ignored.back)
+            continue; // a colour the editor does not use keeps the file's own text
         next(n).*member = colorText;
         next.setPresent(n, true); // as the editor will show it: it joins the file
         try {

@@ -101,9 +101,10 @@ public:
     void store(int n, const ColorRec &record, Store how);
     // Gives field of every listed item the colour text: the 35 of the first list, absent ones
     // included (they become present, as the editor will then show them), and the later items
-    // the colours hold; item by item in number order. At the first item whose colour texts are
-    // then not colours it stops with TypeError: the items up to that one keep the new text,
-    // the rest are unchanged.
+    // the colours hold; item by item in number order. An item whose colour of that field the
+    // editor does not use keeps its own. At the first item whose colour texts are then not
+    // colours it stops with TypeError: the items up to that one keep the new text, the rest are
+    // unchanged.
     void unify(Field field, const QString &colorText);
 
     // The writes back into the place the colours came from change only the items changed

@@ -4,6 +4,7 @@
 #include "model/coloritems.h"
 #include "model/colortext.h"
 #include "model/editorvalue.h"
+#include "model/editorview.h"
 #include "toolkit/toolkit.h"
 #include "window/bgrcolor.h"
 #include "window/helptextfit.h"
@@ -29,6 +30,11 @@ namespace
 
 // The colour value of a colour text, or nullopt when it is not one (its label is then drawn
 // only as far as that colour, as the store that put it there reported).
+// The client area in twips, and how much wider the list of the later items makes it.
+constexpr int WindowWidth = 7395;
+constexpr int WindowHeight = 8640;
+constexpr int LaterListWidth = 4200;
+
 std::optional<quint32> drawableColor(const QString &text)
 {
     try {
@@ -55,19 +61,24 @@ void frmMain::createControls()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(px(7395), px(8640));
+    setFixedSize(px(WindowWidth), px(WindowHeight));
 
     setFont(windowFace(font()));
 
-    // The item labels come first, so Tab reaches the list before the commands.
-    for (int n = 1; n <= ColorItems::Count; ++n) {
+    // The item labels come first, so Tab reaches the lists before the commands. The later
+    // items' list stands where the panel starts, hidden until it is shown.
+    for (int n = 1; n <= ColorItems::AllCount; ++n) {
         auto *label = new ItemLabel(this);
         label->setObjectName(ColorItems::labelName(n));
-        label->setGeometry(px(120), px(120 + 240 * (n - 1)), px(4095), px(255));
+        const bool later = ColorItems::isLater(n);
+        const int row = later ? n - ColorItems::Count - 1 : n - 1;
+        label->setGeometry(px(later ? 4320 : 120), px(120 + 240 * row), px(4095), px(255));
         label->setCaption(ColorItems::name(n));
+        label->setVisible(!later);
         m_itemLabels.append(label);
     }
     m_itemGroup = new ItemLabelGroup(m_itemLabels, this);
+    m_itemGroup->setCount(ColorItems::Count);
 
     m_cmdOpen = place<QPushButton>(this, "cmdOpen", 4320, 120, 3015, 375);
     m_cmdOpen->setText(UserText::openButton());
@@ -99,6 +110,9 @@ void frmMain::createControls()
     m_cmdOpenIni->setText(UserText::openSettingsButton());
     m_cmdColorToSakura = place<QPushButton>(this, "cmdColorToSakura", 4320, 8160, 3015, 375);
     m_cmdColorToSakura->setText(UserText::writeTypeButton());
+
+    m_rightSide = {m_cmdOpen, m_panel,   m_cmdUpdate,  m_label1,
+                   label2,    m_cboType, m_cmdOpenIni, m_cmdColorToSakura};
 
     // Enabled by a load or by the choice of the editor settings file.
     for (QWidget *w : std::initializer_list<QWidget *>{m_cmdUpdate, m_cboType, m_cmdColorToSakura})
@@ -147,9 +161,11 @@ void frmMain::takeLoaded(LoadedColors loaded)
         m_lastColorFile = loaded.source.path();
     m_panel->setEditable(true);
     m_cmdUpdate->setEnabled(true);
-    for (int n = 1; n <= ColorItems::Count; ++n)
+    m_curItem = ItemNumber(last); // the panel shows it now
+    // The later items' list shows with colours that hold any of them.
+    showLaterItems(m_session.colors().hasLaterItems());
+    for (int n = 1; n <= ColorItems::AllCount; ++n)
         drawItemLabel(n);
-    m_curItem = ItemNumber(last);
     m_itemGroup->select(last);
     selectItem(1);
 }
@@ -175,7 +191,8 @@ void frmMain::showTypeList(const QString &path, const QStringList &names)
 
 void frmMain::drawItemLabel(int n)
 {
-    const ColorRec &r = m_session.colors()(n);
+    const ColorRec &held = m_session.colors()(n);
+    const ColorRec r = EditorView::shown(m_session.colors(), n);
     ItemLabel *label = m_itemLabels[n - 1];
     label->setAbsent(!m_session.colors().isPresent(n));
     const bool on = EditorValue::isOn(r.Disp);
@@ -183,14 +200,12 @@ void frmMain::drawItemLabel(int n)
     label->setUnderline(EditorValue::isOn(r.Kasen));
     // A colour text that is not a colour stops the drawing there, as the store or unify that
     // put it there has reported.
-    const std::optional<quint32> back = drawableColor(r.BackColor);
-    if (!back)
+    if (!drawableColor(held.BackColor))
         return;
-    label->setBackColor(*back);
-    const std::optional<quint32> fore = drawableColor(r.FontColor);
-    if (!fore)
+    label->setBackColor(ColorText::colorValue(r.BackColor));
+    if (!drawableColor(held.FontColor))
         return;
-    label->setForeColor(*fore);
+    label->setForeColor(ColorText::colorValue(r.FontColor));
     label->setCaption(UserText::itemCaption(on, ColorItems::name(n)));
     label->setOn(on);
     showInPreview();
@@ -198,7 +213,7 @@ void frmMain::drawItemLabel(int n)
 
 void frmMain::showChangedColors(const ColorTable &before)
 {
-    for (int n = 1; n <= ColorItems::Count; ++n)
+    for (int n = 1; n <= ColorItems::AllCount; ++n)
         drawItemLabel(n);
     const int n = m_curItem;
     if (ColorItems::isItemNumber(n) && (before(n) != m_session.colors()(n) ||
@@ -225,6 +240,24 @@ bool frmMain::writeBack(const QString &place,
     }
     showChangedColors(before);
     return result.written;
+}
+
+void frmMain::showLaterItems(bool shown)
+{
+    if (shown == m_laterShown)
+        return;
+    if (!shown && ColorItems::isLater(m_curItem))
+        selectItem(1); // the panel is stored into the later item first, as a click does
+    m_laterShown = shown;
+    const int width = px(LaterListWidth) * (shown ? 1 : -1);
+    for (QWidget *w : std::as_const(m_rightSide))
+        w->move(w->x() + width, w->y());
+    for (int n = ColorItems::Count + 1; n <= ColorItems::AllCount; ++n)
+        m_itemLabels[n - 1]->setVisible(shown);
+    m_itemGroup->setCount(shown ? ColorItems::AllCount : ColorItems::Count);
+    setFixedSize(px(WindowWidth) + (shown ? px(LaterListWidth) : 0), px(WindowHeight));
+    if (m_showLaterAction)
+        m_showLaterAction->setChecked(shown);
 }
 
 void frmMain::showItemSetting(int n)
@@ -275,7 +308,7 @@ void frmMain::unifyColor(ColorSession::Field field)
     if (!m_panel->takeTypedColors())
         return;
     attempt([&] { m_session.unify(field, m_panel->colorText(field)); });
-    for (int n = 1; n <= ColorItems::Count; ++n)
+    for (int n = 1; n <= ColorItems::AllCount; ++n)
         drawItemLabel(n);
 }
 

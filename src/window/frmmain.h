@@ -20,13 +20,15 @@ class ItemLabel;
 class ItemLabelGroup;
 class ItemPanel;
 class PreviewWindow;
+class QAction;
 class QCloseEvent;
 class QComboBox;
 class QLabel;
 class QPushButton;
 
-// The program's one window: the list of the 35 colour items on the left, the editor panel
-// "設定内容" and the file commands on the right. It lays out, wires, asks and shows: the
+// The program's one window: the list of the 35 colour items on the left (and beside it, when
+// shown, the list of the 22 later items of today's editor), the editor panel "設定内容" and the
+// file commands on the right. It lays out, wires, asks and shows: the
 // colours and the commands on them are its session's, dialogs and message boxes go through the
 // toolkit it is given.
 class frmMain : public QWidget
@@ -117,11 +119,15 @@ private:
     // The end of every load: the session takes the colours, every label is drawn, the panel
     // shows the last item and then item 1 is selected as a click would.
     void takeLoaded(LoadedColors loaded);
-    // Redraws the label of item n from the session's record.
+    // Redraws the label of item n from the session's record, as the editor shows the item.
     void drawItemLabel(int n);
     // After the session's colours changed by other than the panel (undo, a write that took
     // another program's changes): every label, and the panel when its item changed.
     void showChangedColors(const ColorTable &before);
+    // Shows or hides the list of the later items beside the first; the window grows by its
+    // width and the panel and the commands move with it. Hiding it while a later item is
+    // selected selects item 1 first.
+    void showLaterItems(bool shown);
     // Shows item n in the panel and frames its label. Throws TypeError for a flag that is not a
     // whole number 0 or 1, leaving the panel and the frame unchanged.
     void showItemSetting(int n);
@@ -174,7 +180,10 @@ private:
     QString m_lastColorFile; // the colour file last opened or saved, still known after a type
 
     CommandMenu *m_commandMenu = nullptr;
-    QList<ItemLabel *> m_itemLabels; // item n at n - 1
+    QList<ItemLabel *> m_itemLabels; // item n at n - 1, the later ones hidden at start
+    QList<QWidget *> m_rightSide;    // the panel and the commands, right of the lists
+    bool m_laterShown = false;
+    QAction *m_showLaterAction = nullptr;
     ItemLabelGroup *m_itemGroup = nullptr;
     ItemPanel *m_panel = nullptr;
     QPointer<PreviewWindow> m_preview; // while it is open

@@ -7,6 +7,7 @@
 #include "window/itempanel.h"
 #include "window/usertext.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QKeySequence>
 #include <QPushButton>
@@ -29,7 +30,7 @@ QKeySequence ctrlShift(Qt::Key key)
 void frmMain::connectHandlers()
 {
     using Field = ColorSession::Field;
-    for (int n = 1; n <= ColorItems::Count; ++n) {
+    for (int n = 1; n <= ColorItems::AllCount; ++n) {
         ItemLabel *label = m_itemLabels[n - 1];
         connect(label, &ItemLabel::clicked, this, [this, n] { selectItem(n); });
     }
@@ -92,6 +93,12 @@ void frmMain::createCommandMenu()
     menu.addSeparator();
     menu.addCommand("mnuPreview", UserText::previewCommand(), {ctrl(Qt::Key_P)},
                     m_panel->storeButton(), [this] { openPreview(); });
+    // Shows or hides the later items for any colours, so one can be added to a 1.x file.
+    m_showLaterAction =
+        menu.addCommand("mnuShowLaterItems", UserText::showLaterItemsCommand(), {ctrl(Qt::Key_E)},
+                        nullptr, [this] { showLaterItems(!m_laterShown); });
+    m_showLaterAction->setCheckable(true);
+    m_showLaterAction->setChecked(m_laterShown);
     menu.addSeparator();
     menu.addCommand("mnuClose", UserText::closeCommand(), {ctrl(Qt::Key_Q)}, nullptr,
                     [this] { close(); });

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 ItemLabelGroup::ItemLabelGroup(const QList<ItemLabel *> &labels, QObject *parent)
-    : QObject(parent), m_labels(labels)
+    : QObject(parent), m_labels(labels), m_count(int(labels.size()))
 {
     for (int n = 1; n <= int(m_labels.size()); ++n) {
         ItemLabel *label = m_labels[n - 1];
@@ -18,7 +18,7 @@ ItemLabelGroup::ItemLabelGroup(const QList<ItemLabel *> &labels, QObject *parent
 
 int ItemLabelGroup::target(int n, ItemLabel::Move move) const
 {
-    const int last = int(m_labels.size());
+    const int last = m_count;
     switch (move) {
     case ItemLabel::Move::Previous:
         return std::max(n - 1, 1);
@@ -43,8 +43,15 @@ void ItemLabelGroup::select(int n)
     // Tab into the list reaches the selected item, unless the focus is in the list already.
     const bool focusInList = std::any_of(m_labels.cbegin(), m_labels.cend(),
                                          [](const ItemLabel *l) { return l->hasFocus(); });
-    if (n >= 1 && n <= int(m_labels.size()) && !focusInList)
+    if (n >= 1 && n <= m_count && !focusInList)
         makeTabStop(n);
+}
+
+void ItemLabelGroup::setCount(int count)
+{
+    m_count = std::clamp(count, 1, int(m_labels.size()));
+    if (m_tabStop > m_count)
+        makeTabStop(1);
 }
 
 void ItemLabelGroup::makeTabStop(int n)

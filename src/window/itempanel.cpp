@@ -102,6 +102,8 @@ void ItemPanel::setRecord(int n, const ColorRec &record)
     m_txtBackColor->setText(record.BackColor);
     m_swatches = true;
     update();
+    m_ignored = ColorItems::ignored(n);
+    updateEnabled();
 }
 
 ColorRec ItemPanel::record() const
@@ -192,10 +194,26 @@ void ItemPanel::paintEvent(QPaintEvent *event)
 
 void ItemPanel::setEditable(bool editable)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             m_chkDisp, m_chkHutoji, m_chkKasen, m_txtFontColor, m_cmdFontColor, m_cmdFontColorAll,
-             m_txtBackColor, m_cmdBackColor, m_cmdBackColorAll, m_cmdSetColor})
-        w->setEnabled(editable);
+    m_editable = editable;
+    updateEnabled();
+}
+
+void ItemPanel::updateEnabled()
+{
+    m_cmdSetColor->setEnabled(m_editable);
+    const auto use = [this](QWidget *w, bool ignored, const QString &what) {
+        w->setEnabled(m_editable && !ignored);
+        w->setToolTip(ignored ? UserText::editorDoesNotUse(what) : QString());
+    };
+    use(m_chkDisp, m_ignored.dispForcedOn, UserText::dispFlag());
+    use(m_chkHutoji, m_ignored.bold, UserText::boldFlag());
+    use(m_chkKasen, m_ignored.underline, UserText::underlineFlag());
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_txtFontColor, m_cmdFontColor, m_cmdFontColorAll})
+        use(w, m_ignored.text, UserText::fontColorLabel());
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_txtBackColor, m_cmdBackColor, m_cmdBackColorAll})
+        use(w, m_ignored.back, UserText::backColorLabel());
 }
 
 QPushButton *ItemPanel::pickButton(Field field) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/coloritems.h"
 #include "model/colorrec.h"
 #include "session/colorsession.h"
 
@@ -23,7 +24,9 @@ public:
 
     explicit ItemPanel(QWidget *parent = nullptr);
 
-    // Shows record as item n's, each flag ticked when the editor reads it as on. Throws
+    // Shows record as item n's, each flag ticked when the editor reads it as on. The controls
+    // of what the editor forces or never uses for item n (ColorItems::ignored) are disabled, with
+    // a tooltip saying so; they still show and give back the record's own texts. Throws
     // RangeError for an n outside the items, leaving the panel unchanged.
     void setRecord(int n, const ColorRec &record);
     // The record the panel shows, as it would be stored: flags "0"/"1", the colour texts.
@@ -67,6 +70,11 @@ private:
     bool m_swatches = false;  // while an item is shown
     QString m_fontColorTaken; // each box's last colour
     QString m_backColorTaken;
+
+    void updateEnabled();
+
+    bool m_editable = false;
+    ColorItems::Ignored m_ignored;
 
     QLabel *m_lblName = nullptr;
     QCheckBox *m_chkDisp = nullptr;

@@ -254,6 +254,16 @@ QString closeCommand()
     return QStringLiteral("終了(&X)");
 }
 
+QString showLaterItemsCommand()
+{
+    return QStringLiteral("2.x の項目を表示(&E)");
+}
+
+QString editorDoesNotUse(const QString &what)
+{
+    return QStringLiteral("サクラエディタはこの項目の「%1」を使いません。").arg(what);
+}
+
 QString openDialogTitle()
 {
     return QStringLiteral("色設定ファイルを開く");

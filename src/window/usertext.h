@@ -53,6 +53,10 @@ QString writeTypeCommand();
 QString writeAllTypesCommand();
 QString previewCommand();
 QString closeCommand();
+QString showLaterItemsCommand();
+// The tooltip of a panel control whose setting (what: 太字, 文字色 …) the editor does not use
+// for the selected item.
+QString editorDoesNotUse(const QString &what);
 
 // The preview window: its title, and its last line while it shows the panel's settings of an
 // item that are not yet stored.

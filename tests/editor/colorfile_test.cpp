@@ -81,6 +81,10 @@ TEST_F(ColorFileTest, LoadsKeysInAnyOrderFromTheirOwnSectionAsTheEditorReadsThem
     EXPECT_EQ(table(36), rec("1", "0", "0", "000000", "ffffff"));
     EXPECT_FALSE(table.isPresent(37));
     EXPECT_EQ(table(37), ColorItems::defaultRecord(37));
+    // Without C[CAR] the editor gives the caret the text colour.
+    const QString file = path("nocaret.col");
+    writeBytes(file, "[SakuraColor]\r\nC[TXT]=1,0,332211,ffffff,0\r\n");
+    EXPECT_EQ(ColorFile::load(file)(36), rec("1", "0", "0", "332211", "f0fbff"));
     EXPECT_EQ(table.sourceKeys().size(), 36);
     EXPECT_EQ(table.sourceKeys().first().item, 5); // C[MOD] comes first
     EXPECT_TRUE(opened.readOtherwise.isEmpty());

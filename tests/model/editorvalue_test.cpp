@@ -1,4 +1,5 @@
 #include "model/editorvalue.h"
+#include "model/editorview.h"
 #include "testtext.h"
 
 #include <gtest/gtest.h>
@@ -73,4 +74,30 @@ TEST(EditorValue, TheEditorsFormReadsEachFieldOnItsOwn)
     // What the editor reads from the text it writes is that same record.
     const ColorRec r = rec("7", "0", "1", "0a0b0c", "FFF");
     EXPECT_EQ(read(text(r)).rec, editorForm(r));
+}
+
+// What the editor forces or never uses is shown as it shows it; the table keeps its own texts.
+TEST(EditorView, ShowsAnItemAsTheEditorDrawsIt)
+{
+    ColorTable table;
+    const auto at = [](const char *code) { return ColorItems::numberOfCode(QLatin1String(code)); };
+    table(1) = rec("0", "1", "1", "332211", "FFFFFF");
+    for (const char *code : {"CBK", "CAR", "CVL", "SEL"}) {
+        table(at(code)) = rec("0", "1", "1", "665544", "998877");
+        table.setPresent(at(code), true);
+    }
+    struct Row {
+        const char *code;
+        ColorRec shown;
+    };
+    const Row rows[] = {
+        {"TXT", rec("1", "0", "0", "332211", "ffffff")}, // always shown, never bold or underlined
+        {"CBK", rec("0", "0", "0", "332211", "998877")}, // the text's colour where it draws text
+        {"CAR", rec("1", "0", "0", "665544", "ffffff")}, // the text's background behind it
+        {"CVL", rec("0", "1", "0", "665544", "ffffff")}, // may be bold
+        {"SEL", rec("0", "1", "1", "665544", "998877")}, // as written
+    };
+    for (const Row &r : rows)
+        EXPECT_EQ(EditorView::shown(table, at(r.code)), r.shown) << r.code;
+    EXPECT_EQ(table(1), rec("0", "1", "1", "332211", "FFFFFF"));
 }

@@ -132,7 +132,10 @@ TEST_F(ColorSessionTest, UnifyGivesEveryListedItemTheColourAndStopsAtOneThatIsNo
     for (int n = 1; n <= ColorItems::AllCount; ++n) {
         const bool listed = n <= ColorItems::Count || n == 40;
         EXPECT_EQ(session.colors().isPresent(n), listed) << n;
-        EXPECT_EQ(session.colors()(n).BackColor == s("00ff00"), listed) << n;
+        // Not UND (3) or NOT (40), whose background the editor does not use.
+        EXPECT_EQ(session.colors()(n).BackColor == s("00ff00"),
+                  listed && !ColorItems::ignored(n).back)
+            << n;
     }
 
     EXPECT_THROW(

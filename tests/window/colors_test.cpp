@@ -92,8 +92,10 @@ TEST_F(ColorsTest, UnifyGivesEveryItemTheColourAndKeepsSelectionAndPanel)
         EXPECT_EQ(window->colorTable()(n).FontColor, s("000000"));
         EXPECT_EQ(window->colorTable()(n).BackColor, table(n).BackColor);
         EXPECT_EQ(textColour(n), QColor(Qt::black));
+        // UND's background is not used: the editor shows the text's there.
+        const int b = n == 3 ? 1 : n;
         EXPECT_EQ(backColour(n).rgb() & 0xffffff,
-                  QColor(int(n * 1), int(n * 2), int(n * 3)).rgb() & 0xffffff);
+                  QColor(int(b * 1), int(b * 2), int(b * 3)).rgb() & 0xffffff);
     }
     EXPECT_EQ(window->curItem(), 7);
     EXPECT_EQ(control<QLabel>("lblName")->text(), ColorItems::name(7));

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 namespace
 {
@@ -44,6 +45,7 @@ const MenuCommand Menu[] = {
      false},
     {nullptr, nullptr, nullptr, nullptr},
     {"mnuPreview", "プレビュー(&P)", "Ctrl+P", "cmdSetColor", false},
+    {"mnuShowLaterItems", "2.x の項目を表示(&E)", "Ctrl+E", nullptr, false},
     {nullptr, nullptr, nullptr, nullptr},
     {"mnuClose", "終了(&X)", "Ctrl+Q", nullptr},
 };
@@ -105,8 +107,10 @@ TEST_F(CommandMenuTest, HoldsEveryCommandInOrderWithItsShortcut)
         EXPECT_EQ(shown[i]->shortcut().toString(), QString::fromLatin1(c.keys));
         keys << shown[i]->shortcut().toString();
     }
+    const qsizetype commands = std::count_if(std::begin(Menu), std::end(Menu),
+                                             [](const MenuCommand &c) { return c.name; });
     keys.removeDuplicates();
-    EXPECT_EQ(keys.size(), qsizetype(std::size(Menu)) - 4) << "a shortcut given twice";
+    EXPECT_EQ(keys.size(), commands) << "a shortcut given twice";
 }
 
 TEST_F(CommandMenuTest, OpensOnARightClickAnywhereAndFromTheKeyboard)
@@ -139,6 +143,7 @@ TEST_F(CommandMenuTest, OpensOnARightClickAnywhereAndFromTheKeyboard)
         closeMenu();
     }
     control("chkHutoji")->setEnabled(true);
+    control("chkKasen")->setEnabled(true);
 
     for (const char *name : {"lblRUL", "cmdOpen", "cboType", "chkKasen"}) {
         QWidget *focus = control(name);

@@ -210,7 +210,7 @@ TEST_F(FileCommandsTest, OverwriteStoresThePanelAsksAndWritesOnlyOnYes)
     EXPECT_EQ(toolkit.messages[0].icon, MsgIcon::None);
     EXPECT_EQ(readBytes(colFile), original);
     EXPECT_EQ(window->colorTable()(1).Hutoji, s("1")); // the store stays done
-    EXPECT_TRUE(itemLabel(1)->font().bold());
+    EXPECT_FALSE(itemLabel(1)->font().bold());         // the editor never draws the text bold
 
     click("cmdUpdate");
     EXPECT_EQ(messageTexts().mid(1),

@@ -66,13 +66,13 @@ TEST_F(WindowTest, TheDiamondTheFontAndThePanelReadAFlagAsTheEditorDoes)
     const Case cases[] = {{"1", true},  {"0", false}, {"", false},  {"01", true},
                           {" 1", true}, {"2", true},  {"x", false}, {"00", false}};
     ColorTable table = plainTable();
-    int n = 2;
+    int n = 4; // from LNO on, items whose flags the editor uses
     for (const Case &c : cases) {
         table(n) = rec(c.flag, c.flag, c.flag, "000000", "ffffff");
         ++n;
     }
     load(table);
-    n = 2;
+    n = 4;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.flag);
         QWidget *label = itemLabel(n);
@@ -114,16 +114,16 @@ TEST_F(WindowTest, NoItemSelectedDrawsNothing)
 TEST_F(WindowTest, ColourThatIsNotHexStopsTheDrawingAtThatStep)
 {
     ColorTable table = plainTable();
-    table(3) = rec("1", "1", "1", "000000", "zz0000");
+    table(4) = rec("1", "1", "1", "000000", "zz0000");
     load(table); // a table no file check has passed: the other items are drawn all the same
 
-    QWidget *label = itemLabel(3);
+    QWidget *label = itemLabel(4);
     EXPECT_TRUE(label->font().bold()); // set before the background
     EXPECT_TRUE(label->font().underline());
     EXPECT_EQ(backColour(label), QColor(Qt::white));
-    EXPECT_EQ(qobject_cast<ItemLabel *>(label)->text(), ColorItems::name(3));
-    EXPECT_EQ(qobject_cast<ItemLabel *>(itemLabel(2))->text(), s("◆") + ColorItems::name(2));
-    EXPECT_EQ(qobject_cast<ItemLabel *>(itemLabel(4))->text(), s("◆") + ColorItems::name(4));
+    EXPECT_EQ(qobject_cast<ItemLabel *>(label)->text(), ColorItems::name(4));
+    EXPECT_EQ(qobject_cast<ItemLabel *>(itemLabel(3))->text(), s("◆") + ColorItems::name(3));
+    EXPECT_EQ(qobject_cast<ItemLabel *>(itemLabel(5))->text(), s("◆") + ColorItems::name(5));
 }
 
 // An absent item is hatched around its caption, never across it: the caption keeps the contrast

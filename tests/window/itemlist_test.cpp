@@ -129,7 +129,8 @@ TEST_F(ItemListTest, SpaceAndEnterClickAsTheMouseDoes)
                           {Qt::Key_Enter, Qt::KeypadModifier}};
     load();
     showActive();
-    int n = 1;
+    int n = 4; // from LNO on, items whose bold the editor uses
+    clickItem(n);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.key);
         QTest::mouseClick(bold(), Qt::LeftButton); // an edit of the item in the panel

@@ -99,9 +99,9 @@ TEST_F(LoadTypeTest, ATypesColoursWrittenIntoAnotherTypeLeaveBothAsExpected)
     EXPECT_EQ(window->curItem(), 1);
     EXPECT_EQ(control<QLabel>("lblName")->text(), s("テキスト"));
     EXPECT_TRUE(control("cmdUpdate")->isEnabled());
-    EXPECT_TRUE(control("chkHutoji")->isEnabled());
+    EXPECT_TRUE(control("cmdSetColor")->isEnabled());
     const ColorTable type2 = TypeSettings::readColors(real, 2);
-    for (int n = 1; n <= ColorItems::Count; ++n)
+    for (int n = 1; n <= ColorItems::AllCount; ++n)
         EXPECT_EQ(ColorText::joinValue(window->colorTable()(n)), ColorText::joinValue(type2(n)));
 
     control<QComboBox>("cboType")->setCurrentIndex(5);

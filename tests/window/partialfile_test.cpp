@@ -118,6 +118,7 @@ TEST_F(PartialFileTest, AnUneditedOverwriteKeepsItsBytesAndAnAddedItemIsTheOneNe
 
 // 統一 gives every listed item the colour, as its name says: the items the file lacks become
 // present, so the editor shows them in it too, and the overwrite adds them after the file's own.
+// An item whose colour of that kind the editor does not use is left alone.
 TEST_F(PartialFileTest, UnifyGivesEveryItemTheColourAndTheOverwriteAddsTheAbsentOnes)
 {
     SKIP_WITHOUT_REAL_FIXTURES();
@@ -126,17 +127,19 @@ TEST_F(PartialFileTest, UnifyGivesEveryItemTheColourAndTheOverwriteAddsTheAbsent
     toolkit.colorAnswers = {QColor(86, 52, 18)};
     click("cmdBackColor");
     click("cmdBackColorAll");
+    // But UND, whose background the editor does not use: it stays as the file has it.
+    const int und = ColorItems::numberOfCode(QStringLiteral("UND"));
     for (int n = 1; n <= ColorItems::Count; ++n) {
-        EXPECT_EQ(window->colorTable()(n).BackColor, s("123456")) << n;
-        EXPECT_FALSE(label(n)->isAbsent()) << n;
+        EXPECT_EQ(window->colorTable()(n).BackColor == s("123456"), n != und) << n;
+        EXPECT_EQ(label(n)->isAbsent(), n == und) << n;
     }
-    EXPECT_EQ(window->colorTable().absentCount(), 0);
+    EXPECT_EQ(window->colorTable().absentCount(), 1);
 
     toolkit.messageAnswers = {MsgResult::Yes};
     click("cmdUpdate");
     EXPECT_EQ(toolkit.messages.last().text, s("上書きしました。"));
     const ColorTable reread = ColorSession::readColorFile(colFile).table;
-    EXPECT_EQ(reread.absentCount(), 0);
+    EXPECT_EQ(reread.absentCount(), 1);
     for (int n = 1; n <= ColorItems::Count; ++n)
         EXPECT_EQ(reread(n), window->colorTable()(n)) << n;
     const QByteArray written = readBytes(colFile);

@@ -51,11 +51,11 @@ TEST_F(SelectionTest, LoadEnablesThePanelAndSelectsTheFirstItem)
     load(table, "/data/a.col");
 
     EXPECT_EQ(window->colFile(), s("/data/a.col"));
-    for (const char *name :
-         {"chkDisp", "chkHutoji", "chkKasen", "txtFontColor", "cmdFontColor", "txtBackColor",
-          "cmdBackColor", "cmdFontColorAll", "cmdBackColorAll", "cmdSetColor", "cmdUpdate"})
+    for (const char *name : {"txtFontColor", "cmdFontColor", "txtBackColor", "cmdBackColor",
+                             "cmdFontColorAll", "cmdBackColorAll", "cmdSetColor", "cmdUpdate"})
         EXPECT_TRUE(control(name)->isEnabled()) << name;
-    for (const char *name : {"cboType", "cmdColorToSakura"})
+    // The editor always shows the text and never draws it bold or underlined.
+    for (const char *name : {"chkDisp", "chkHutoji", "chkKasen", "cboType", "cmdColorToSakura"})
         EXPECT_FALSE(control(name)->isEnabled()) << name;
 
     EXPECT_EQ(window->curItem(), 1);
@@ -73,20 +73,21 @@ TEST_F(SelectionTest, LoadEnablesThePanelAndSelectsTheFirstItem)
 TEST_F(SelectionTest, LeavingAnItemStoresThePanel)
 {
     load();
+    clickItem(4);
     QTest::mouseClick(chk("chkHutoji"), Qt::LeftButton);
-    clickItem(2);
-    EXPECT_EQ(window->colorTable()(1).Hutoji, s("1"));
-    EXPECT_TRUE(itemLabel(1)->font().bold());
-    EXPECT_EQ(window->curItem(), 2);
-    EXPECT_EQ(lblName()->text(), ColorItems::name(2));
+    clickItem(5);
+    EXPECT_EQ(window->colorTable()(4).Hutoji, s("1"));
+    EXPECT_TRUE(itemLabel(4)->font().bold());
+    EXPECT_EQ(window->curItem(), 5);
+    EXPECT_EQ(lblName()->text(), ColorItems::name(5));
     EXPECT_FALSE(ticked(chk("chkHutoji")));
 
     // Clicking the selected item stores and shows it again.
     QTest::mouseClick(chk("chkKasen"), Qt::LeftButton);
-    clickItem(2);
-    EXPECT_EQ(window->colorTable()(2).Kasen, s("1"));
+    clickItem(5);
+    EXPECT_EQ(window->colorTable()(5).Kasen, s("1"));
     EXPECT_TRUE(ticked(chk("chkKasen")));
-    EXPECT_TRUE(itemLabel(2)->font().underline());
+    EXPECT_TRUE(itemLabel(5)->font().underline());
 }
 
 TEST_F(SelectionTest, SetColorStoresWithoutChangingTheSelection)
@@ -130,7 +131,7 @@ TEST_F(SelectionTest, OffFlagsShowUntickedAndStoreBackAsZero)
 TEST_F(SelectionTest, ColourThatIsNotHexIsReportedAndTheClickGoesOn)
 {
     load();
-    clickItem(3);
+    clickItem(4);
     QTest::mouseClick(chk("chkHutoji"), Qt::LeftButton);
     showColorText(ColorSession::Field::FontColor, "zzzzzz");
     clickItem(8);
@@ -141,9 +142,9 @@ TEST_F(SelectionTest, ColourThatIsNotHexIsReportedAndTheClickGoesOn)
     EXPECT_EQ(toolkit.messages[0].buttons, MsgButtons::Ok);
     EXPECT_TRUE(toolkit.messages[0].text.contains(s("zzzzzz")));
     // Every field was stored before the redraw failed; the label got only its font.
-    EXPECT_EQ(window->colorTable()(3), rec("1", "1", "0", "zzzzzz", "ffffff"));
-    EXPECT_TRUE(itemLabel(3)->font().bold());
-    EXPECT_EQ(itemLabel(3)->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(window->colorTable()(4), rec("1", "1", "0", "zzzzzz", "ffffff"));
+    EXPECT_TRUE(itemLabel(4)->font().bold());
+    EXPECT_EQ(itemLabel(4)->palette().color(QPalette::WindowText), QColor(Qt::black));
     // And item 8 is selected.
     EXPECT_EQ(window->curItem(), 8);
     EXPECT_EQ(lblName()->text(), ColorItems::name(8));
