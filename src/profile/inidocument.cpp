@@ -8,6 +8,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace
@@ -300,15 +301,22 @@ QByteArray applyEdits(const QByteArray &bytes, QList<Edit> &edits)
     qsizetype size = bytes.size();
     for (const Edit &edit : edits)
         size += edit.insert.size() - edit.remove;
-    QByteArray out;
-    out.reserve(size);
+    // Copied straight into a buffer of the new size: a write into every type makes thousands of
+    // edits.
+    QByteArray out(size, Qt::Uninitialized);
+    char *to = out.data();
+    auto put = [&](const char *data, qsizetype length) {
+        if (length > 0)
+            std::memcpy(to, data, size_t(length));
+        to += length;
+    };
     qsizetype from = 0;
     for (const Edit &edit : edits) {
-        out.append(bytes.constData() + from, edit.at - from);
-        out.append(edit.insert);
+        put(bytes.constData() + from, edit.at - from);
+        put(edit.insert.constData(), edit.insert.size());
         from = edit.at + edit.remove;
     }
-    out.append(bytes.constData() + from, bytes.size() - from);
+    put(bytes.constData() + from, bytes.size() - from);
     return out;
 }
 
