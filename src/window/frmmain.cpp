@@ -153,10 +153,6 @@ void frmMain::takeLoaded(LoadedColors loaded)
         }
     }
     m_session.take(loaded);
-    const ColorSource &source = m_session.source();
-    setWindowTitle(source.kind() == ColorSource::Kind::VsCodeTheme
-                       ? UserText::windowTitleFromTheme(source.name())
-                       : UserText::windowTitle());
     if (loaded.source.isColorFile())
         m_lastColorFile = loaded.source.path();
     m_panel->setEditable(true);
@@ -168,6 +164,7 @@ void frmMain::takeLoaded(LoadedColors loaded)
         drawItemLabel(n);
     m_itemGroup->select(last);
     selectItem(1);
+    showEditState();
 }
 
 void frmMain::tellLoadNotes(const QString &absent, const LoadedColors &loaded)
@@ -239,6 +236,7 @@ bool frmMain::writeBack(const QString &place,
             return false;
     }
     showChangedColors(before);
+    showEditState();
     return result.written;
 }
 
@@ -274,6 +272,7 @@ void frmMain::storePanel(ColorSession::Store how)
     attempt([&] { m_session.store(n, m_panel->record(), how); });
     if (ColorItems::isItemNumber(n))
         drawItemLabel(n);
+    showEditState();
 }
 
 void frmMain::selectItem(int n)
@@ -310,6 +309,7 @@ void frmMain::unifyColor(ColorSession::Field field)
     attempt([&] { m_session.unify(field, m_panel->colorText(field)); });
     for (int n = 1; n <= ColorItems::AllCount; ++n)
         drawItemLabel(n);
+    showEditState();
 }
 
 std::optional<QString> frmMain::chooseFile(FileKind kind)

@@ -105,6 +105,14 @@ private:
     void writeIntoAllTypes();
     // A VS Code colour theme (frmmaintheme.cpp): its colours, as colours no file holds yet.
     void loadVsCodeTheme();
+    // Undo and redo (frmmainhistory.cpp): the panel is stored first, so an edit not yet stored
+    // is the change undone; then every label and the panel show the colours.
+    void undoChange();
+    void redoChange();
+    // After every command: the title names what is edited, marked while edits are unwritten,
+    // and the undo and redo entries say what they would do.
+    void showEditState();
+
     // Runs a write back into the colours' own place (place names it, for the question): when
     // items changed there too held it back, asks whether to write ours over them (No the
     // default) and writes again on Yes. The colours shown follow what the write took from the
@@ -180,6 +188,8 @@ private:
     QString m_lastColorFile; // the colour file last opened or saved, still known after a type
 
     CommandMenu *m_commandMenu = nullptr;
+    QAction *m_mnuUndo = nullptr;
+    QAction *m_mnuRedo = nullptr;
     QList<ItemLabel *> m_itemLabels; // item n at n - 1, the later ones hidden at start
     QList<QWidget *> m_rightSide;    // the panel and the commands, right of the lists
     bool m_laterShown = false;

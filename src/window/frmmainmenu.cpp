@@ -72,6 +72,14 @@ void frmMain::createCommandMenu()
     menu.addCommand("mnuSaveAs", UserText::saveAsCommand(), {ctrlShift(Qt::Key_S)}, m_cmdUpdate,
                     [this] { saveColorFileAs(); });
     menu.addSeparator();
+    // Greyed and named by showEditState as the colours change.
+    m_mnuUndo = menu.addCommand("mnuUndo", UserText::undoCommand(std::nullopt), {ctrl(Qt::Key_Z)},
+                                nullptr, [this] { undoChange(); });
+    m_mnuRedo = menu.addCommand("mnuRedo", UserText::redoCommand(std::nullopt),
+                                {ctrlShift(Qt::Key_Z), ctrl(Qt::Key_Y)}, nullptr,
+                                [this] { redoChange(); });
+    m_mnuUndo->setEnabled(false);
+    m_mnuRedo->setEnabled(false);
     button("mnuSetColor", UserText::storeCommand(), {ctrl(Qt::Key_Return), ctrl(Qt::Key_Enter)},
            m_panel->storeButton());
     button("mnuFontColor", UserText::pickFontColorCommand(), {ctrl(Qt::Key_T)},

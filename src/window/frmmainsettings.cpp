@@ -72,7 +72,9 @@ void frmMain::writeIntoAllTypes()
     if (message(UserText::confirmWriteAllTypes(count), MsgButtons::YesNoDefaultNo) ==
         MsgResult::No)
         return;
-    if (attempt([&] { m_session.writeAllTypes(); }))
+    const bool written = attempt([&] { m_session.writeAllTypes(); });
+    showEditState();
+    if (written)
         message(UserText::overwritten());
 }
 

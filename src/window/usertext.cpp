@@ -1,6 +1,7 @@
 #include "window/usertext.h"
 
 #include "editor/colorsection.h"
+#include "model/coloritems.h"
 
 #include <QDir>
 #include <QStringList>
@@ -28,19 +29,63 @@ QString typeOf(int t, const QString &name)
                           : QStringLiteral("タイプ「%1」").arg(name);
 }
 
+// The change an undo or redo entry names.
+QString changeName(const ColorChange &change)
+{
+    switch (change.kind) {
+    case ColorChange::Kind::Store:
+        return QStringLiteral("設定内容反映 (%1)").arg(ColorItems::name(change.item));
+    case ColorChange::Kind::UnifyFontColor:
+        return QStringLiteral("統一 (文字色)");
+    case ColorChange::Kind::UnifyBackColor:
+        return QStringLiteral("統一 (背景色)");
+    case ColorChange::Kind::LoadType:
+        return QStringLiteral("タイプの色の読み込み");
+    case ColorChange::Kind::LoadTheme:
+        return QStringLiteral("VS Code のテーマの読み込み");
+    }
+    return QString();
+}
+
+QString withChange(const QString &command, const std::optional<ColorChange> &change)
+{
+    return change ? command + QStringLiteral(": ") + changeName(*change) : command;
+}
+
 } // namespace
 
 namespace UserText
 {
+
+QString undoCommand(const std::optional<ColorChange> &change)
+{
+    return withChange(QStringLiteral("元に戻す(&Z)"), change);
+}
+
+QString redoCommand(const std::optional<ColorChange> &change)
+{
+    return withChange(QStringLiteral("やり直す(&Y)"), change);
+}
 
 QString windowTitle()
 {
     return QStringLiteral("Pigmara");
 }
 
-QString windowTitleFromTheme(const QString &themeName)
+QString windowTitle(const QString &edited)
 {
-    return QStringLiteral("Pigmara - VS Code のテーマ「%1」").arg(themeName);
+    return edited.isEmpty() ? windowTitle() : edited + QStringLiteral("[*] - ") + windowTitle();
+}
+
+QString editedType(int t, const QString &name, const QString &settingsFileName)
+{
+    return QStringLiteral("%1 (%2)").arg(
+        name.isEmpty() ? QStringLiteral("タイプ %1").arg(t) : name, settingsFileName);
+}
+
+QString editedTheme(const QString &themeName)
+{
+    return QStringLiteral("VS Code のテーマ「%1」").arg(themeName);
 }
 
 QString openButton()

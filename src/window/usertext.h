@@ -1,7 +1,11 @@
 #pragma once
 
+#include "session/colorsession.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // Every text the window shows the user, in the program's own Japanese: captions, dialog
 // settings and messages. Each is written once, here.
@@ -9,8 +13,12 @@ namespace UserText
 {
 
 // Captions of the window and its controls.
-QString windowTitle();                                  // also every message box's title
-QString windowTitleFromTheme(const QString &themeName); // while a theme's colours are shown
+QString windowTitle(); // also every message box's title
+// The window's title while colours are shown: what is edited ("" for nothing yet), then the
+// program's name; Qt's "[*]" mark shows while edits are unwritten.
+QString windowTitle(const QString &edited);
+QString editedType(int t, const QString &name, const QString &settingsFileName);
+QString editedTheme(const QString &themeName);
 QString openButton();
 QString panelTitle();
 QString dispFlag();
@@ -57,6 +65,9 @@ QString showLaterItemsCommand();
 // The tooltip of a panel control whose setting (what: 太字, 文字色 …) the editor does not use
 // for the selected item.
 QString editorDoesNotUse(const QString &what);
+// 元に戻す / やり直す, saying which change they take back or make again (nullopt: none).
+QString undoCommand(const std::optional<ColorChange> &change);
+QString redoCommand(const std::optional<ColorChange> &change);
 
 // The preview window: its title, and its last line while it shows the panel's settings of an
 // item that are not yet stored.

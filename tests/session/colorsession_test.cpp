@@ -364,3 +364,64 @@ TEST_F(WriteBackTest, AWriteElsewhereGivesTheWholeColours)
     EXPECT_EQ(session.readType(2).table(CMT), rec("1", "0", "0", "000000", "ffffff"));
     EXPECT_EQ(reread()(CMT), rec("1", "1", "0", "0000ff", "ffffff")) << "its own type as it was";
 }
+
+// Undo and redo over a store, 統一 and a type's load: each takes back exactly its change, the
+// unwritten state follows, and a write is not undone (undoing past it leaves edits unwritten).
+TEST_F(ColorSessionTest, UndoAndRedoTakeBackEachChangeAndTheUnwrittenStateFollows)
+{
+    using Kind = ColorChange::Kind;
+    const QString ini = path("sakura.ini");
+    writeBytes(ini, settingsFile());
+    session.takeSettings(ini, ColorSession::readTypeNames(ini));
+    const QString file = open("part.col", colorFile(1, 34)); // item 35 absent
+    EXPECT_EQ(session.nextUndo(), std::nullopt);
+    const ColorTable opened = session.colors();
+
+    session.store(3, rec("0", "1", "0", "111111", "ffffff"), ColorSession::Store::AddsAbsentItem);
+    session.store(3, session.colors()(3), ColorSession::Store::AddsAbsentItem); // no change
+    session.unify(ColorSession::Field::BackColor, s("00ff00"));
+    const ColorTable unified = session.colors();
+    session.take(session.readType(2));
+    EXPECT_EQ(session.source(), ColorSource::settingsType(ini, 2));
+    EXPECT_FALSE(session.hasUnwrittenEdits());
+    EXPECT_EQ(session.nextUndo(), (ColorChange{Kind::LoadType, 0}));
+
+    session.undo(); // the load: the colour file's colours, source and unwritten edits again
+    EXPECT_EQ(session.source(), ColorSource::colorFile(file));
+    EXPECT_TRUE(session.colors().isPresent(35));
+    EXPECT_EQ(session.colors()(35).BackColor, s("00ff00"));
+    EXPECT_TRUE(session.hasUnwrittenEdits());
+    EXPECT_EQ(session.nextUndo(), (ColorChange{Kind::UnifyBackColor, 0}));
+    EXPECT_EQ(session.nextRedo(), (ColorChange{Kind::LoadType, 0}));
+
+    session.undo(); // 統一: item 35 absent again
+    EXPECT_FALSE(session.colors().isPresent(35));
+    EXPECT_EQ(session.colors()(3), rec("0", "1", "0", "111111", "ffffff"));
+    EXPECT_EQ(session.nextUndo(), (ColorChange{Kind::Store, 3}));
+    session.undo();
+    for (int n = 1; n <= ColorItems::AllCount; ++n) {
+        EXPECT_EQ(session.colors()(n), opened(n)) << n;
+        EXPECT_EQ(session.colors().isPresent(n), opened.isPresent(n)) << n;
+    }
+    EXPECT_FALSE(session.hasUnwrittenEdits());
+    EXPECT_EQ(session.nextUndo(), std::nullopt);
+    session.undo(); // nothing left: nothing changes
+    EXPECT_FALSE(session.hasUnwrittenEdits());
+
+    session.redo();
+    session.redo();
+    for (int n = 1; n <= ColorItems::Count; ++n)
+        EXPECT_EQ(session.colors()(n), unified(n)) << n;
+    ASSERT_TRUE(session.overwrite().written);
+    EXPECT_FALSE(session.hasUnwrittenEdits());
+    session.undo(); // past the write: unwritten again, and the next write puts it back
+    EXPECT_TRUE(session.hasUnwrittenEdits());
+    EXPECT_EQ(session.nextRedo(), (ColorChange{Kind::UnifyBackColor, 0}));
+    ASSERT_TRUE(session.overwrite().written);
+    EXPECT_EQ(ColorSession::readColorFile(file).table(1).BackColor, s("ffffff"));
+
+    session.store(5, rec("1", "1", "1", "000000", "ffffff"), ColorSession::Store::AddsAbsentItem);
+    EXPECT_EQ(session.nextRedo(), std::nullopt) << "a new change drops what could be redone";
+    open("other.col");
+    EXPECT_EQ(session.nextUndo(), std::nullopt) << "other colours start a new history";
+}

@@ -32,6 +32,8 @@ const MenuCommand Menu[] = {
     {"mnuUpdate", "色設定ファイルを上書き(&U)", "Ctrl+S", "cmdUpdate"},
     {"mnuSaveAs", "名前を付けて保存(&A)...", "Ctrl+Shift+S", "cmdUpdate", false},
     {nullptr, nullptr, nullptr, nullptr},
+    {"mnuUndo", "元に戻す(&Z)", "Ctrl+Z", nullptr, false},
+    {"mnuRedo", "やり直す(&Y)", "Ctrl+Shift+Z", nullptr, false},
     {"mnuSetColor", "設定内容反映(&R)", "Ctrl+Return", "cmdSetColor"},
     {"mnuFontColor", "文字色を選択(&F)...", "Ctrl+T", "cmdFontColor"},
     {"mnuBackColor", "背景色を選択(&B)...", "Ctrl+B", "cmdBackColor"},
@@ -170,7 +172,8 @@ TEST_F(CommandMenuTest, EachCommandIsEnabledExactlyWhileItsButtonIs)
 {
     const auto check = [&](const char *when) {
         for (const MenuCommand &c : Menu) {
-            if (!c.name)
+            // Undo and redo follow the history of the colours (edithistory_test).
+            if (!c.name || c.name == std::string("mnuUndo") || c.name == std::string("mnuRedo"))
                 continue;
             SCOPED_TRACE(std::string(c.name) + " " + when);
             const bool enabled = c.control ? control(c.control)->isEnabled() : true;

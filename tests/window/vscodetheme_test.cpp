@@ -43,7 +43,7 @@ TEST_F(VsCodeThemeTest, OpensTheThemeAsUnwrittenColoursThatOverwriteAsksANameFor
     EXPECT_TRUE(toolkit.messages.isEmpty()) << takeMessageTexts().join(u'\n').toStdString();
     ASSERT_EQ(toolkit.filesAsked.size(), 1);
     EXPECT_EQ(toolkit.filesAsked[0].title, s("VS Code のテーマを読み込む"));
-    EXPECT_EQ(window->windowTitle(), s("Pigmara - VS Code のテーマ「Small Dark」"));
+    EXPECT_EQ(window->windowTitle(), s("VS Code のテーマ「Small Dark」[*] - Pigmara"));
     EXPECT_EQ(window->colFile(), QString());
     EXPECT_EQ(window->curItem(), 1);
     EXPECT_EQ(ColorText::joinValue(window->colorTable()(1)), s("1,0,e0e0e0,202020,0"));
@@ -56,7 +56,7 @@ TEST_F(VsCodeThemeTest, OpensTheThemeAsUnwrittenColoursThatOverwriteAsksANameFor
     toolkit.messageAnswers = {MsgResult::No};
     open(dataFile(QStringLiteral("keys-any-order-sjis.col")));
     EXPECT_TRUE(takeMessageTexts().value(0).contains(s("まだ書き込んでいない変更があります")));
-    EXPECT_EQ(window->windowTitle(), s("Pigmara - VS Code のテーマ「Small Dark」"));
+    EXPECT_EQ(window->windowTitle(), s("VS Code のテーマ「Small Dark」[*] - Pigmara"));
 
     // Saved under a name, they are that file's colours, and the next open asks nothing.
     const QString saved = dir.filePath(s("dark.col"));
@@ -66,7 +66,7 @@ TEST_F(VsCodeThemeTest, OpensTheThemeAsUnwrittenColoursThatOverwriteAsksANameFor
     EXPECT_TRUE(readBytes(saved).contains("C[TXT]=1,0,e0e0e0,202020,0\r\n"));
     open(dataFile(QStringLiteral("keys-any-order-sjis.col")));
     EXPECT_TRUE(toolkit.messages.isEmpty()) << takeMessageTexts().join(u'\n').toStdString();
-    EXPECT_EQ(window->windowTitle(), s("Pigmara"));
+    EXPECT_EQ(window->windowTitle(), s("keys-any-order-sjis.col[*] - Pigmara"));
 }
 
 TEST_F(VsCodeThemeTest, ABadThemeOrUnwrittenEditsKeptChangeNothing)

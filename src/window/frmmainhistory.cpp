@@ -1,0 +1,63 @@
+// Undo and redo of the changes to the colours, and what the window's title and the menu's
+// entries say of them.
+#include "window/frmmain.h"
+
+#include "window/itempanel.h"
+#include "window/usertext.h"
+
+#include <QAction>
+#include <QFileInfo>
+
+void frmMain::undoChange()
+{
+    if (!m_session.hasColors())
+        return;
+    storePanel(ColorSession::Store::KeepsUneditedAbsent);
+    const ColorTable before = m_session.colors();
+    m_session.undo();
+    showChangedColors(before);
+    showEditState();
+}
+
+void frmMain::redoChange()
+{
+    if (!m_session.hasColors())
+        return;
+    storePanel(ColorSession::Store::KeepsUneditedAbsent);
+    const ColorTable before = m_session.colors();
+    m_session.redo();
+    showChangedColors(before);
+    showEditState();
+}
+
+void frmMain::showEditState()
+{
+    const ColorSource &source = m_session.source();
+    QString edited;
+    switch (source.kind()) {
+    case ColorSource::Kind::None:
+        break;
+    case ColorSource::Kind::ColorFile:
+        edited = QFileInfo(source.path()).fileName();
+        break;
+    case ColorSource::Kind::SettingsType: {
+        // The type's name as the list of that sakura.ini gives it.
+        const bool listed = source.path() == m_session.settingsFile();
+        edited = UserText::editedType(
+            source.type(), listed ? m_session.typeNames().value(source.type()) : QString(),
+            QFileInfo(source.path()).fileName());
+        break;
+    }
+    case ColorSource::Kind::VsCodeTheme:
+        edited = UserText::editedTheme(source.name());
+        break;
+    }
+    setWindowTitle(UserText::windowTitle(edited));
+    setWindowModified(m_session.hasUnwrittenEdits());
+    const std::optional<ColorChange> undo = m_session.nextUndo();
+    const std::optional<ColorChange> redo = m_session.nextRedo();
+    m_mnuUndo->setText(UserText::undoCommand(undo));
+    m_mnuUndo->setEnabled(undo.has_value());
+    m_mnuRedo->setText(UserText::redoCommand(redo));
+    m_mnuRedo->setEnabled(redo.has_value());
+}
