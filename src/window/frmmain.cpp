@@ -10,10 +10,12 @@
 #include "window/helptextfit.h"
 #include "window/itemlabel.h"
 #include "window/itemlabelgroup.h"
+#include "window/itemlist.h"
 #include "window/itempanel.h"
 #include "window/previewwindow.h"
 #include "window/twips.h"
 #include "window/usertext.h"
+#include "window/windowaccessible.h"
 #include "window/windowface.h"
 
 #include <QCloseEvent>
@@ -56,6 +58,7 @@ frmMain::frmMain(Toolkit &toolkit, QWidget *parent) : QWidget(parent), m_toolkit
 
 void frmMain::createControls()
 {
+    installWindowAccessibility();
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(UserText::windowTitle());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -70,6 +73,7 @@ void frmMain::createControls()
     for (int n = 1; n <= ColorItems::AllCount; ++n) {
         auto *label = new ItemLabel(this);
         label->setObjectName(ColorItems::labelName(n));
+        label->setItemName(ColorItems::name(n));
         const bool later = ColorItems::isLater(n);
         const int row = later ? n - ColorItems::Count - 1 : n - 1;
         label->setGeometry(px(later ? 4320 : 120), px(120 + 240 * row), px(4095), px(255));
@@ -79,6 +83,8 @@ void frmMain::createControls()
     }
     m_itemGroup = new ItemLabelGroup(m_itemLabels, this);
     m_itemGroup->setCount(ColorItems::Count);
+    new ItemList(UserText::itemListName(), m_itemLabels.mid(0, ColorItems::Count), this);
+    new ItemList(UserText::laterItemListName(), m_itemLabels.mid(ColorItems::Count), this);
 
     m_cmdOpen = place<QPushButton>(this, "cmdOpen", 4320, 120, 3015, 375);
     m_cmdOpen->setText(UserText::openButton());
@@ -99,6 +105,8 @@ void frmMain::createControls()
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::WindowText, Qt::black);
     m_label1->setPalette(white);
+    // A stop of the Tab order, so that a screen reader reaches it; it draws no focus.
+    m_label1->setFocusPolicy(Qt::TabFocus);
 
     auto *label2 = place<QLabel>(this, "Label2", 4320, 7837, 450, 180);
     label2->setText(UserText::typeLabel());
@@ -106,6 +114,7 @@ void frmMain::createControls()
     m_cboType = place<QComboBox>(this, "cboType", 4800, 7777, 1935, 300);
     m_cboType->setEditable(false);
     label2->raise(); // its caption reaches under the type list's left edge
+    label2->setBuddy(m_cboType);
     m_cmdOpenIni = place<QPushButton>(this, "cmdOpenIni", 6720, 7800, 615, 255);
     m_cmdOpenIni->setText(UserText::openSettingsButton());
     m_cmdColorToSakura = place<QPushButton>(this, "cmdColorToSakura", 4320, 8160, 3015, 375);
@@ -113,6 +122,9 @@ void frmMain::createControls()
 
     m_rightSide = {m_cmdOpen, m_panel,   m_cmdUpdate,  m_label1,
                    label2,    m_cboType, m_cmdOpenIni, m_cmdColorToSakura};
+
+    for (QPushButton *button : {m_cmdOpen, m_cmdUpdate, m_cmdColorToSakura})
+        nameFromCaption(button);
 
     // Enabled by a load or by the choice of the editor settings file.
     for (QWidget *w : std::initializer_list<QWidget *>{m_cmdUpdate, m_cboType, m_cmdColorToSakura})

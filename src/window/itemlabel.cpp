@@ -1,7 +1,10 @@
 #include "window/itemlabel.h"
 
 #include "window/bgrcolor.h"
+#include "window/colorwords.h"
+#include "window/itemlist.h"
 #include "window/usertext.h"
+#include "window/windowaccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -38,13 +41,27 @@ public:
         return state;
     }
 
+    // Its list, where it is in one.
+    QAccessibleInterface *parent() const override
+    {
+        if (ItemList *list = ItemList::of(label()))
+            return QAccessible::queryAccessibleInterface(list);
+        return QAccessibleWidget::parent();
+    }
+
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Description)
             return QAccessibleWidget::text(t);
         QStringList parts;
-        if (const std::optional<bool> on = label()->isOn())
+        if (const std::optional<bool> on = label()->isOn()) {
+            // What the label shows, once it has been drawn from a record.
             parts << UserText::itemColoring(*on);
+            const QPalette &p = label()->palette();
+            parts << UserText::itemLooks(ColorWords::spoken(p.color(QPalette::WindowText)),
+                                         ColorWords::spoken(p.color(QPalette::Window)),
+                                         label()->font().bold(), label()->font().underline());
+        }
         if (label()->isSelected())
             parts << UserText::itemSelected();
         if (label()->isAbsent())
@@ -153,9 +170,17 @@ void ItemLabel::setAbsent(bool absent)
     update();
 }
 
+void ItemLabel::setItemName(const QString &name)
+{
+    m_itemName = name;
+    updateAccessibleName();
+}
+
 void ItemLabel::updateAccessibleName()
 {
-    const QString name = m_absent ? UserText::absentItemName(text()) : text();
+    // The item's own name: the caption's mark of on or off is told by the state instead.
+    const QString item = m_itemName.isEmpty() ? text() : m_itemName;
+    const QString name = m_absent ? UserText::absentItemName(item) : item;
     if (accessibleName() != name) // each change is announced to assistive tools
         setAccessibleName(name);
 }
@@ -175,6 +200,10 @@ void ItemLabel::setSelected(bool selected)
     m_selected = selected;
     update();
     announceState(false, true);
+    if (selected) { // the one selected item of its list, which screen readers say
+        QAccessibleEvent event(this, QAccessible::Selection);
+        announce(&event);
+    }
 }
 
 void ItemLabel::announceState(bool on, bool selected)
@@ -184,7 +213,7 @@ void ItemLabel::announceState(bool on, bool selected)
     changed.checkable = on; // the first drawing from a record makes the state known
     changed.selected = selected;
     QAccessibleStateChangeEvent event(this, changed);
-    QAccessible::updateAccessibility(&event);
+    announce(&event);
 }
 
 void ItemLabel::setColorRole(int role, quint32 bgr)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QString>
 #include <QtGlobal>
 
 class QPainter;
@@ -26,7 +27,10 @@ public:
     void setUnderline(bool underline);
     void setBackColor(quint32 bgr); // 0x00BBGGRR
     void setForeColor(quint32 bgr);
-    void setCaption(const QString &caption); // also the accessible name
+    void setCaption(const QString &caption);
+    // The accessible name, the caption when none is given: the item's name without the
+    // caption's mark of whether it is on.
+    void setItemName(const QString &name);
     // Whether the item's colouring is on (its caption's filled diamond); unknown before the
     // item has been drawn from a record.
     void setOn(bool on);
@@ -53,6 +57,7 @@ private:
     void announceState(bool on, bool selected);
     void updateAccessibleName();
 
+    QString m_itemName;
     std::optional<bool> m_on;
     bool m_selected = false;
     bool m_absent = false;

@@ -5,6 +5,7 @@
 #include "model/editorvalue.h"
 #include "model/failure.h"
 #include "window/bgrcolor.h"
+#include "window/colorwords.h"
 #include "window/twips.h"
 #include "window/typedcolor.h"
 #include "window/usertext.h"
@@ -71,6 +72,21 @@ ItemPanel::ItemPanel(QWidget *parent) : QGroupBox(parent)
 
     m_cmdSetColor = place<QPushButton>(this, "cmdSetColor", 1560, 2280, 1335, 375);
     m_cmdSetColor->setText(UserText::storeButton());
+
+    // The captions name the colour boxes; the buttons say which colour they act on.
+    label36->setBuddy(m_txtFontColor);
+    label37->setBuddy(m_txtBackColor);
+    m_cmdFontColor->setAccessibleName(UserText::pickFontColorName());
+    m_cmdFontColorAll->setAccessibleName(UserText::unifyFontColorName());
+    m_cmdBackColor->setAccessibleName(UserText::pickBackColorName());
+    m_cmdBackColorAll->setAccessibleName(UserText::unifyBackColorName());
+    // Each box is described by the colour of its swatch, in words.
+    for (const Field field : {Field::FontColor, Field::BackColor}) {
+        connect(colorBox(field), &QLineEdit::textChanged, this, [this, field] {
+            colorBox(field)->setAccessibleDescription(
+                UserText::colorBoxDescription(ColorWords::spoken(swatchColor(field))));
+        });
+    }
 
     for (QCheckBox *box : {m_chkDisp, m_chkHutoji, m_chkKasen})
         connect(box, &QCheckBox::toggled, this, &ItemPanel::edited);

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -307,6 +309,69 @@ QString showLaterItemsCommand()
 QString editorDoesNotUse(const QString &what)
 {
     return QStringLiteral("サクラエディタはこの項目の「%1」を使いません。").arg(what);
+}
+
+QString pickFontColorName()
+{
+    return QStringLiteral("文字色を選択");
+}
+
+QString unifyFontColorName()
+{
+    return QStringLiteral("文字色をすべての項目に統一");
+}
+
+QString pickBackColorName()
+{
+    return QStringLiteral("背景色を選択");
+}
+
+QString unifyBackColorName()
+{
+    return QStringLiteral("背景色をすべての項目に統一");
+}
+
+QString itemListName()
+{
+    return QStringLiteral("色設定の項目");
+}
+
+QString laterItemListName()
+{
+    return QStringLiteral("2.x の項目");
+}
+
+QString itemLooks(const QString &fontColor, const QString &backColor, bool bold, bool underline)
+{
+    return QStringLiteral("文字色 %1、背景色 %2、太字 %3、下線 %4")
+        .arg(fontColor, backColor, bold ? QStringLiteral("on") : QStringLiteral("off"),
+             underline ? QStringLiteral("on") : QStringLiteral("off"));
+}
+
+QString greyName(int shade)
+{
+    static const char *const greys[] = {"黒", "濃い灰色", "灰色", "薄い灰色", "白"};
+    return QString::fromUtf8(greys[std::clamp(shade, 0, 4)]);
+}
+
+QString hueName(int hue, int tone)
+{
+    static const char *const hues[] = {"赤",   "橙",   "黄", "黄緑", "緑",
+                                       "青緑", "水色", "青", "紫",   "赤紫"};
+    const QString name = QString::fromUtf8(hues[std::clamp(hue, 0, 9)]);
+    return tone < 0   ? QStringLiteral("暗い") + name
+           : tone > 0 ? QStringLiteral("淡い") + name
+                      : name;
+}
+
+QString spokenColor(const QString &code, const QString &name)
+{
+    return QStringLiteral("%1（%2）").arg(code, name);
+}
+
+QString colorBoxDescription(const QString &spokenColor)
+{
+    return QStringLiteral("%1、欄には青・緑・赤の順で書かれています").arg(spokenColor);
 }
 
 QString openDialogTitle()

@@ -74,6 +74,24 @@ QString redoCommand(const std::optional<ColorChange> &change);
 QString previewTitle();
 QString previewShowsUnstored(const QString &item);
 
+// What screen readers say of the controls whose captions alone do not tell them apart, and of
+// the lists of items, which have no caption.
+QString pickFontColorName();
+QString unifyFontColorName();
+QString pickBackColorName();
+QString unifyBackColorName();
+QString itemListName();
+QString laterItemListName();
+// How an item's label looks: its colours as ColorWords says them, bold and underline.
+QString itemLooks(const QString &fontColor, const QString &backColor, bool bold, bool underline);
+// A colour's plain name, ColorWords deciding which: the greys from black (0) to white (4); the
+// hues from red (0) around the wheel to reddish purple (9), dark (tone -1), plain (0) or pale (1).
+QString greyName(int shade);
+QString hueName(int hue, int tone);
+QString spokenColor(const QString &code, const QString &name); // "#66D9EF（水色）"
+// A colour box's colour, as its box holds it in the editor's order.
+QString colorBoxDescription(const QString &spokenColor);
+
 // The file dialogs: titles, filters "description|pattern", where they start the first time.
 QString openDialogTitle();
 QString settingsDialogTitle();

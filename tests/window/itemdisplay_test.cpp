@@ -35,7 +35,7 @@ TEST_F(WindowTest, LabelIsDrawnFromItsRecord)
     EXPECT_EQ(textColour(label), QColor(0, 0, 255));
     EXPECT_EQ(backColour(label), QColor(255, 255, 255));
     EXPECT_EQ(label->text(), s("◆") + ColorItems::name(5));
-    EXPECT_EQ(label->accessibleName(), label->text());
+    EXPECT_EQ(label->accessibleName(), ColorItems::name(5)); // the mark is told by its state
 
     // What reaches the screen: white ground, blue glyphs, nothing red.
     const QImage image = label->grab().toImage();

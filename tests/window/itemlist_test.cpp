@@ -291,14 +291,18 @@ TEST_F(ItemListTest, EachLabelTellsItsNameWhetherItIsOnAndWhetherItIsSelected)
         bool selected;
         const char *description;
     };
-    const Case cases[] = {{1, true, true, "色分け/表示 on、選択中"},
-                          {4, false, false, "色分け/表示 off"},
-                          {35, true, false, "色分け/表示 on"}};
+    const Case cases[] = {
+        {1, true, true,
+         "色分け/表示 on、文字色 #000000（黒）、背景色 #FFFFFF（白）、太字 off、下線 off、選択中"},
+        {4, false, false,
+         "色分け/表示 off、文字色 #000000（黒）、背景色 #FFFFFF（白）、太字 off、下線 off"},
+        {35, true, false,
+         "色分け/表示 on、文字色 #000000（黒）、背景色 #FFFFFF（白）、太字 off、下線 off"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.n);
         QAccessibleInterface *iface = accessible(itemLabel(c.n));
         ASSERT_NE(iface, nullptr);
-        EXPECT_EQ(iface->text(QAccessible::Name), s(c.on ? "◆" : "◇") + ColorItems::name(c.n));
+        EXPECT_EQ(iface->text(QAccessible::Name), ColorItems::name(c.n)); // no mark of on or off
         EXPECT_EQ(itemLabel(c.n)->accessibleName(), iface->text(QAccessible::Name));
         EXPECT_TRUE(iface->state().checkable);
         EXPECT_EQ(bool(iface->state().checked), c.on);

@@ -59,7 +59,7 @@ TEST_F(LaterItemsTest, TheListShowsWithColoursHoldingLaterItemsAndCtrlEShowsOrHi
         EXPECT_EQ(label->x(), open.x());
         EXPECT_EQ(label->y(), itemLabel(n - ColorItems::Count)->y());
         EXPECT_EQ(label->isAbsent(), n != number("SEL"));
-        EXPECT_EQ(label->accessibleName().startsWith(label->text()), true);
+        EXPECT_TRUE(label->accessibleName().startsWith(ColorItems::name(n)));
     }
     EXPECT_GT(window->width(), narrow.width());
     EXPECT_EQ(window->height(), narrow.height());

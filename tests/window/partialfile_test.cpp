@@ -106,7 +106,7 @@ TEST_F(PartialFileTest, AnUneditedOverwriteKeepsItsBytesAndAnAddedItemIsTheOneNe
     clickItem(3);                                      // stored when left: now present
     EXPECT_TRUE(window->colorTable().isPresent(1));
     EXPECT_FALSE(label(1)->isAbsent());
-    EXPECT_EQ(label(1)->accessibleName(), s("◆テキスト"));
+    EXPECT_EQ(label(1)->accessibleName(), s("テキスト"));
     click("cmdUpdate");
     EXPECT_EQ(readBytes(colFile), withAdded("C[TXT]=1,1,000000,f0fbff,0\r\n"));
 

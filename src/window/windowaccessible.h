@@ -1,0 +1,18 @@
+#pragma once
+
+// What assistive tools see of the window beyond what each control tells of itself: the window
+// a frame named as its title, the item labels gathered in their lists. Installed once, before
+// the window is made.
+void installWindowAccessibility();
+
+class QAbstractButton;
+class QAccessibleEvent;
+
+// Tells assistive tools of event, and the listener of this process when there is one (Qt sends
+// nothing while no screen reader listens, so the tests listen here).
+void announce(QAccessibleEvent *event);
+using AnnouncementListener = void (*)(QAccessibleEvent *event);
+void setAnnouncementListener(AnnouncementListener listener);
+
+// Names button after its caption without its access key, which Qt would leave as "(O)".
+void nameFromCaption(QAbstractButton *button);
