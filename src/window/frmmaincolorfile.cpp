@@ -44,12 +44,12 @@ void frmMain::overwriteColorFile()
     // Store the panel; its failure is shown and the command goes on. An unedited item the file
     // lacks stays out of it.
     storePanel(ColorSession::Store::KeepsUneditedAbsent);
-    if (message(UserText::confirmOverwrite(), MsgButtons::YesNo) == MsgResult::No)
-        return;
     const QString path = m_session.source().path();
+    if (message(UserText::confirmOverwrite(path), MsgButtons::YesNo) == MsgResult::No)
+        return;
     if (writeBack(UserText::colorFilePlace(path),
                   [&](ColorSession::BothChanged how) { return m_session.overwrite(how); }))
-        message(UserText::overwritten());
+        message(UserText::overwritten(path));
 }
 
 void frmMain::saveColorFileAs()
@@ -77,5 +77,5 @@ void frmMain::saveColorFileAs()
                    [&](ColorSession::BothChanged how) { return m_session.saveAs(path, how); }))
         return;
     m_lastColorFile = path;
-    message(UserText::saved());
+    message(UserText::saved(path));
 }

@@ -50,12 +50,14 @@ void frmMain::writeIntoType()
     }
     if (!confirmNoRunningEditor())
         return;
-    if (message(UserText::confirmWriteType(), MsgButtons::YesNo) == MsgResult::No)
-        return;
     const int t = m_cboType->currentIndex();
-    if (writeBack(UserText::typePlace(m_session.settingsFile(), t, m_cboType->currentText()),
+    const QString place =
+        UserText::typePlace(m_session.settingsFile(), t, m_cboType->currentText());
+    if (message(UserText::confirmWriteType(place), MsgButtons::YesNo) == MsgResult::No)
+        return;
+    if (writeBack(place,
                   [&](ColorSession::BothChanged how) { return m_session.writeType(t, how); }))
-        message(UserText::overwritten());
+        message(UserText::wroteType(place));
 }
 
 // すべてのタイプへ直接設定: the direct write into every type of the list at once, in one write of
@@ -69,13 +71,13 @@ void frmMain::writeIntoAllTypes()
     if (!confirmNoRunningEditor())
         return;
     const int count = int(m_session.typeNames().size());
-    if (message(UserText::confirmWriteAllTypes(count), MsgButtons::YesNoDefaultNo) ==
-        MsgResult::No)
+    if (message(UserText::confirmWriteAllTypes(count, m_session.settingsFile()),
+                MsgButtons::YesNoDefaultNo) == MsgResult::No)
         return;
     const bool written = attempt([&] { m_session.writeAllTypes(); });
     showEditState();
     if (written)
-        message(UserText::overwritten());
+        message(UserText::wroteAllTypes(count, m_session.settingsFile()));
 }
 
 bool frmMain::confirmNoRunningEditor()

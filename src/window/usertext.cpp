@@ -424,9 +424,10 @@ QString settingsFileStart()
     return QStringLiteral("C:\\Program Files\\sakura\\*.ini");
 }
 
-QString confirmOverwrite()
+QString confirmOverwrite(const QString &path)
 {
-    return QStringLiteral("上書きします。よろしいですか？");
+    return QStringLiteral("%1 を上書きします。よろしいですか？")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 QString confirmReplaceExisting(const QString &path)
@@ -436,16 +437,16 @@ QString confirmReplaceExisting(const QString &path)
         .arg(QDir::toNativeSeparators(path));
 }
 
-QString confirmWriteType()
+QString confirmWriteType(const QString &place)
 {
-    return QStringLiteral("直接設定します。よろしいですか？\r\n") + residentNote();
+    return QStringLiteral("%1 に直接設定します。よろしいですか？\r\n").arg(place) + residentNote();
 }
 
-QString confirmWriteAllTypes(int count)
+QString confirmWriteAllTypes(int count, const QString &settingsFile)
 {
-    return QStringLiteral("現在の色設定を、一覧の %1 個のタイプすべてに直接設定します。"
+    return QStringLiteral("現在の色設定を、%2 の一覧の %1 個のタイプすべてに直接設定します。"
                           "よろしいですか？\r\n")
-               .arg(count) +
+               .arg(QString::number(count), QDir::toNativeSeparators(settingsFile)) +
            residentNote();
 }
 
@@ -509,9 +510,20 @@ QString thenLoadTheme(const QString &themeName)
     return QStringLiteral("VS Code のテーマ「%1」を読み込みます").arg(themeName);
 }
 
-QString overwritten()
+QString overwritten(const QString &path)
 {
-    return QStringLiteral("上書きしました。");
+    return QStringLiteral("%1 を上書きしました。").arg(QDir::toNativeSeparators(path));
+}
+
+QString wroteType(const QString &place)
+{
+    return QStringLiteral("%1 に直接設定しました。").arg(place);
+}
+
+QString wroteAllTypes(int count, const QString &settingsFile)
+{
+    return QStringLiteral("%2 の %1 個のタイプすべてに直接設定しました。")
+        .arg(QString::number(count), QDir::toNativeSeparators(settingsFile));
 }
 
 QString putBack(const QString &path)
@@ -521,9 +533,9 @@ QString putBack(const QString &path)
         .arg(QDir::toNativeSeparators(path));
 }
 
-QString saved()
+QString saved(const QString &path)
 {
-    return QStringLiteral("保存しました。");
+    return QStringLiteral("%1 に保存しました。").arg(QDir::toNativeSeparators(path));
 }
 
 QString loadColorsFirst()

@@ -105,10 +105,10 @@ QString settingsFileStart(); // the same for sakura.ini
 QString themeFileStart();
 
 // Questions.
-QString confirmOverwrite();
+QString confirmOverwrite(const QString &path);
 QString confirmReplaceExisting(const QString &path);
-QString confirmWriteType();
-QString confirmWriteAllTypes(int count);
+QString confirmWriteType(const QString &place);
+QString confirmWriteAllTypes(int count, const QString &settingsFile);
 QString editorRunning();
 // Where a write goes, as the questions and reports name it: a colour file, or a type of a
 // sakura.ini.
@@ -125,8 +125,12 @@ QString thenLoadType(int t, const QString &name);
 QString thenLoadTheme(const QString &themeName);
 
 // Reports.
-QString overwritten(); // after a write into a colour file or sakura.ini
-QString saved();
+// After a write, naming what it wrote: a colour file overwritten or saved, one type (its place,
+// typePlace), every type of a sakura.ini.
+QString overwritten(const QString &path);
+QString saved(const QString &path);
+QString wroteType(const QString &place);
+QString wroteAllTypes(int count, const QString &settingsFile);
 // Before the result of a read or write: the file was put back to what it held before a write
 // that was stopped half-way.
 QString putBack(const QString &path);

@@ -17,13 +17,19 @@ using namespace TestFiles;
 namespace
 {
 
-QString question(int count)
+QString question(int count, const QString &ini)
 {
-    return QStringLiteral("現在の色設定を、一覧の %1 個のタイプすべてに直接設定します。"
+    return QStringLiteral("現在の色設定を、%2 の一覧の %1 個のタイプすべてに直接設定します。"
                           "よろしいですか？\r\n"
                           "※サクラエディタを常駐させている場合はサクラエディタを終了してください。"
                           "\r\n\u3000常駐したままだと直接設定が反映されません。")
-        .arg(count);
+        .arg(QString::number(count), QDir::toNativeSeparators(ini));
+}
+
+QString report(int count, const QString &ini)
+{
+    return QStringLiteral("%2 の %1 個のタイプすべてに直接設定しました。")
+        .arg(QString::number(count), QDir::toNativeSeparators(ini));
 }
 
 class AllTypesTest : public WindowTest
@@ -61,14 +67,14 @@ TEST_F(AllTypesTest, AsksOnceWithTheCountAndNoWritesNothing)
     EXPECT_EQ(toolkit.messages[0].buttons, MsgButtons::YesNoDefaultNo);
     EXPECT_EQ(toolkit.messages[0].icon, MsgIcon::None);
     EXPECT_EQ(takeMessageTexts(),
-              QStringList{question(20)}); // the list of a 1.x file without a count
+              QStringList{question(20, iniFile)}); // the list of a 1.x file without a count
     EXPECT_EQ(readBytes(iniFile), before);
 
     // Yes: every type of the list gets the stored items; the panel's unstored tick is not written.
     control<QCheckBox>("chkKasen")->setChecked(true);
     toolkit.messageAnswers = {MsgResult::Yes};
     writeAll();
-    EXPECT_EQ(takeMessageTexts(), QStringList({question(20), s("上書きしました。")}));
+    EXPECT_EQ(takeMessageTexts(), QStringList({question(20, iniFile), report(20, iniFile)}));
     const QByteArray after = readBytes(iniFile);
     IniDocument document = IniDocument::fromBytes(after);
     for (int t = 0; t < 20; ++t) {
@@ -97,7 +103,7 @@ TEST_F(AllTypesTest, TheEditorsOwnFileGetsItsSeventeenTypesInOneWrite)
     takeMessageTexts();
     toolkit.messageAnswers = {MsgResult::Yes};
     writeAll();
-    EXPECT_EQ(takeMessageTexts(), QStringList({question(17), s("上書きしました。")}));
+    EXPECT_EQ(takeMessageTexts(), QStringList({question(17, real), report(17, real)}));
     const QList<QByteArray> now = lines(readBytes(real));
     ASSERT_EQ(now.size(), old.size());
     int changed = 0;
@@ -130,7 +136,7 @@ TEST_F(AllTypesTest, ARunningEditorIsWarnedOfFirstAndNoEndsTheCommand)
     writeAll();
     const QStringList seen = takeMessageTexts();
     ASSERT_EQ(seen.size(), 3);
-    EXPECT_EQ(seen[1], question(20));
+    EXPECT_EQ(seen[1], question(20, iniFile));
     EXPECT_NE(readBytes(iniFile), before);
 }
 

@@ -229,7 +229,7 @@ TEST_F(CommandMenuTest, TheShortcutsRunTheCommandsAsTheirButtonsDo)
     toolkit.messageAnswers = {MsgResult::No};
     QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(toolkit.messages.size(), 1);
-    EXPECT_EQ(toolkit.messages[0].text, s("上書きします。よろしいですか？"));
+    EXPECT_EQ(toolkit.messages[0].text, overwriteQuestion(s("/tmp/x/a.col")));
     // Ctrl+Shift+T gives every item the panel's text colour.
     control<QLineEdit>("txtFontColor")->setText(s("123456"));
     QTest::keyClick(window.get(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);

@@ -205,7 +205,7 @@ TEST_F(FileCommandsTest, OverwriteStoresThePanelAsksAndWritesOnlyOnYes)
     toolkit.messageAnswers = {MsgResult::No};
     click("cmdUpdate");
     ASSERT_EQ(toolkit.messages.size(), 1);
-    EXPECT_EQ(toolkit.messages[0].text, s("上書きします。よろしいですか？"));
+    EXPECT_EQ(toolkit.messages[0].text, overwriteQuestion(colFile));
     EXPECT_EQ(toolkit.messages[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(toolkit.messages[0].icon, MsgIcon::None);
     EXPECT_EQ(readBytes(colFile), original);
@@ -214,7 +214,7 @@ TEST_F(FileCommandsTest, OverwriteStoresThePanelAsksAndWritesOnlyOnYes)
 
     click("cmdUpdate");
     EXPECT_EQ(messageTexts().mid(1),
-              QStringList({s("上書きします。よろしいですか？"), s("上書きしました。")}));
+              QStringList({overwriteQuestion(colFile), overwrittenReport(colFile)}));
     EXPECT_EQ(toolkit.messages.last().icon, MsgIcon::None);
     EXPECT_EQ(toolkit.messages.last().buttons, MsgButtons::Ok);
     // An edited item is written as the editor writes it.
@@ -229,7 +229,7 @@ TEST_F(FileCommandsTest, AnUneditedOverwriteKeepsEveryByte)
     clickItem(1);
     click("cmdUpdate");
     EXPECT_EQ(readBytes(colFile), before); // "01", " 01" and upper case stay as written
-    EXPECT_EQ(messageTexts().last(), s("上書きしました。"));
+    EXPECT_EQ(messageTexts().last(), overwrittenReport(colFile));
 }
 
 TEST_F(FileCommandsTest, APickedColourIsWrittenInLowerCase)
@@ -299,7 +299,7 @@ TEST_F(FileCommandsTest, ANameInCodePage932KeepsItsBytesFromTheDialogToTheWrite)
     EXPECT_EQ(PosixFile::encodeName(window->colFile()), folder + name);
     box("chkKasen")->setChecked(true);
     click("cmdUpdate");
-    EXPECT_EQ(takeMessageTexts().value(1), s("上書きしました。"));
+    EXPECT_EQ(takeMessageTexts().value(1), overwrittenReport(window->colFile()));
     EXPECT_NE(bytesOfIt(), fixture("keys-any-order-sjis.col"));
 
     toolkit.fileAnswers.append(shown);
@@ -368,7 +368,7 @@ TEST_F(FileCommandsTest, AHalfWrittenFileIsPutBackAndTheUserIsTold)
     killedPartWay();
     box("chkHutoji")->setChecked(true);
     click("cmdUpdate");
-    EXPECT_EQ(takeMessageTexts().mid(1), (QStringList{told, s("上書きしました。")}));
+    EXPECT_EQ(takeMessageTexts().mid(1), (QStringList{told, overwrittenReport(colFile)}));
     EXPECT_NE(readBytes(colFile), original);
     EXPECT_EQ(readBytes(colFile), readBytes(colFile + QStringLiteral(".link")));
     if (savedState.isNull())
@@ -490,9 +490,10 @@ TEST_F(FileCommandsTest, TheDirectWriteNeedsAColourFileAndAsksItsThreeLines)
     click("cmdColorToSakura");
     ASSERT_EQ(toolkit.messages.size(), 1);
     EXPECT_EQ(toolkit.messages[0].text,
-              s("直接設定します。よろしいですか？\r\n"
-                "※サクラエディタを常駐させている場合はサクラエディタを終了してください。\r\n"
-                "\u3000常駐したままだと直接設定が反映されません。"));
+              typePlace(iniFile, 0, types()->itemText(0)) +
+                  s(" に直接設定します。よろしいですか？\r\n"
+                    "※サクラエディタを常駐させている場合はサクラエディタを終了してください。\r\n"
+                    "\u3000常駐したままだと直接設定が反映されません。"));
     EXPECT_EQ(toolkit.messages[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(toolkit.messages[0].icon, MsgIcon::None);
     EXPECT_EQ(readBytes(iniFile), original);
@@ -505,7 +506,8 @@ TEST_F(FileCommandsTest, TheDirectWriteGoesIntoTheChosenTypeWithoutStoringThePan
     types()->setCurrentIndex(3);
     box("chkHutoji")->setChecked(true); // not stored: not written
     click("cmdColorToSakura");
-    EXPECT_EQ(messageTexts().last(), s("上書きしました。"));
+    EXPECT_EQ(messageTexts().last(), typeWrittenReport(typePlace(iniFile, types()->currentIndex(),
+                                                                 types()->currentText())));
     const QByteArray after = readBytes(iniFile);
     const qsizetype types3 = after.indexOf("[Types(3)]");
     EXPECT_EQ(lineOf(after, "C[TXT]", types3), "C[TXT]=1,0,0000FF,FFFBF0,0");
@@ -552,7 +554,8 @@ TEST_F(FileCommandsTest, TheTypeListIsTheEditorsOwnAndATypeBeyondTwentyIsWritten
     open(colFile);
     types()->setCurrentIndex(25);
     click("cmdColorToSakura");
-    EXPECT_EQ(messageTexts().last(), s("上書きしました。"));
+    EXPECT_EQ(messageTexts().last(), typeWrittenReport(typePlace(iniFile, types()->currentIndex(),
+                                                                 types()->currentText())));
     const QByteArray after = readBytes(iniFile);
     const qsizetype type25 = after.indexOf("[Types(25)]");
     EXPECT_EQ(lineOf(after, "C[MRK]", type25), "C[MRK]=01,0,00ff00,f0fbff,00");
@@ -587,8 +590,10 @@ TEST_F(FileCommandsTest, ARunningEditorIsWarnedOfBeforeTheDirectWriteAndNoIsTheD
     click("cmdColorToSakura");
     ASSERT_EQ(toolkit.messages.size(), 3);
     EXPECT_EQ(toolkit.messages[0].text, warning);
-    EXPECT_TRUE(toolkit.messages[1].text.startsWith(s("直接設定します。よろしいですか？")));
-    EXPECT_EQ(toolkit.messages[2].text, s("上書きしました。"));
+    EXPECT_TRUE(toolkit.messages[1].text.contains(s(" に直接設定します。よろしいですか？")));
+    EXPECT_EQ(
+        toolkit.messages[2].text,
+        typeWrittenReport(typePlace(iniFile, types()->currentIndex(), types()->currentText())));
     EXPECT_NE(readBytes(iniFile), original);
 
     for (EditorPresence quiet : {EditorPresence::NotRunning, EditorPresence::Unknown}) {
@@ -597,7 +602,7 @@ TEST_F(FileCommandsTest, ARunningEditorIsWarnedOfBeforeTheDirectWriteAndNoIsTheD
         toolkit.messageAnswers = {MsgResult::No};
         click("cmdColorToSakura");
         ASSERT_EQ(toolkit.messages.size(), 1);
-        EXPECT_TRUE(toolkit.messages[0].text.startsWith(s("直接設定します。よろしいですか？")));
+        EXPECT_TRUE(toolkit.messages[0].text.contains(s(" に直接設定します。よろしいですか？")));
     }
 }
 

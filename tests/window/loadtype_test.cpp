@@ -106,7 +106,8 @@ TEST_F(LoadTypeTest, ATypesColoursWrittenIntoAnotherTypeLeaveBothAsExpected)
 
     control<QComboBox>("cboType")->setCurrentIndex(5);
     click("cmdColorToSakura"); // the direct write writes them back, into the chosen type
-    EXPECT_EQ(takeMessageTexts().last(), s("上書きしました。"));
+    EXPECT_EQ(takeMessageTexts().last(),
+              typeWrittenReport(typePlace(real, 5, control<QComboBox>("cboType")->currentText())));
     const QByteArray after = readBytes(real);
     EXPECT_EQ(sectionOf(after, "[Types(2)]"), sectionOf(before, "[Types(2)]"));
     EXPECT_EQ(withoutSection(after, "[Types(5)]"), withoutSection(before, "[Types(5)]"));
@@ -206,14 +207,14 @@ TEST_F(LoadTypeTest, WithoutAColourFileTheOverwriteSavesAs)
     toolkit.fileAnswers.append(saved);
     click("cmdUpdate");
     ASSERT_EQ(toolkit.savesAsked.size(), 1);
-    EXPECT_EQ(takeMessageTexts(), QStringList{s("保存しました。")});
+    EXPECT_EQ(takeMessageTexts(), QStringList{savedReport(saved)});
     EXPECT_EQ(window->colFile(), saved);
     EXPECT_TRUE(readBytes(saved).contains("C[TXT]=1,0,000000,ffffff,0\r\n"));
 
     control<QCheckBox>("chkKasen")->setChecked(true);
     click("cmdUpdate"); // now an overwrite of that file, with its question
     EXPECT_EQ(takeMessageTexts(),
-              QStringList({s("上書きします。よろしいですか？"), s("上書きしました。")}));
+              QStringList({overwriteQuestion(saved), overwrittenReport(saved)}));
     EXPECT_EQ(toolkit.savesAsked.size(), 1);
 }
 

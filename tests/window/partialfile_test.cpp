@@ -98,7 +98,7 @@ TEST_F(PartialFileTest, AnUneditedOverwriteKeepsItsBytesAndAnAddedItemIsTheOneNe
     clickItem(2); // looking around adds nothing
     clickItem(1);
     click("cmdUpdate");
-    EXPECT_EQ(toolkit.messages.last().text, s("上書きしました。"));
+    EXPECT_EQ(toolkit.messages.last().text, overwrittenReport(colFile));
     EXPECT_EQ(readBytes(colFile), original);
     EXPECT_FALSE(window->colorTable().isPresent(1));
 
@@ -137,7 +137,7 @@ TEST_F(PartialFileTest, UnifyGivesEveryItemTheColourAndTheOverwriteAddsTheAbsent
 
     toolkit.messageAnswers = {MsgResult::Yes};
     click("cmdUpdate");
-    EXPECT_EQ(toolkit.messages.last().text, s("上書きしました。"));
+    EXPECT_EQ(toolkit.messages.last().text, overwrittenReport(colFile));
     const ColorTable reread = ColorSession::readColorFile(colFile).table;
     EXPECT_EQ(reread.absentCount(), 1);
     for (int n = 1; n <= ColorItems::Count; ++n)

@@ -72,7 +72,7 @@ TEST_F(SaveAsTest, ANewFileIsWrittenAsBothEditorLinesReadItAndBecomesTheColourFi
     EXPECT_EQ(asked.defaultExt, s("col"));
     EXPECT_EQ(asked.filter, s("色設定ファイル(*.col)|*.col"));
     EXPECT_EQ(asked.start, colFile) << "offered under the current name";
-    EXPECT_EQ(takeMessageTexts(), QStringList{s("保存しました。")});
+    EXPECT_EQ(takeMessageTexts(), QStringList{savedReport(file)});
     EXPECT_EQ(toolkit.messages.size(), 0);
 
     const QByteArray bytes = readBytes(file);
@@ -125,7 +125,7 @@ TEST_F(SaveAsTest, AnExisting2xFileIsAskedAboutAndKeepsItsOtherLines)
 
         toolkit.messageAnswers = {MsgResult::Yes};
         saveAs(file);
-        EXPECT_EQ(takeMessageTexts(), QStringList({existsQuestion(file), s("保存しました。")}));
+        EXPECT_EQ(takeMessageTexts(), QStringList({existsQuestion(file), savedReport(file)}));
         EXPECT_EQ(window->colFile(), file);
         // Every line but those of the fixture's items (its 35 and C[CAR]) keeps its bytes, line
         // end and order included.

@@ -62,7 +62,7 @@ TEST_F(VsCodeThemeTest, OpensTheThemeAsUnwrittenColoursThatOverwriteAsksANameFor
     const QString saved = dir.filePath(s("dark.col"));
     toolkit.fileAnswers.append(saved);
     click("cmdUpdate");
-    EXPECT_EQ(takeMessageTexts(), QStringList{s("保存しました。")});
+    EXPECT_EQ(takeMessageTexts(), QStringList{savedReport(saved)});
     EXPECT_TRUE(readBytes(saved).contains("C[TXT]=1,0,e0e0e0,202020,0\r\n"));
     open(dataFile(QStringLiteral("keys-any-order-sjis.col")));
     EXPECT_TRUE(toolkit.messages.isEmpty()) << takeMessageTexts().join(u'\n').toStdString();

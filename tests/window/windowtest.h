@@ -7,6 +7,7 @@
 #include "window/itemlabel.h"
 #include "window/itempanel.h"
 
+#include <QDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -20,6 +21,30 @@ inline ColorTable plainTable()
     for (int n = 1; n <= ColorItems::Count; ++n)
         table(n) = rec("1", "0", "0", "000000", "ffffff");
     return table;
+}
+
+// The questions and reports of the writes, each naming the file, and the type, it writes.
+inline QString overwriteQuestion(const QString &path)
+{
+    return QDir::toNativeSeparators(path) + s(" を上書きします。よろしいですか？");
+}
+inline QString overwrittenReport(const QString &path)
+{
+    return QDir::toNativeSeparators(path) + s(" を上書きしました。");
+}
+inline QString savedReport(const QString &path)
+{
+    return QDir::toNativeSeparators(path) + s(" に保存しました。");
+}
+// Type t of the sakura.ini at path: "タイプ「name」", or its number without a name.
+inline QString typePlace(const QString &path, int t, const QString &name)
+{
+    return QDir::toNativeSeparators(path) + s(" の") +
+           (name.isEmpty() ? s("タイプ %1").arg(t) : s("タイプ「%1」").arg(name));
+}
+inline QString typeWrittenReport(const QString &place)
+{
+    return place + s(" に直接設定しました。");
 }
 
 // A fresh window on the scripted toolkit.
