@@ -4,7 +4,9 @@
 
 #include "window/itempanel.h"
 #include "window/usertext.h"
+#include "window/windowaccessible.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFileInfo>
 
@@ -53,7 +55,12 @@ void frmMain::showEditState()
         break;
     }
     setWindowTitle(UserText::windowTitle(edited));
+    const bool wasModified = isWindowModified();
     setWindowModified(m_session.hasUnwrittenEdits());
+    if (isWindowModified() != wasModified) { // its mark "*" is part of the name screen readers say
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        announce(&event);
+    }
     const std::optional<ColorChange> undo = m_session.nextUndo();
     const std::optional<ColorChange> redo = m_session.nextRedo();
     m_mnuUndo->setText(UserText::undoCommand(undo));

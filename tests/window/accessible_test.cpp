@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -123,6 +124,19 @@ TEST_F(AccessibleTest, TheWindowIsAFrameNamedAsItsTitleWithTheItemsInAList)
     window->show();
     EXPECT_TRUE(list->rect().contains(accessible(itemLabel(35))->rect()));
     EXPECT_TRUE(list->rect().contains(accessible(itemLabel(1))->rect()));
+}
+
+TEST_F(AccessibleTest, TheWindowsNameFollowsItsTitleAndItsMarkOfUnwrittenEdits)
+{
+    load();
+    QAccessibleInterface *frame = accessible(window.get());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->text(QAccessible::Name), s("a.col - Pigmara"));
+    EventLog log;
+    control<QCheckBox>("chkHutoji")->setChecked(true);
+    clickItem(2); // stores the edit of item 1
+    EXPECT_EQ(frame->text(QAccessible::Name), s("a.col* - Pigmara"));
+    EXPECT_TRUE(log.objectsOf(QAccessible::NameChanged).contains(window.get()));
 }
 
 TEST_F(AccessibleTest, EveryControlIsNamedFromItsCaptionAndTheRepeatedButtonsByWhatTheyDo)
