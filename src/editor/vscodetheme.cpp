@@ -2,6 +2,7 @@
 
 #include "editor/jsonwithcomments.h"
 #include "editor/vscodethemeerror.h"
+#include "model/colortext.h"
 #include "profile/posixfile.h"
 #include "profile/systemreason.h"
 
@@ -161,18 +162,6 @@ bool hasColor(const Theme &theme)
     return false;
 }
 
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
-}
-
 } // namespace
 
 std::optional<Rgba> parseColor(const QString &text)
@@ -182,7 +171,7 @@ std::optional<Rgba> parseColor(const QString &text)
         return std::nullopt;
     QList<int> values;
     for (qsizetype i = 1; i < text.size(); ++i) {
-        const int d = hexDigit(text[i]);
+        const int d = ColorText::hexDigit(text[i]);
         if (d < 0)
             return std::nullopt;
         values.append(d);

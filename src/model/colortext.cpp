@@ -11,18 +11,6 @@ namespace ColorText
 namespace
 {
 
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
-}
-
 // Hexadecimal digits from the start of text, as far as they go; 0 when there are none.
 int leadingHexNumber(QStringView text)
 {
@@ -37,6 +25,18 @@ int leadingHexNumber(QStringView text)
 }
 
 } // namespace
+
+int hexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
 
 QString joinValue(const ColorRec &rec)
 {

@@ -38,4 +38,7 @@ quint32 combine(const DialogParts &parts); // red + 256 × green + 65536 × blue
 // The colour text of a value from the colour dialog: lower case, the last six hex digits.
 QString colorText(quint32 value);
 
+// The value of one hexadecimal digit, either case; -1 for any other character.
+int hexDigit(QChar c);
+
 } // namespace ColorText

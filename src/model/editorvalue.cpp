@@ -18,18 +18,6 @@ bool isBlank(QChar c)
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f';
 }
 
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
-}
-
 // Reads one field from text at pos as the editor's scanner does, moving pos past it; false
 // when the field cannot be read (pos then unchanged).
 bool scanNumber(QStringView text, qsizetype &pos, qint64 &value)
@@ -58,8 +46,8 @@ bool scanColor(QStringView text, qsizetype &pos, quint32 &value)
         ++i;
     const qsizetype digits = i;
     quint32 number = 0;
-    for (; i < text.size() && i - digits < 6 && hexDigit(text[i]) >= 0; ++i)
-        number = number * 16 + quint32(hexDigit(text[i]));
+    for (; i < text.size() && i - digits < 6 && ColorText::hexDigit(text[i]) >= 0; ++i)
+        number = number * 16 + quint32(ColorText::hexDigit(text[i]));
     if (i == digits)
         return false;
     value = number;
