@@ -3,6 +3,7 @@
 #include "model/coloritems.h"
 #include "window/previewpainter.h"
 #include "window/usertext.h"
+#include "window/windowaccessible.h"
 #include "window/windowface.h"
 
 #include <QLabel>
@@ -18,6 +19,7 @@ public:
     explicit PreviewView(QWidget *parent) : QWidget(parent)
     {
         setObjectName(QStringLiteral("viewPreview"));
+        setAccessibleName(UserText::previewSampleName());
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
@@ -45,6 +47,7 @@ private:
 PreviewWindow::PreviewWindow(std::function<Shown()> source, QWidget *parent)
     : QWidget(parent, Qt::Window), m_source(std::move(source))
 {
+    installWindowAccessibility();
     setObjectName(QStringLiteral("frmPreview"));
     setWindowTitle(UserText::previewTitle());
     setFont(windowFace(font()));

@@ -291,6 +291,11 @@ QString previewTitle()
     return QStringLiteral("プレビュー - Pigmara");
 }
 
+QString previewSampleName()
+{
+    return QStringLiteral("見本");
+}
+
 QString previewShowsUnstored(const QString &item)
 {
     return QStringLiteral("＊「%1」は設定内容のとおりに表示しています（未反映）").arg(item);

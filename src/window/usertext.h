@@ -72,6 +72,7 @@ QString redoCommand(const std::optional<ColorChange> &change);
 // The preview window: its title, and its last line while it shows the panel's settings of an
 // item that are not yet stored.
 QString previewTitle();
+QString previewSampleName(); // what screen readers call the sample
 QString previewShowsUnstored(const QString &item);
 
 // What screen readers say of the controls whose captions alone do not tell them apart, and of

@@ -174,6 +174,12 @@ QAccessibleInterface *windowAccessible(const QString &className, QObject *object
 {
     if (className == QLatin1String("frmMain") && object && object->isWidgetType())
         return new WindowAccessible(static_cast<QWidget *>(object));
+    // The preview is a frame too, and its sample a picture.
+    if (className == QLatin1String("PreviewWindow") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    if (className == QLatin1String("QWidget") && object &&
+        object->objectName() == QLatin1String("viewPreview"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
     if (className == QLatin1String("QComboBox") && object &&
         object->objectName() == QLatin1String("cboType"))
         return new TypeListAccessible(static_cast<QComboBox *>(object));

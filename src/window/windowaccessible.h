@@ -1,8 +1,8 @@
 #pragma once
 
-// What assistive tools see of the window beyond what each control tells of itself: the window
-// a frame named as its title, the item labels gathered in their lists. Installed once, before
-// the window is made.
+// What assistive tools see of the windows beyond what each control tells of itself: the main
+// window and the preview frames named as their titles, the item labels gathered in their lists.
+// Installed once, before a window is made.
 void installWindowAccessibility();
 
 class QAbstractButton;

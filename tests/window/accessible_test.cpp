@@ -2,6 +2,7 @@
 #include "windowtest.h"
 
 #include "window/colorwords.h"
+#include "window/previewwindow.h"
 #include "window/windowaccessible.h"
 
 #include <QAccessible>
@@ -280,6 +281,19 @@ TEST_F(AccessibleTest, TheHelpTextIsAStopOfTheTabOrderReadAsItsText)
     control("cmdUpdate")->setFocus();
     QTest::keyClick(control("cmdUpdate"), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), help);
+}
+
+TEST_F(AccessibleTest, ThePreviewIsAFrameAroundAPicture)
+{
+    PreviewWindow preview([] { return PreviewWindow::Shown{plainTable(), 0}; });
+    QAccessibleInterface *frame = accessible(&preview);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_EQ(frame->text(QAccessible::Name), s("プレビュー - Pigmara"));
+    QAccessibleInterface *sample = accessible(preview.findChild<QWidget *>(s("viewPreview")));
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(sample->role(), QAccessible::Graphic);
+    EXPECT_EQ(sample->text(QAccessible::Name), s("見本"));
 }
 
 TEST(ColorWordsTest, ColoursAreSaidRedFirstWithAPlainName)
