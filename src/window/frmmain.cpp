@@ -222,6 +222,8 @@ void frmMain::drawItemLabel(int n)
 
 void frmMain::showChangedColors(const ColorTable &before)
 {
+    if (m_session.colors().hasLaterItems())
+        showLaterItems(true); // as a load shows them; a list shown by hand stays
     for (int n = 1; n <= ColorItems::AllCount; ++n)
         drawItemLabel(n);
     const int n = m_curItem;

@@ -139,3 +139,19 @@ TEST_F(EditHistoryTest, UndoingPastAWriteLeavesTheEditUnwrittenAndClosingAsks)
     click("cmdUpdate");
     EXPECT_TRUE(readBytes(colFile).contains("C[TXT]=1,0,000000,ffffff,0\r\n"));
 }
+
+// Undoing a type's load brings back colours that hold later items: their list shows again.
+TEST_F(EditHistoryTest, UndoingALoadShowsTheLaterItemsTheColoursHold)
+{
+    const int later = ColorItems::Count + 5;
+    writeBytes(colFile, "[SakuraColor]\r\n" + items() + ColorItems::key(later).toLatin1() +
+                            "=1,0,000000,ffffff,0\r\n");
+    open(colFile);
+    ASSERT_FALSE(itemLabel(later)->isHidden());
+    openIni(iniFile);
+    loadType(1);
+    EXPECT_TRUE(itemLabel(later)->isHidden());
+    action("mnuUndo")->trigger();
+    EXPECT_TRUE(window->colorTable().isPresent(later));
+    EXPECT_FALSE(itemLabel(later)->isHidden());
+}
