@@ -268,8 +268,25 @@ TEST_F(AccessibleTest, TheHelpTextIsAStopOfTheTabOrderReadAsItsText)
     QAccessibleInterface *iface = accessible(help);
     ASSERT_NE(iface, nullptr);
     EXPECT_EQ(iface->role(), QAccessible::StaticText);
-    EXPECT_EQ(iface->text(QAccessible::Name), help->text());
     EXPECT_TRUE(iface->state().focusable);
+    // Read as text, line by line.
+    QAccessibleTextInterface *text = iface->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QString all = help->text().replace(s("\r\n"), s("\n"));
+    EXPECT_EQ(iface->text(QAccessible::Name), all);
+    EXPECT_EQ(text->characterCount(), all.size());
+    int start = -1, end = -1;
+    EXPECT_EQ(text->textAtOffset(2, QAccessible::LineBoundary, &start, &end).trimmed(),
+              s("[ちょっと説明]"));
+    EXPECT_EQ(start, 0);
+    EXPECT_TRUE(text->textAfterOffset(2, QAccessible::LineBoundary, &start, &end)
+                    .startsWith(s("１．左の色設定名")));
+    EXPECT_EQ(text->textBeforeOffset(2, QAccessible::LineBoundary, &start, &end), QString());
+    const int last = text->characterCount() - 1;
+    EXPECT_TRUE(text->textAtOffset(last, QAccessible::LineBoundary, &start, &end)
+                    .startsWith(s("　　てsakura.ini")));
+    EXPECT_EQ(end, text->characterCount());
+    EXPECT_EQ(text->textAfterOffset(last, QAccessible::LineBoundary, &start, &end), QString());
 
     // The window still starts with the first item focused; Tab reaches the help text after
     // 上書き.
