@@ -24,7 +24,8 @@ QString withSlash(const QString &folder)
 QString winePrefix()
 {
     const QString set = qEnvironmentVariable("WINEPREFIX");
-    return set.isEmpty() ? QDir::homePath() + QStringLiteral("/.wine") : set;
+    // filePath, not "+": a home of "/" (root in a container) gives /.wine, not //.wine.
+    return set.isEmpty() ? QDir(QDir::homePath()).filePath(QStringLiteral(".wine")) : set;
 }
 
 QStringList programFilesNames()

@@ -197,6 +197,13 @@ TEST(SettingsFinder, ThePrefixIsWinePrefixWhenSetElseDotWine)
     EXPECT_EQ(WindowsPath::winePrefix(), QStringLiteral("/srv/wine"));
     qunsetenv("WINEPREFIX");
     EXPECT_EQ(WindowsPath::winePrefix(), QDir::homePath() + QStringLiteral("/.wine"));
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", "/");
+    EXPECT_EQ(WindowsPath::winePrefix(), QStringLiteral("/.wine"));
+    if (home.isNull())
+        qunsetenv("HOME");
+    else
+        qputenv("HOME", home);
     if (!saved.isNull())
         qputenv("WINEPREFIX", saved);
 }
