@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -329,8 +330,14 @@ int main(int argc, char *argv[])
     writeFile(original, SampleFiles::realColorFile57());
     const std::array<ColorTable, 2> t = tables(original);
 
+    // bench_filecommands TEXT: only the samples whose label holds TEXT, and nothing across
+    // samples (for a quick look at one size).
+    const QStringList args = QCoreApplication::arguments();
+    const QString only = args.size() > 1 ? args[1] : QString();
     std::map<QString, Times> bySize;
     for (const Sample &sample : samples) {
+        if (!sample.label.contains(only))
+            continue;
         const QString path = dir.filePath(sample.fileName);
         writeFile(path, sample.bytes);
         if (sample.settingsFile)
@@ -339,6 +346,8 @@ int main(int argc, char *argv[])
         bySize[sample.label] = times;
         printSample(sample, times);
     }
+    if (!only.isEmpty())
+        return 0;
 
     const Times &small = bySize.at(QStringLiteral("1 MB sakura.ini"));
     const Times &large = bySize.at(QStringLiteral("10 MB sakura.ini"));

@@ -1,5 +1,7 @@
 #include "editor/colorentries.h"
 
+#include "model/editorvalue.h"
+
 #include <array>
 
 namespace ColorEntries
@@ -9,8 +11,8 @@ QList<IniEntry> edited(const ColorTable &table)
 {
     QList<IniEntry> entries;
     for (int n = 1; n <= ColorItems::AllCount; ++n)
-        if (table.isPresent(n) && table.isEdited(n))
-            entries.append({ColorItems::key(n), table.valueText(n)});
+        if (table.isPresent(n) && table.isEdited(n)) // then its value text is the editor's own
+            entries.append({ColorItems::key(n), EditorValue::text(table(n))});
     return entries;
 }
 

@@ -62,19 +62,22 @@ void writeEntries(const QString &path, const QList<IniEntry> &entries, const Col
 {
     try {
         // A file that is not there is made the way the editor writes colour files: a bare
-        // [SakuraColor] file would be refused by the editor's import. The start is made before
-        // the write knows whether it is needed: for the overwrite a scheme that code page 932
-        // cannot hold starts from the header alone, so the file that is there still gets
-        // written.
-        QByteArray start = EditorHeader;
-        try {
-            start = newFile(path, table);
-        } catch (const ProfileError &) {
-            if (startWholeOrFail)
-                throw;
-        }
+        // [SakuraColor] file would be refused by the editor's import. For the overwrite a
+        // scheme that code page 932 cannot hold starts from the header alone, and the start is
+        // made only when the file is not there; a save refuses such a scheme whether the file
+        // is there or not.
+        auto start = [&] {
+            try {
+                return newFile(path, table);
+            } catch (const ProfileError &) {
+                if (startWholeOrFail)
+                    throw;
+                return EditorHeader;
+            }
+        };
         IniFile::writeEntries(path, Section, entries,
-                              IniFile::WhenMissing::createStartingWith(start));
+                              startWholeOrFail ? IniFile::WhenMissing::createStartingWith(start())
+                                               : IniFile::WhenMissing::createMaking(start));
     } catch (const ProfileError &e) {
         throw EditorFileError(notWritten + u'\n' + e.message());
     }

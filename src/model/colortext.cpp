@@ -102,8 +102,13 @@ quint32 combine(const DialogParts &parts)
 
 QString colorText(quint32 value)
 {
-    const QString hex = QStringLiteral("000000") + QString::number(value, 16).toLower();
-    return hex.right(6);
+    // Written digit by digit: every value read or written passes through here.
+    static constexpr char16_t digits[] = u"0123456789abcdef";
+    QString text(6, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    for (int i = 5; i >= 0; --i, value >>= 4)
+        out[i] = digits[value & 0xf];
+    return text;
 }
 
 } // namespace ColorText

@@ -156,7 +156,8 @@ void writeSections(const QString &path, const QList<SectionEntries> &sections,
                 throw ProfileError(ProfileError::Kind::WriteFailed,
                                    FileMessages::cannotWrite(path, *why));
         }
-        IniDocument document = IniDocument::fromBytes(old ? *old : missing.start);
+        const QByteArray start = old || !missing.start ? QByteArray() : missing.start();
+        IniDocument document = IniDocument::fromBytes(old ? *old : start);
         try {
             document.write(sections);
         } catch (const ProfileError &e) {

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Profile files on disk. Each call touches the file once: a read reads it once, a write reads it
 // once and replaces it once, atomically (all or nothing).
 namespace IniFile
@@ -25,9 +27,18 @@ QString readValue(const QString &path, const QString &section, const QString &ke
 // own read, so a file that vanishes just before it is treated the same way.
 struct WhenMissing {
     bool create = true;
-    QByteArray start;
+    // The start, made only when the file is not there (it may throw ProfileError, which the
+    // write then gives); none: an empty file.
+    std::function<QByteArray()> start;
     static WhenMissing refuse() { return {false, {}}; }
-    static WhenMissing createStartingWith(const QByteArray &start) { return {true, start}; }
+    static WhenMissing createStartingWith(const QByteArray &start)
+    {
+        return {true, [start] { return start; }};
+    }
+    static WhenMissing createMaking(std::function<QByteArray()> make)
+    {
+        return {true, std::move(make)};
+    }
 };
 
 // Reads path, writes entries into section and replaces the file atomically. Throws ProfileError

@@ -89,6 +89,7 @@ TEST(ColorTextOfValue, LowerCaseSixDigits)
     EXPECT_EQ(colorText(0), s("000000"));
     EXPECT_EQ(colorText(0xFF), s("0000ff"));
     EXPECT_EQ(colorText(0xFFFBF0), s("fffbf0"));
+    EXPECT_EQ(colorText(0x1ABCDEF), s("abcdef")); // the last six digits
     EXPECT_EQ(colorText(combine(dialogParts(s("0a0b0c")))), s("0a0b0c"));
     EXPECT_EQ(colorText(combine(dialogParts(s("FFFBF0")))), s("fffbf0")); // a cancel normalises
     EXPECT_EQ(colorText(combine(dialogParts(s("ff")))), s("ff00ff"));
