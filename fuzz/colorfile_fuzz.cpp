@@ -57,9 +57,8 @@ std::optional<ColorTable> loadOrRefuse(const QString &path)
     try {
         return ColorFile::load(path);
     } catch (const EditorFileError &e) {
-        check(e.message().startsWith(QStringLiteral("色設定ファイルを開けませんでした。")) &&
-                  e.message().contains(path),
-              "a refused colour file got no clear message", e.message());
+        check(e.command() == Failure::Command::OpenColorFile && e.path() == path,
+              "a refused colour file does not say which", QString::fromUtf8(e.what()));
         return std::nullopt;
     }
 }
@@ -81,8 +80,9 @@ std::optional<QStringList> typeNamesOrRefuse(const QString &path)
     try {
         return typeNames(path);
     } catch (const EditorFileError &e) {
-        check(e.message().contains(QStringLiteral("UTF-16")), "the type listing refused a file",
-              e.message());
+        check(e.code() == FailureReason::Code::Utf16WithoutMark ||
+                  e.code() == FailureReason::Code::BigEndianUtf16,
+              "the type listing refused a file", QString::fromUtf8(e.what()));
         return std::nullopt;
     }
 }
@@ -128,7 +128,8 @@ void fuzzOne(const QByteArray &input)
         try {
             ColorFile::overwrite(path, *table);
         } catch (const EditorFileError &e) {
-            check(load(path) == input, "a failed overwrite changed the file", e.message());
+            check(load(path) == input, "a failed overwrite changed the file",
+                  QString::fromUtf8(e.what()));
             return;
         }
         check(load(path) == input, "an unedited overwrite changed the file");
@@ -143,7 +144,8 @@ void fuzzOne(const QByteArray &input)
     try {
         TypeSettings::writeType(path, type, written);
     } catch (const EditorFileError &e) {
-        check(load(path) == before, "a failed direct write changed the file", e.message());
+        check(load(path) == before, "a failed direct write changed the file",
+              QString::fromUtf8(e.what()));
         return;
     }
     check(typeNames(path) == names, "the direct write changed a type name");

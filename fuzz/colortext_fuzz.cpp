@@ -46,7 +46,7 @@ void fuzzOne(const QString &text)
               "colorText(colorValue) is not the same colour", text);
     } catch (const TypeError &e) {
         check(!allHex || text.size() > 6, "colorValue refused a good colour", text);
-        check(!e.message().isEmpty(), "colorValue's error has no message");
+        check(e.reason().name == text, "colorValue's error names another text", text);
     }
 
     // The colour dialog's parts never fail and stay within a byte each.

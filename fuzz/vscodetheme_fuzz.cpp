@@ -75,8 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 check(*flag == u"0" || *flag == u"1", "a flag that is not 0 or 1", code);
         }
     } catch (const VsCodeThemeError &e) {
-        check(!e.message().isEmpty() && e.path() == scratchPath(),
-              "a refusal without a message or naming another file", e.message());
+        check(e.code() != FailureReason::Code::Unknown && e.path() == scratchPath(),
+              "a refusal without a reason or naming another file", QString::fromUtf8(e.what()));
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "editor/colorfile.h"
 #include "editor/editorfileerror.h"
 #include "editor/vscodecolors.h"
+#include "window/usertext.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,7 +33,7 @@ Outcome run(const QString &theme, const QString &out, bool replace)
         return {true, QStringLiteral("VS Code のテーマ「%1」を %2 に書き出しました。\n")
                           .arg(scheme.themeName, QDir::toNativeSeparators(out))};
     } catch (const EditorFileError &e) {
-        return failed(e.message());
+        return failed(UserText::failure(e));
     }
 }
 

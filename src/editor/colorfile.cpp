@@ -3,25 +3,15 @@
 #include "editor/colorentries.h"
 #include "editor/colorsection.h"
 #include "editor/editorfileerror.h"
-#include "profile/filemessages.h"
 #include "profile/inifile.h"
 #include "profile/profileerror.h"
 
-#include <QDir>
 #include <QStringList>
 
 namespace ColorFile
 {
 namespace
 {
-
-const QString NotOpened = QStringLiteral("色設定ファイルを開けませんでした。");
-
-QString damagedMessage(const QString &path, const QStringList &lines)
-{
-    return NotOpened + u'\n' + QDir::toNativeSeparators(path) + QStringLiteral("\n\n") +
-           ColorSection::damagedList(lines);
-}
 
 // The header the editor writes first, "// テキストエディタ色設定 Ver3", in code page 932,
 // then a blank line. Both editor lines import a file that starts so.
@@ -52,13 +42,13 @@ QByteArray newFile(const QString &path, const ColorTable &table)
     try {
         document.write(Section, ColorEntries::whole(table));
     } catch (const ProfileError &e) {
-        throw ProfileError(e.kind(), FileMessages::cannotWrite(path, e.message()));
+        throw e.inWriteOf(path);
     }
     return document.bytes();
 }
 
 void writeEntries(const QString &path, const QList<IniEntry> &entries, const ColorTable &table,
-                  const QString &notWritten, bool startWholeOrFail)
+                  Failure::Command command, bool startWholeOrFail)
 {
     try {
         // A file that is not there is made the way the editor writes colour files: a bare
@@ -79,7 +69,7 @@ void writeEntries(const QString &path, const QList<IniEntry> &entries, const Col
                               startWholeOrFail ? IniFile::WhenMissing::createStartingWith(start())
                                                : IniFile::WhenMissing::createMaking(start));
     } catch (const ProfileError &e) {
-        throw EditorFileError(notWritten + u'\n' + e.message());
+        throw EditorFileError(command, e);
     }
 }
 
@@ -91,12 +81,15 @@ Opened open(const QString &path)
     try {
         document = IniFile::read(path);
     } catch (const ProfileError &e) {
-        throw EditorFileError(NotOpened + u'\n' + e.message()); // it names the file
+        throw EditorFileError(Failure::Command::OpenColorFile, e);
     }
     ColorSection::Read read = ColorSection::read(document, Section);
     // A file with none of the items is not one of the editor's colour files.
-    if (!read.table.hasAnyItem())
-        throw EditorFileError(damagedMessage(path, read.missing));
+    if (!read.table.hasAnyItem()) {
+        FailureReason reason = FailureReason::of(FailureReason::Code::ItemsDamaged);
+        reason.lines = read.missing;
+        throw EditorFileError(Failure::Step::Read, path, reason, Failure::Command::OpenColorFile);
+    }
     return Opened{std::move(read.table), std::move(read.readOtherwise), importRefuses(document)};
 }
 
@@ -107,14 +100,13 @@ ColorTable load(const QString &path)
 
 void overwrite(const QString &path, const ColorTable &table)
 {
-    writeEntries(path, ColorEntries::edited(table), table,
-                 QStringLiteral("色設定ファイルを上書きできませんでした。"), false);
+    writeEntries(path, ColorEntries::edited(table), table, Failure::Command::OverwriteColorFile,
+                 false);
 }
 
 void saveAs(const QString &path, const ColorTable &table)
 {
-    writeEntries(path, ColorEntries::whole(table), table,
-                 QStringLiteral("色設定ファイルを保存できませんでした。"), true);
+    writeEntries(path, ColorEntries::whole(table), table, Failure::Command::SaveColorFile, true);
 }
 
 } // namespace ColorFile

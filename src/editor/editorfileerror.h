@@ -2,8 +2,8 @@
 
 #include "model/failure.h"
 
-// A colour file or sakura.ini that could not be used. The message is the whole text of the
-// message box: what was not done, the file, and why.
+// A colour file or sakura.ini that could not be used: the command it ended, what was not done to
+// which file, and why, as data (see Failure).
 class EditorFileError : public Failure
 {
 public:

@@ -19,37 +19,6 @@ void blank(QByteArray &text, qsizetype from, qsizetype to)
             text[i] = ' ';
 }
 
-QString reasonOf(QJsonParseError::ParseError error)
-{
-    switch (error) {
-    case QJsonParseError::UnterminatedObject:
-        return QStringLiteral("「}」がありません");
-    case QJsonParseError::MissingNameSeparator:
-        return QStringLiteral("名前の後に「:」がありません");
-    case QJsonParseError::UnterminatedArray:
-        return QStringLiteral("「]」がありません");
-    case QJsonParseError::MissingValueSeparator:
-        return QStringLiteral("値の間に「,」がありません");
-    case QJsonParseError::IllegalNumber:
-    case QJsonParseError::TerminationByNumber:
-        return QStringLiteral("数値が正しくありません");
-    case QJsonParseError::IllegalEscapeSequence:
-        return QStringLiteral("文字列の「\\」の後が正しくありません");
-    case QJsonParseError::IllegalUTF8String:
-        return QStringLiteral("UTF-8 として読めない文字があります");
-    case QJsonParseError::UnterminatedString:
-        return QStringLiteral("文字列が閉じていません");
-    case QJsonParseError::MissingObject:
-        return QStringLiteral("「{」で始まっていません");
-    case QJsonParseError::DeepNesting:
-        return QStringLiteral("入れ子が深すぎます");
-    case QJsonParseError::GarbageAtEnd:
-        return QStringLiteral("終わりの後に余分な文字があります");
-    default:
-        return QStringLiteral("JSON として読めない値があります");
-    }
-}
-
 } // namespace
 
 QByteArray strict(const QByteArray &source)
@@ -113,7 +82,7 @@ std::variant<QJsonDocument, ParseError> parse(const QByteArray &source)
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError) {
         const qsizetype at = std::clamp<qsizetype>(error.offset, 0, text.size());
-        return ParseError{int(text.left(at).count('\n')) + 1, reasonOf(error.error)};
+        return ParseError{int(text.left(at).count('\n')) + 1, error.error};
     }
     return document;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QJsonDocument>
+#include <QJsonParseError>
 #include <QString>
 
 #include <variant>
@@ -12,10 +13,10 @@
 namespace JsonWithComments
 {
 
-// Where the text stops being JSON: a line number from 1 and what is wrong there, in Japanese.
+// Where the text stops being JSON: a line number from 1 and what is wrong there.
 struct ParseError {
     int line = 0;
-    QString reason;
+    QJsonParseError::ParseError error = QJsonParseError::NoError;
 };
 
 std::variant<QJsonDocument, ParseError> parse(const QByteArray &text);

@@ -5,8 +5,6 @@
 #include "profile/inifile.h"
 #include "profile/profileerror.h"
 
-#include <QDir>
-
 #include <algorithm>
 
 namespace TypeSettings
@@ -36,6 +34,18 @@ bool isTypeNumber(int t)
 {
     return t >= 0 && t < MaxCount;
 }
+
+namespace
+{
+
+void requireTypeNumber(int t)
+{
+    if (!isTypeNumber(t))
+        throw RangeError(
+            FailureReason::outOfRange(FailureReason::Code::TypeOutOfRange, t, MaxCount));
+}
+
+} // namespace
 
 QString section(int t)
 {
@@ -73,32 +83,29 @@ QStringList typeNames(const QString &path)
     try {
         document = IniFile::read(path);
     } catch (const ProfileError &e) {
-        throw EditorFileError(QStringLiteral("タイプの一覧を取得できませんでした。\n") +
-                              e.message());
+        throw EditorFileError(Failure::Command::ListTypes, e);
     }
     return typeNames(document);
 }
 
 ColorSection::Read openColors(const QString &path, int t)
 {
-    if (!isTypeNumber(t))
-        throw RangeError(QStringLiteral("タイプ番号 %1 は 0 から 59 の範囲にありません。").arg(t));
+    requireTypeNumber(t);
     IniDocument document;
     try {
         document = IniFile::read(path);
     } catch (const ProfileError &e) {
-        throw EditorFileError(QStringLiteral("タイプの色を読み込めませんでした。\n") +
-                              e.message());
+        throw EditorFileError(Failure::Command::LoadTypeColors, e);
     }
     ColorSection::Read read = ColorSection::read(document, section(t));
-    const QString name = document.read(section(t), QStringLiteral("szTypeName"), QString());
-    const QString notRead =
-        (name.isEmpty() ? QStringLiteral("タイプ %1 の色を読み込めませんでした。").arg(t)
-                        : QStringLiteral("タイプ「%1」の色を読み込めませんでした。").arg(name)) +
-        u'\n' + QDir::toNativeSeparators(path) + QStringLiteral("\n\n");
     // A type without any of the items has no colours of its own to show.
-    if (!read.table.hasAnyItem())
-        throw EditorFileError(notRead + ColorSection::damagedList(read.missing));
+    if (!read.table.hasAnyItem()) {
+        FailureReason reason = FailureReason::of(FailureReason::Code::ItemsDamaged);
+        reason.lines = read.missing;
+        reason.number = t;
+        reason.name = document.read(section(t), QStringLiteral("szTypeName"), QString());
+        throw EditorFileError(Failure::Step::Read, path, reason, Failure::Command::LoadTypeColors);
+    }
     return read;
 }
 
@@ -113,18 +120,12 @@ namespace
 // Writes sections into the settings file, which must exist, as one write.
 void writeIntoTypes(const QString &path, const QList<IniFile::SectionEntries> &sections)
 {
-    const QString notWritten =
-        QStringLiteral("サクラエディタの設定ファイルに書き込めませんでした。\n");
     try {
-        // A new sakura.ini would hold nothing but these colours: never make one.
+        // A new sakura.ini would hold nothing but these colours: never make one (the window
+        // says so for a write that finds no file).
         IniFile::writeSections(path, sections, IniFile::WhenMissing::refuse());
     } catch (const ProfileError &e) {
-        if (e.kind() == ProfileError::Kind::MissingFile)
-            throw EditorFileError(
-                notWritten +
-                QStringLiteral("%1 が見つかりません。設定ファイルは新しく作りません。")
-                    .arg(QDir::toNativeSeparators(path)));
-        throw EditorFileError(notWritten + e.message());
+        throw EditorFileError(Failure::Command::WriteSettings, e);
     }
 }
 
@@ -132,8 +133,7 @@ void writeIntoTypes(const QString &path, const QList<IniFile::SectionEntries> &s
 
 void writeType(const QString &path, int t, const ColorTable &table)
 {
-    if (!isTypeNumber(t))
-        throw RangeError(QStringLiteral("タイプ番号 %1 は 0 から 59 の範囲にありません。").arg(t));
+    requireTypeNumber(t);
     writeIntoTypes(path, {{section(t), ColorEntries::items(table)}});
 }
 
@@ -141,7 +141,7 @@ void writeAllTypes(const QString &path, int count, const ColorTable &table)
 {
     if (count < 1 || count > MaxCount)
         throw RangeError(
-            QStringLiteral("タイプの数 %1 は 1 から 60 の範囲にありません。").arg(count));
+            FailureReason::outOfRange(FailureReason::Code::TypeCountOutOfRange, count, MaxCount));
     const QList<IniEntry> entries = ColorEntries::items(table);
     QList<IniFile::SectionEntries> sections;
     for (int t = 0; t < count; ++t)

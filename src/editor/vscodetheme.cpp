@@ -4,7 +4,6 @@
 #include "editor/vscodethemeerror.h"
 #include "model/colortext.h"
 #include "profile/posixfile.h"
-#include "profile/systemreason.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,12 +22,16 @@ namespace
 {
 
 using Kind = VsCodeThemeError::Kind;
+using Code = FailureReason::Code;
 
-[[noreturn]] void fail(Kind kind, const QString &path, const QString &reason)
+[[noreturn]] void fail(Kind kind, const QString &path, const FailureReason &reason)
 {
-    throw VsCodeThemeError(kind, path,
-                           QStringLiteral("VS Code のテーマを読み込めませんでした。\n%1\n(%2)")
-                               .arg(QDir::toNativeSeparators(path), reason));
+    throw VsCodeThemeError(kind, path, reason);
+}
+
+[[noreturn]] void fail(Kind kind, const QString &path, Code code, const QString &name = {})
+{
+    fail(kind, path, FailureReason::named(code, name));
 }
 
 struct FileBytes {
@@ -38,23 +41,22 @@ struct FileBytes {
 
 FileBytes readFile(const QString &path)
 {
-    const QString tooLarge = QStringLiteral("%1 MB を超えるファイルはテーマとして読み込みません")
-                                 .arg(MaxFileSize >> 20);
+    const FailureReason tooLarge = FailureReason::outOfRange(Code::TooLarge, 0, MaxFileSize);
     // Without blocking: a pipe or a device is refused, not waited on.
     PosixFile::Descriptor fd = PosixFile::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     struct stat status {
     };
     if (!fd.isOpen() || ::fstat(fd.get(), &status) != 0)
-        fail(Kind::Unreadable, path, systemReason(errno, {}));
+        fail(Kind::Unreadable, path, FailureReason::system(errno));
     if (S_ISDIR(status.st_mode))
-        fail(Kind::Unreadable, path, systemReason(EISDIR, {}));
+        fail(Kind::Unreadable, path, FailureReason::system(EISDIR));
     if (!S_ISREG(status.st_mode))
-        fail(Kind::Unreadable, path, QStringLiteral("普通のファイルではありません"));
+        fail(Kind::Unreadable, path, Code::NotRegularFile);
     if (status.st_size > MaxFileSize)
         fail(Kind::TooLarge, path, tooLarge);
     std::optional<QByteArray> bytes = PosixFile::readAll(fd.get(), MaxFileSize);
     if (!bytes)
-        fail(Kind::Unreadable, path, systemReason(errno, {}));
+        fail(Kind::Unreadable, path, FailureReason::system(errno));
     if (bytes->size() > MaxFileSize) // grown since it was looked at
         fail(Kind::TooLarge, path, tooLarge);
     return {*std::move(bytes), {status.st_dev, status.st_ino}};
@@ -105,12 +107,15 @@ void readInto(Theme &theme, const QString &path, Chain &chain)
 {
     const FileBytes file = readFile(path);
     const auto parsed = JsonWithComments::parse(file.bytes);
-    if (const auto *error = std::get_if<JsonWithComments::ParseError>(&parsed))
-        fail(Kind::NotJson, path,
-             QStringLiteral("%1 行目: %2").arg(QString::number(error->line), error->reason));
+    if (const auto *error = std::get_if<JsonWithComments::ParseError>(&parsed)) {
+        FailureReason reason = FailureReason::of(Code::NotJson);
+        reason.line = error->line;
+        reason.jsonError = error->error;
+        fail(Kind::NotJson, path, reason);
+    }
     const QJsonDocument &document = std::get<QJsonDocument>(parsed);
     if (!document.isObject())
-        fail(Kind::NotJson, path, QStringLiteral("テーマの JSON は「{」で始まるオブジェクトです"));
+        fail(Kind::NotJson, path, Code::NotJsonObject);
     const QJsonObject root = document.object();
 
     chain.append(file.identity);
@@ -120,14 +125,14 @@ void readInto(Theme &theme, const QString &path, Chain &chain)
         const QString included = QDir(QFileInfo(path).path()).filePath(name);
         struct stat status {
         };
-        if (::stat(PosixFile::encodeName(included).constData(), &status) != 0)
-            fail(Kind::BadInclude, path,
-                 QStringLiteral("含めるテーマ「%1」を開けません: %2")
-                     .arg(QDir::toNativeSeparators(name), systemReason(errno, {})));
+        if (::stat(PosixFile::encodeName(included).constData(), &status) != 0) {
+            FailureReason reason = FailureReason::system(errno);
+            reason.code = Code::IncludeNotOpened;
+            reason.name = name;
+            fail(Kind::BadInclude, path, reason);
+        }
         if (chain.contains(std::pair{status.st_dev, status.st_ino}))
-            fail(Kind::BadInclude, path,
-                 QStringLiteral("含めるテーマ「%1」がこのファイルに戻ってきます")
-                     .arg(QDir::toNativeSeparators(name)));
+            fail(Kind::BadInclude, path, Code::IncludeLoops, name);
         readInto(theme, included, chain);
     }
     chain.removeLast();
@@ -144,9 +149,7 @@ void readInto(Theme &theme, const QString &path, Chain &chain)
             theme.colors.insert(it.key(), *color);
     const QJsonValue tokenColors = root.value(QStringLiteral("tokenColors"));
     if (tokenColors.isString())
-        fail(Kind::Unsupported, path,
-             QStringLiteral("トークンの色を別のファイル「%1」に置くテーマには対応していません")
-                 .arg(tokenColors.toString()));
+        fail(Kind::Unsupported, path, Code::TokenColorsElsewhere, tokenColors.toString());
     for (const QJsonValue &entry : tokenColors.toArray())
         if (entry.isObject())
             theme.rules.append(ruleOf(entry.toObject()));
@@ -193,7 +196,7 @@ Theme read(const QString &path)
     Chain chain;
     readInto(theme, path, chain);
     if (!hasColor(theme))
-        fail(Kind::NoColors, path, QStringLiteral("色の指定が一つもありません"));
+        fail(Kind::NoColors, path, Code::NoColors);
     return theme;
 }
 

@@ -4,8 +4,8 @@
 
 #include <QString>
 
-// A VS Code colour theme that cannot be used. The message is the whole text of the message box
-// and names the file at fault (for an include, the file that names the missing or looping one).
+// A VS Code colour theme that cannot be used; path() is the file at fault (for an include, the
+// file that names the missing or looping one).
 class VsCodeThemeError : public EditorFileError
 {
 public:
@@ -17,14 +17,12 @@ public:
         BadInclude,  // an include that is missing or leads back to a file on the way
         Unsupported, // token colours kept in a file of another format
     };
-    VsCodeThemeError(Kind kind, const QString &path, const QString &message)
-        : EditorFileError(message), m_kind(kind), m_path(path)
+    VsCodeThemeError(Kind kind, const QString &path, const FailureReason &reason)
+        : EditorFileError(Step::Read, path, reason, Command::LoadTheme), m_kind(kind)
     {
     }
     Kind kind() const { return m_kind; }
-    const QString &path() const { return m_path; }
 
 private:
     Kind m_kind;
-    QString m_path;
 };

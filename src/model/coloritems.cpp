@@ -112,7 +112,8 @@ bool isLater(int n)
 void requireItemNumber(int n)
 {
     if (!isItemNumber(n))
-        throw RangeError(QStringLiteral("項目番号 %1 は範囲外です。(1～%2)").arg(n).arg(AllCount));
+        throw RangeError(
+            FailureReason::outOfRange(FailureReason::Code::ItemOutOfRange, n, AllCount));
 }
 
 QString code(int n)

@@ -78,11 +78,11 @@ quint32 colorValue(const QString &text)
     for (QChar c : text) {
         const int d = hexDigit(c);
         if (d < 0)
-            throw TypeError(QStringLiteral("色の値「%1」は16進数の色ではありません。").arg(text));
+            throw TypeError(FailureReason::named(FailureReason::Code::ColorNotHex, text));
         value = value * 16 + quint32(d);
     }
     if (text.size() > 6)
-        throw TypeError(QStringLiteral("色の値「%1」は6桁を超えています。").arg(text));
+        throw TypeError(FailureReason::named(FailureReason::Code::ColorTooLong, text));
     return value;
 }
 

@@ -7,7 +7,6 @@
 #include "profile/posixfile.h"
 #include "profile/profileerror.h"
 #include "profile/putbacknotice.h"
-#include "profile/systemreason.h"
 #include "profile/writefault.h"
 
 #include <QCryptographicHash>
@@ -36,9 +35,16 @@ constexpr int Attempts = 5;                  // edits made again on content chan
 constexpr std::chrono::seconds LockWait{10}; // for another writer of ours in the same folder
 constexpr int SymbolicLinksFollowed = 40;
 
-[[noreturn]] void fail(const QString &path, const QString &reason)
+using Code = FailureReason::Code;
+
+[[noreturn]] void fail(const QString &path, const FailureReason &reason)
 {
-    throw ProfileError(ProfileError::Kind::WriteFailed, FileMessages::cannotWrite(path, reason));
+    throw ProfileError::writeFailed(path, reason);
+}
+
+[[noreturn]] void fail(const QString &path, Code code)
+{
+    fail(path, FailureReason::of(code));
 }
 
 // The file a path names, resolved as the system resolves it: its folder through every link,
@@ -54,7 +60,7 @@ QString targetOf(const QString &path)
         char *real = ::realpath(folder.constData(), nullptr);
         if (!real) {
             if (errno == ENOENT || errno == ENOTDIR)
-                fail(path, QStringLiteral("フォルダーが見つかりません"));
+                fail(path, Code::FolderNotFound);
             FileMessages::throwWriteFailure(path, errno, {});
         }
         QByteArray resolved(real);
@@ -166,10 +172,6 @@ private:
     bool m_timedOut = false;
 };
 
-const QString busyWriting = QStringLiteral(
-    "ほかのプログラムが同じフォルダーのファイルに書き込み中です。しばらくしてからもう一度お試し"
-    "ください");
-
 // The file as read under the lock: its bytes (nothing when there is no file) and identity.
 struct Current {
     std::optional<QByteArray> bytes;
@@ -188,13 +190,13 @@ Current readCurrent(const QString &path, const QString &target)
         struct stat folder;
         if (::stat(encodeName(folderOf(target)).constData(), &folder) != 0 ||
             !S_ISDIR(folder.st_mode))
-            fail(path, QStringLiteral("フォルダーが見つかりません"));
+            fail(path, Code::FolderNotFound);
         return current;
     }
     if (::fstat(current.fd.get(), &current.status) != 0)
         FileMessages::throwWriteFailure(path, errno, {});
     if (!S_ISREG(current.status.st_mode))
-        fail(path, QStringLiteral("通常のファイルではありません"));
+        fail(path, Code::NotRegularFile);
     if (current.status.st_size > MaxProfileFileSize)
         fail(path, FileMessages::tooLarge());
     current.bytes = PosixFile::readAll(current.fd.get(), MaxProfileFileSize);
@@ -414,8 +416,7 @@ bool putBackStoppedWrite(const QString &path)
     // A write in place that holds the lock all the while may be stuck half-way: its bytes are
     // not shown as good.
     if (lock.timedOut())
-        throw ProfileError(ProfileError::Kind::ReadFailed,
-                           FileMessages::cannotRead(path, busyWriting));
+        throw ProfileError::readFailed(path, FailureReason::of(Code::OtherWriterBusy));
     try {
         if (!InPlaceWrite::recover(target))
             return false;
@@ -431,7 +432,7 @@ void replaceFile(const QString &path, const ReplaceEdit &edit)
     const QString target = targetOf(path);
     const FolderLock lock(folderOf(target));
     if (lock.timedOut())
-        fail(path, busyWriting);
+        fail(path, Code::OtherWriterBusy);
     // The old bytes of a write in place stopped half-way are put back, and the edit is made on
     // them.
     if (InPlaceWrite::recover(target))
@@ -453,6 +454,5 @@ void replaceFile(const QString &path, const ReplaceEdit &edit)
         if (outcome == Outcome::Done)
             return;
     }
-    fail(path, QStringLiteral("書き込みの間にほかのプログラムがファイルを何度も変更しました。"
-                              "しばらくしてからもう一度お試しください"));
+    fail(path, Code::ChangedTooOften);
 }

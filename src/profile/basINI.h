@@ -17,7 +17,7 @@ inline QString strIniFile;
 // The value, or defaultValue when the file, the section or the key is missing or unreadable.
 QString ReadIni(const QString &section, const QString &key, const QString &defaultValue);
 
-// Throws ProfileError (a std::exception whose what() is the UTF-8 message) when the write fails;
+// Throws ProfileError (a std::exception whose what() names the file) when the write fails;
 // the file is then unchanged.
 void WriteIni(const QString &section, const QString &key, const QString &value);
 

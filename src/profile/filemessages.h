@@ -4,15 +4,14 @@
 
 #include <QString>
 
-// The program's messages for a file it could not read or write; each names the file.
+// The failures of reading or writing a file, each naming the file.
 namespace FileMessages
 {
 
-QString cannotRead(const QString &path, const QString &reason);
-QString cannotWrite(const QString &path, const QString &reason);
-QString tooLarge(); // the reason for a file over MaxProfileFileSize
-
-// errorNumber and qtText are what the failed call left behind (see systemReason).
-[[noreturn]] void throwWriteFailure(const QString &path, int errorNumber, const QString &qtText);
+// A write that failed in a system call: errorNumber and qtText are what it left behind.
+[[noreturn]] void throwWriteFailure(const QString &path, int errorNumber,
+                                    const QString &qtText = QString());
+// The reason for a file over MaxProfileFileSize.
+FailureReason tooLarge();
 
 } // namespace FileMessages

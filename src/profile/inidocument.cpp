@@ -49,9 +49,16 @@ bool hasOuterTabs(const QString &text)
     return !text.isEmpty() && (isTab(text.front()) || isTab(text.back()));
 }
 
-[[noreturn]] void refuse(const QString &reason)
+using Code = FailureReason::Code;
+
+[[noreturn]] void refuse(const FailureReason &reason)
 {
     throw ProfileError(ProfileError::Kind::BadText, reason);
+}
+
+[[noreturn]] void refuse(Code code, const QString &name = QString())
+{
+    refuse(FailureReason::named(code, name));
 }
 
 // ASCII text as code units of the file (UTF-16LE when Width is 2).
@@ -405,12 +412,17 @@ QByteArray withSections(const QByteArray &bytes, TextEncoding encoding, const In
     return applyEdits(bytes, edits);
 }
 
-QByteArray encodeOrRefuse(TextEncoding encoding, const QString &text, const QString &what)
+// what: the code that says which text it is (a section or key name, or a key's value), and
+// the name it is of.
+QByteArray encodeOrRefuse(TextEncoding encoding, const QString &text, Code what,
+                          const QString &name)
 {
     auto bytes = TextEncodingRules::encode(encoding, text);
-    if (!bytes)
-        refuse(QStringLiteral("%1には %2 で表せない文字が含まれています")
-                   .arg(what, TextEncodingRules::displayName(encoding)));
+    if (!bytes) {
+        FailureReason reason = FailureReason::named(what, name);
+        reason.encoding = TextEncodingRules::displayName(encoding);
+        refuse(reason);
+    }
     return *bytes;
 }
 
@@ -680,13 +692,13 @@ void IniDocument::write(const QList<IniSectionEntries> &sections)
     // Everything is checked and converted before the bytes change: a refusal changes nothing.
     if (TextEncodingRules::unitSize(m_encoding) == 2 &&
         (m_bytes.size() - TextEncodingRules::markSize(m_encoding)) % 2 != 0)
-        refuse(QStringLiteral("ファイルの内容が UTF-16 として正しくありません"));
+        refuse(Code::BadUtf16);
     // The same keys and values go into many sections at once: each text is converted once.
     QHash<QString, QByteArray> encoded;
-    auto encode = [&](const QString &text, const auto &what) {
+    auto encode = [&](const QString &text, Code what, const QString &name) {
         auto it = encoded.constFind(text);
         if (it == encoded.cend())
-            it = encoded.insert(text, encodeOrRefuse(m_encoding, text, what()));
+            it = encoded.insert(text, encodeOrRefuse(m_encoding, text, what, name));
         return *it;
     };
 
@@ -697,12 +709,11 @@ void IniDocument::write(const QList<IniSectionEntries> &sections)
     for (const auto &[section, entries] : sections) {
         const QString sectionName = trimSpaces(section);
         if (hasLineBreak(sectionName))
-            refuse(QStringLiteral("セクション名に改行や NUL 文字を含めることはできません"));
+            refuse(Code::SectionNameBreak);
         if (sectionName.contains(u']') || hasOuterTabs(sectionName))
-            refuse(QStringLiteral("セクション名「%1」は使えません").arg(sectionName));
+            refuse(Code::SectionNameRefused, sectionName);
         PlannedSection part;
-        part.name = encode(sectionName,
-                           [&] { return QStringLiteral("セクション名「%1」").arg(sectionName); });
+        part.name = encode(sectionName, Code::SectionNameNotEncodable, sectionName);
         part.folded = *foldedName(m_encoding, sectionName);
         // A section named twice is written as one: its entries in their order.
         const auto known = sectionByName.constFind(part.folded);
@@ -727,16 +738,15 @@ void IniDocument::write(const QList<IniSectionEntries> &sections)
         for (const auto &[rawKey, value] : entries) {
             const QString key = trimSpaces(rawKey);
             if (hasLineBreak(key))
-                refuse(QStringLiteral("キー名に改行や NUL 文字を含めることはできません"));
+                refuse(Code::KeyNameBreak);
             if (key.isEmpty() || key.contains(u'=') || key.startsWith(u';') ||
                 key.startsWith(u'[') || hasOuterTabs(key))
-                refuse(QStringLiteral("キー名「%1」は使えません").arg(key));
+                refuse(Code::KeyNameRefused, key);
             if (hasLineBreak(value))
-                refuse(QStringLiteral("キー「%1」の値に改行や NUL 文字を含めることはできません")
-                           .arg(key));
+                refuse(Code::ValueBreak, key);
             PlannedEntry entry;
-            entry.key = encode(key, [&] { return QStringLiteral("キー名「%1」").arg(key); });
-            entry.value = encode(value, [&] { return QStringLiteral("キー「%1」の値").arg(key); });
+            entry.key = encode(key, Code::KeyNameNotEncodable, key);
+            entry.value = encode(value, Code::ValueNotEncodable, key);
             entry.folded = *foldedName(m_encoding, key);
             // The same key twice in one section: the last value counts, at the first one's
             // place.

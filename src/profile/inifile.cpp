@@ -5,7 +5,6 @@
 #include "profile/filesizelimit.h"
 #include "profile/posixfile.h"
 #include "profile/profileerror.h"
-#include "profile/systemreason.h"
 #include "profile/textencoding.h"
 
 #include <QFile>
@@ -21,19 +20,20 @@ namespace
 // The file's bytes, checked as every read of it checks them.
 QByteArray loadBytes(const QString &path)
 {
-    auto fail = [&](ProfileError::Kind kind, const QString &reason) {
-        throw ProfileError(kind, FileMessages::cannotRead(path, reason));
+    using Code = FailureReason::Code;
+    auto fail = [&](ProfileError::Kind kind, const FailureReason &reason) {
+        throw ProfileError(kind, Failure::Step::Read, path, reason);
     };
     if (path.isEmpty())
-        fail(ProfileError::Kind::MissingFile, QStringLiteral("ファイルが指定されていません"));
+        fail(ProfileError::Kind::MissingFile, FailureReason::of(Code::NoFileNamed));
     // The name's own bytes (see PosixFile::encodeName), never Qt's reading of them.
     struct stat status;
     const bool there = ::stat(PosixFile::encodeName(path).constData(), &status) == 0;
     if (there && S_ISDIR(status.st_mode))
-        fail(ProfileError::Kind::ReadFailed, systemReason(EISDIR, QString()));
+        fail(ProfileError::Kind::ReadFailed, FailureReason::system(EISDIR));
     // A device or a named pipe is no settings file; opening a pipe would wait for a writer.
     if (there && !S_ISREG(status.st_mode))
-        fail(ProfileError::Kind::ReadFailed, QStringLiteral("通常のファイルではありません"));
+        fail(ProfileError::Kind::ReadFailed, FailureReason::of(Code::NotRegularFile));
     errno = 0;
     PosixFile::Descriptor fd = PosixFile::open(path, O_RDONLY | O_NONBLOCK);
     QFile file;
@@ -52,10 +52,10 @@ QByteArray loadBytes(const QString &path)
                        &folderStatus) == 0 &&
                 S_ISDIR(folderStatus.st_mode);
             fail(ProfileError::Kind::MissingFile,
-                 folderThere ? QStringLiteral("ファイルが見つかりません")
-                             : QStringLiteral("フォルダーが見つかりません"));
+                 FailureReason::of(folderThere ? Code::FileNotFound : Code::FolderNotFound));
         }
-        fail(ProfileError::Kind::ReadFailed, systemReason(errorNumber, file.errorString()));
+        fail(ProfileError::Kind::ReadFailed,
+             FailureReason::system(errorNumber, file.errorString()));
     }
     fd.release(); // the file closes it
     if (file.size() > MaxProfileFileSize)
@@ -83,10 +83,10 @@ QByteArray loadBytes(const QString &path)
         }
     }
     if (file.error() != QFileDevice::NoError)
-        fail(ProfileError::Kind::ReadFailed, systemReason(errno, file.errorString()));
+        fail(ProfileError::Kind::ReadFailed, FailureReason::system(errno, file.errorString()));
     if (bytes.size() > MaxProfileFileSize)
         fail(ProfileError::Kind::ReadFailed, FileMessages::tooLarge());
-    if (const std::optional<QString> why = TextEncodingRules::unsupportedEncoding(bytes))
+    if (const std::optional<FailureReason> why = TextEncodingRules::unsupportedEncoding(bytes))
         fail(ProfileError::Kind::ReadFailed, *why);
     return bytes;
 }
@@ -94,19 +94,19 @@ QByteArray loadBytes(const QString &path)
 // What a write refuses before it opens anything.
 void checkWritablePath(const QString &path)
 {
-    auto fail = [&](const QString &reason) {
-        throw ProfileError(ProfileError::Kind::WriteFailed,
-                           FileMessages::cannotWrite(path, reason));
+    using Code = FailureReason::Code;
+    auto fail = [&](const FailureReason &reason) {
+        throw ProfileError::writeFailed(path, reason);
     };
     if (path.isEmpty())
-        fail(QStringLiteral("ファイルが指定されていません"));
+        fail(FailureReason::of(Code::NoFileNamed));
     struct stat status;
     if (::stat(PosixFile::encodeName(path).constData(), &status) != 0)
         return; // not there (yet): the write decides
     if (S_ISDIR(status.st_mode))
-        fail(systemReason(EISDIR, QString()));
+        fail(FailureReason::system(EISDIR));
     if (!S_ISREG(status.st_mode))
-        fail(QStringLiteral("通常のファイルではありません"));
+        fail(FailureReason::of(Code::NotRegularFile));
 }
 
 } // namespace
@@ -148,20 +148,19 @@ void writeSections(const QString &path, const QList<SectionEntries> &sections,
     // Made again on the file's new content when another program changed it meanwhile.
     auto edit = [&](const QByteArray *old) {
         if (!old && !missing.create)
-            throw ProfileError(
-                ProfileError::Kind::MissingFile,
-                FileMessages::cannotWrite(path, QStringLiteral("ファイルが見つかりません")));
+            throw ProfileError(ProfileError::Kind::MissingFile, Failure::Step::Write, path,
+                               FailureReason::of(FailureReason::Code::FileNotFound));
         if (old) {
-            if (const std::optional<QString> why = TextEncodingRules::unsupportedEncoding(*old))
-                throw ProfileError(ProfileError::Kind::WriteFailed,
-                                   FileMessages::cannotWrite(path, *why));
+            if (const std::optional<FailureReason> why =
+                    TextEncodingRules::unsupportedEncoding(*old))
+                throw ProfileError::writeFailed(path, *why);
         }
         const QByteArray start = old || !missing.start ? QByteArray() : missing.start();
         IniDocument document = IniDocument::fromBytes(old ? *old : start);
         try {
             document.write(sections);
         } catch (const ProfileError &e) {
-            throw ProfileError(e.kind(), FileMessages::cannotWrite(path, e.message()));
+            throw e.inWriteOf(path);
         }
         return document.bytes();
     };

@@ -4,7 +4,6 @@
 #include "profile/filesizelimit.h"
 #include "profile/posixfile.h"
 #include "profile/profileerror.h"
-#include "profile/systemreason.h"
 #include "profile/writefault.h"
 
 #include <QDir>
@@ -116,29 +115,17 @@ void keepJournal(const QString &path, const Identity &file, const QByteArray &ol
                  const QByteArray &bytes)
 {
     const QString folder = InPlaceWrite::unfinishedWritesFolder();
-    auto refuse = [&](const QString &why, const QString &then) {
-        throw ProfileError(
-            ProfileError::Kind::WriteFailed,
-            FileMessages::cannotWrite(
-                path,
-                QStringLiteral("ファイルを置き換えられないため、その場で書き換える必要があります。"
-                               "ただ、途中で止まったときに元に戻すための控えを%1。控えなしに"
-                               "書き換えるとファイルが壊れるおそれがあるため、書き込みません"
-                               "でした。%2、もう一度書き込んでください")
-                    .arg(why, then)));
-    };
     auto cannotMake = [&](int errorNumber) {
-        refuse(
-            QStringLiteral(" %1 に作れませんでした（%2）")
-                .arg(QDir::toNativeSeparators(folder), systemReason(errorNumber, {})),
-            QStringLiteral("%1 に書き込めるようにしてから").arg(QDir::toNativeSeparators(folder)));
+        FailureReason reason = FailureReason::system(errorNumber);
+        reason.code = FailureReason::Code::CopyNotMade;
+        reason.place = folder;
+        throw ProfileError::writeFailed(path, reason);
     };
     if (const int fault = injectedWriteFault(WriteStep::KeepCopy))
         cannotMake(fault);
     if (folder.isEmpty())
-        refuse(QStringLiteral("置くフォルダーがありません（環境変数 HOME も XDG_STATE_HOME も"
-                              "設定されていません）"),
-               QStringLiteral("HOME か XDG_STATE_HOME を設定してから"));
+        throw ProfileError::writeFailed(path,
+                                        FailureReason::of(FailureReason::Code::NoCopyFolder));
     if (!QDir().mkpath(QFileInfo(folder).path()))
         cannotMake(errno ? errno : EACCES);
     // Only the user may look into the copies. The mode is set on the folder made here, never
@@ -211,13 +198,10 @@ void write(const QString &path, int fd, const QByteArray &old, const QByteArray 
         FileMessages::throwWriteFailure(path, errorNumber, {});
     }
     // The copy stays, and the next write puts the old bytes back from it.
-    throw ProfileError(
-        ProfileError::Kind::WriteFailed,
-        FileMessages::cannotWrite(
-            path, systemReason(errorNumber, {}) +
-                      QStringLiteral("。元の内容にも戻せませんでした。元の内容の控えは %1 にあり、"
-                                     "次の書き込みのときに元に戻します")
-                          .arg(QDir::toNativeSeparators(journal))));
+    FailureReason reason = FailureReason::system(errorNumber);
+    reason.code = FailureReason::Code::NotPutBack;
+    reason.place = journal;
+    throw ProfileError::writeFailed(path, reason);
 }
 
 bool hasKeptCopy(const QString &path)
@@ -246,13 +230,11 @@ bool recover(const QString &path)
     const std::optional<Journal> kept = text ? parseJournal(file, *text) : std::nullopt;
     if (!kept)
         return false; // not ours for this file (or unreadable): left alone
-    auto fail = [&](const QString &why) {
-        throw ProfileError(
-            ProfileError::Kind::WriteFailed,
-            FileMessages::cannotWrite(
-                path, why + QStringLiteral("。元の内容の控えは %1 にあります。ファイルを確かめて"
-                                           "から控えを削除すると、また書き込めます")
-                                .arg(QDir::toNativeSeparators(journal))));
+    auto fail = [&](FailureReason::Code code, int errorNumber) {
+        FailureReason reason = FailureReason::system(errorNumber);
+        reason.code = code;
+        reason.place = journal;
+        throw ProfileError::writeFailed(path, reason);
     };
     const PosixFile::Descriptor fd = PosixFile::open(path, O_RDWR | O_NONBLOCK);
     const std::optional<Identity> opened = fd.isOpen() ? identityOf(fd.get()) : std::nullopt;
@@ -261,17 +243,15 @@ bool recover(const QString &path)
     const std::optional<QByteArray> now =
         fd.isOpen() ? PosixFile::readAll(fd.get(), MaxProfileFileSize) : std::nullopt;
     if (!now)
-        fail(QStringLiteral("前回の書き込みが途中で止まっていましたが、元に戻せません（%1）")
-                 .arg(systemReason(errno, {})));
+        fail(FailureReason::Code::StoppedWriteNotPutBack, errno);
     if (*now == kept->old || *now == kept->bytes) {
         removeJournal(journal);
         return false; // stopped before or after the bytes changed: nothing half-written
     }
     if (!isHalfWritten(*now, kept->old, kept->bytes))
-        fail(QStringLiteral("前回の書き込みが途中で止まった後に、ファイルが変更されています"));
+        fail(FailureReason::Code::StoppedWriteChanged, 0);
     if (!overwrite(fd.get(), kept->old))
-        fail(QStringLiteral("前回の書き込みが途中で止まっていましたが、元に戻せません（%1）")
-                 .arg(systemReason(errno, {})));
+        fail(FailureReason::Code::StoppedWriteNotPutBack, errno);
     removeJournal(journal);
     return true;
 }

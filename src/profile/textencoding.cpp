@@ -24,8 +24,7 @@ void requireValid(const QStringConverter &converter)
 {
     if (!converter.isValid())
         throw ProfileError(ProfileError::Kind::BadText,
-                           QStringLiteral("この環境では Shift_JIS (コードページ 932) の文字を"
-                                          "変換できません。Qt を ICU 付きで用意してください。"));
+                           FailureReason::of(FailureReason::Code::NoCodePage932));
 }
 
 bool endsInLoneLeadByte(QByteArrayView bytes)
@@ -119,10 +118,10 @@ TextEncoding detect(const QByteArray &bytes)
     return TextEncoding::Cp932;
 }
 
-std::optional<QString> unsupportedEncoding(const QByteArray &bytes)
+std::optional<FailureReason> unsupportedEncoding(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xFE\xFF"))
-        return QStringLiteral("UTF-16 (ビッグエンディアン) のファイルには対応していません");
+        return FailureReason::of(FailureReason::Code::BigEndianUtf16);
     if (detect(bytes) != TextEncoding::Cp932)
         return std::nullopt;
     // A settings file is mostly ASCII, so UTF-16 without a mark shows as a zero byte in every
@@ -140,7 +139,7 @@ std::optional<QString> unsupportedEncoding(const QByteArray &bytes)
     const bool oneSideZero = (zerosOdd * 4 >= pairs * 3 && zerosEven * 4 < pairs) ||
                              (zerosEven * 4 >= pairs * 3 && zerosOdd * 4 < pairs);
     if (oneSideZero)
-        return QStringLiteral("バイト順マークのない UTF-16 のファイルには対応していません");
+        return FailureReason::of(FailureReason::Code::Utf16WithoutMark);
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/failure.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -19,7 +21,7 @@ namespace TextEncodingRules
 TextEncoding detect(const QByteArray &bytes);
 // Why the bytes are in an encoding the editor never writes and we cannot edit safely (UTF-16
 // big-endian, or UTF-16 without a byte-order mark), or nothing when they are usable.
-std::optional<QString> unsupportedEncoding(const QByteArray &bytes);
+std::optional<FailureReason> unsupportedEncoding(const QByteArray &bytes);
 qsizetype markSize(TextEncoding encoding); // bytes of the byte-order mark
 int unitSize(TextEncoding encoding);       // bytes per code unit: 2 for UTF-16LE, else 1
 
@@ -31,7 +33,7 @@ template <class F> decltype(auto) withUnitWidth(TextEncoding encoding, F &&f)
         return f(std::integral_constant<int, 2>{});
     return f(std::integral_constant<int, 1>{});
 }
-QString displayName(TextEncoding encoding);
+QString displayName(TextEncoding encoding); // "UTF-8", "UTF-16", "Shift_JIS"
 
 // Bytes of the file (without a mark) as text; invalid sequences become replacement characters.
 QString decode(TextEncoding encoding, QByteArrayView bytes);

@@ -5,7 +5,6 @@
 #include "model/coloritems.h"
 #include "model/editorvalue.h"
 #include "profile/atomicreplace.h"
-#include "profile/filemessages.h"
 #include "profile/inidocument.h"
 #include "profile/profileerror.h"
 #include "profile/textencoding.h"
@@ -39,9 +38,8 @@ Result write(const Target &target, const ColorTable &ours, BothChanged how)
     auto edit = [&](const QByteArray *old) {
         if (!old)
             throw NoFile();
-        if (const std::optional<QString> why = TextEncodingRules::unsupportedEncoding(*old))
-            throw ProfileError(ProfileError::Kind::WriteFailed,
-                               FileMessages::cannotWrite(target.path, *why));
+        if (const std::optional<FailureReason> why = TextEncodingRules::unsupportedEncoding(*old))
+            throw ProfileError::writeFailed(target.path, *why);
         IniDocument document = IniDocument::fromBytes(*old);
         const ColorTable theirs = ColorSection::read(document, target.section).table;
         merged = ours;
@@ -68,7 +66,7 @@ Result write(const Target &target, const ColorTable &ours, BothChanged how)
         try {
             document.write(target.section, entries);
         } catch (const ProfileError &e) {
-            throw ProfileError(e.kind(), FileMessages::cannotWrite(target.path, e.message()));
+            throw e.inWriteOf(target.path);
         }
         return document.bytes();
     };
@@ -82,7 +80,7 @@ Result write(const Target &target, const ColorTable &ours, BothChanged how)
     } catch (const HeldBack &) {
         return result;
     } catch (const ProfileError &e) {
-        throw EditorFileError(target.notWritten + u'\n' + e.message());
+        throw EditorFileError(target.command, e);
     }
     merged.markWritten();
     result.written = std::move(merged);

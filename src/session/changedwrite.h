@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/colortable.h"
+#include "model/failure.h"
 
 #include <QList>
 #include <QString>
@@ -17,8 +18,8 @@ namespace ChangedWrite
 
 struct Target {
     QString path;
-    QString section;    // "SakuraColor", or "Types(t)"
-    QString notWritten; // the failure's first line: what could not be done
+    QString section;          // "SakuraColor", or "Types(t)"
+    Failure::Command command; // what a failure ended, for its message
 };
 
 // An item edited here whose value the place changed too since, to other settings than ours.
@@ -37,8 +38,8 @@ struct Result {
     std::optional<ColorTable> written;
 };
 
-// One read and at most one replace of the file. Throws EditorFileError, its message starting
-// with target.notWritten, when the file cannot be read or replaced; it is then as it was.
+// One read and at most one replace of the file. Throws EditorFileError, as part of
+// target.command, when the file cannot be read or replaced; it is then as it was.
 Result write(const Target &target, const ColorTable &ours, BothChanged how);
 
 } // namespace ChangedWrite

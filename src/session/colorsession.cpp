@@ -43,11 +43,6 @@ ChangedWrite::BothChanged changedWriteHow(ColorSession::BothChanged how)
                                                        : ChangedWrite::BothChanged::Refuse;
 }
 
-const QString ColorFileNotOverwritten = QStringLiteral("色設定ファイルを上書きできませんでした。");
-const QString ColorFileNotSaved = QStringLiteral("色設定ファイルを保存できませんでした。");
-const QString SettingsNotWritten =
-    QStringLiteral("サクラエディタの設定ファイルに書き込めませんでした。");
-
 } // namespace
 
 LoadedColors ColorSession::readColorFile(const QString &path)
@@ -168,8 +163,9 @@ WriteResult ColorSession::overwrite(BothChanged how)
     if (!m_source.isColorFile())
         return {};
     const QString &path = m_source.path();
-    ChangedWrite::Result result = ChangedWrite::write(
-        {path, ColorFile::Section, ColorFileNotOverwritten}, m_colors, changedWriteHow(how));
+    ChangedWrite::Result result =
+        ChangedWrite::write({path, ColorFile::Section, Failure::Command::OverwriteColorFile},
+                            m_colors, changedWriteHow(how));
     if (!result.fileFound) {
         ColorFile::overwrite(path, m_colors); // made again, holding the whole scheme
         m_colors.markWritten();
@@ -182,8 +178,9 @@ WriteResult ColorSession::overwrite(BothChanged how)
 WriteResult ColorSession::saveAs(const QString &path, BothChanged how)
 {
     if (m_source.isColorFile() && sameFile(path, m_source.path())) {
-        ChangedWrite::Result result = ChangedWrite::write(
-            {path, ColorFile::Section, ColorFileNotSaved}, m_colors, changedWriteHow(how));
+        ChangedWrite::Result result =
+            ChangedWrite::write({path, ColorFile::Section, Failure::Command::SaveColorFile},
+                                m_colors, changedWriteHow(how));
         if (result.fileFound) {
             const WriteResult written = tookWrite(std::move(result));
             if (written.written)
@@ -203,9 +200,9 @@ WriteResult ColorSession::writeType(int t, BothChanged how)
     const bool ownType = m_source.kind() == ColorSource::Kind::SettingsType &&
                          m_source.path() == m_settingsFile && m_source.type() == t;
     if (ownType) {
-        ChangedWrite::Result result =
-            ChangedWrite::write({m_settingsFile, TypeSettings::section(t), SettingsNotWritten},
-                                m_colors, changedWriteHow(how));
+        ChangedWrite::Result result = ChangedWrite::write(
+            {m_settingsFile, TypeSettings::section(t), Failure::Command::WriteSettings}, m_colors,
+            changedWriteHow(how));
         if (result.fileFound)
             return tookWrite(std::move(result));
     }

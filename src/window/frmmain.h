@@ -5,6 +5,7 @@
 #include "model/failure.h"
 #include "session/colorsession.h"
 #include "toolkit/toolkit.h"
+#include "window/usertext.h"
 
 #include <QList>
 #include <QPointer>
@@ -213,7 +214,7 @@ template <class Command> bool frmMain::attempt(Command &&command)
         return true;
     } catch (const Failure &failure) {
         tellPutBackFiles();
-        showFailure(failure.message());
+        showFailure(UserText::failure(failure));
     } catch (const std::exception &failure) {
         tellPutBackFiles();
         showFailure(QString::fromUtf8(failure.what()));

@@ -4,9 +4,12 @@
 #include "model/coloritems.h"
 
 #include <QDir>
+#include <QJsonParseError>
 #include <QStringList>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace
 {
@@ -592,6 +595,316 @@ QString loadNotes(const QString &absent, const QStringList &readOtherwise,
                                 "はないため、サクラエディタのインポートでは読み込めません。"
                                 "名前を付けて保存すると、読み込める形で書き込みます。");
     return parts.join(QStringLiteral("\r\n\r\n"));
+}
+
+namespace
+{
+
+using Code = FailureReason::Code;
+
+struct SystemReason {
+    int errorNumber;
+    const char *text;
+};
+
+const SystemReason systemReasons[] = {
+    {EACCES, "アクセスが拒否されました"},
+    {EPERM, "アクセスが拒否されました"},
+    {EROFS, "読み取り専用のファイルシステムです"},
+    {ENOSPC, "ディスクの空き容量が足りません"},
+#ifdef EDQUOT
+    {EDQUOT, "ディスクの使用量の上限に達しました"},
+#endif
+    {ENOENT, "ファイルまたはフォルダーが見つかりません"},
+    {EISDIR, "ファイルではなくフォルダーです"},
+    {ENOTDIR, "パスの途中にフォルダーでないものがあります"},
+    {ENAMETOOLONG, "パスが長すぎます"},
+    {EIO, "入出力エラーが発生しました"},
+    {EMFILE, "開いているファイルが多すぎます"},
+    {ENFILE, "開いているファイルが多すぎます"},
+    {EBUSY, "ファイルが使用中です"},
+    {ETXTBSY, "ファイルが使用中です"},
+    {EFBIG, "ファイルが大きすぎます"},
+    {ELOOP, "シンボリックリンクが多すぎます"},
+    {EEXIST, "同じ名前のファイルがすでにあります"},
+    {EXDEV, "別のドライブへは置き換えられません"},
+    {ENOMEM, "メモリが足りません"},
+};
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString megabytes(qint64 bytes)
+{
+    return QString::number(bytes >> 20);
+}
+
+QString jsonReason(int error)
+{
+    switch (QJsonParseError::ParseError(error)) {
+    case QJsonParseError::UnterminatedObject:
+        return QStringLiteral("「}」がありません");
+    case QJsonParseError::MissingNameSeparator:
+        return QStringLiteral("名前の後に「:」がありません");
+    case QJsonParseError::UnterminatedArray:
+        return QStringLiteral("「]」がありません");
+    case QJsonParseError::MissingValueSeparator:
+        return QStringLiteral("値の間に「,」がありません");
+    case QJsonParseError::IllegalNumber:
+    case QJsonParseError::TerminationByNumber:
+        return QStringLiteral("数値が正しくありません");
+    case QJsonParseError::IllegalEscapeSequence:
+        return QStringLiteral("文字列の「\\」の後が正しくありません");
+    case QJsonParseError::IllegalUTF8String:
+        return QStringLiteral("UTF-8 として読めない文字があります");
+    case QJsonParseError::UnterminatedString:
+        return QStringLiteral("文字列が閉じていません");
+    case QJsonParseError::MissingObject:
+        return QStringLiteral("「{」で始まっていません");
+    case QJsonParseError::DeepNesting:
+        return QStringLiteral("入れ子が深すぎます");
+    case QJsonParseError::GarbageAtEnd:
+        return QStringLiteral("終わりの後に余分な文字があります");
+    default:
+        return QStringLiteral("JSON として読めない値があります");
+    }
+}
+
+// A write in place that could not keep its copy: why, and what to do before writing again.
+QString noCopyKept(const QString &why, const QString &then)
+{
+    return QStringLiteral("ファイルを置き換えられないため、その場で書き換える必要があります。"
+                          "ただ、途中で止まったときに元に戻すための控えを%1。控えなしに"
+                          "書き換えるとファイルが壊れるおそれがあるため、書き込みません"
+                          "でした。%2、もう一度書き込んでください")
+        .arg(why, then);
+}
+
+QString copyKeptAt(const QString &copy)
+{
+    return QStringLiteral("。元の内容の控えは %1 にあります。ファイルを確かめて"
+                          "から控えを削除すると、また書き込めます")
+        .arg(native(copy));
+}
+
+// A VS Code theme's reason: some are worded for a theme.
+QString themeReason(const FailureReason &reason)
+{
+    switch (reason.code) {
+    case Code::NotRegularFile:
+        return QStringLiteral("普通のファイルではありません");
+    case Code::TooLarge:
+        return QStringLiteral("%1 MB を超えるファイルはテーマとして読み込みません")
+            .arg(megabytes(reason.limit));
+    default:
+        return UserText::failureReason(reason);
+    }
+}
+
+QString commandHeadline(Failure::Command command)
+{
+    switch (command) {
+    case Failure::Command::OpenColorFile:
+        return QStringLiteral("色設定ファイルを開けませんでした。");
+    case Failure::Command::OverwriteColorFile:
+        return QStringLiteral("色設定ファイルを上書きできませんでした。");
+    case Failure::Command::SaveColorFile:
+        return QStringLiteral("色設定ファイルを保存できませんでした。");
+    case Failure::Command::ListTypes:
+        return QStringLiteral("タイプの一覧を取得できませんでした。");
+    case Failure::Command::LoadTypeColors:
+        return QStringLiteral("タイプの色を読み込めませんでした。");
+    case Failure::Command::WriteSettings:
+        return QStringLiteral("サクラエディタの設定ファイルに書き込めませんでした。");
+    case Failure::Command::LoadTheme:
+        return QStringLiteral("VS Code のテーマを読み込めませんでした。");
+    case Failure::Command::None:
+        break;
+    }
+    return QString();
+}
+
+// What was not done to which file, and why.
+QString fileFailure(const Failure &failure)
+{
+    const QString reason = UserText::failureReason(failure.reason());
+    switch (failure.step()) {
+    case Failure::Step::Read:
+        return QStringLiteral("%1 を読み込めませんでした。(%2)")
+            .arg(native(failure.path()), reason);
+    case Failure::Step::Write:
+        return QStringLiteral("%1 に書き込めませんでした。(%2)")
+            .arg(native(failure.path()), reason);
+    case Failure::Step::None:
+        break;
+    }
+    return reason;
+}
+
+} // namespace
+
+QString systemReason(int errorNumber, const QString &qtText)
+{
+    for (const SystemReason &reason : systemReasons) {
+        if (reason.errorNumber == errorNumber)
+            return QString::fromUtf8(reason.text);
+    }
+    // Qt's text for a system error is the system's own message (strerror).
+    for (const SystemReason &reason : systemReasons) {
+        const QString systemText = QString::fromLocal8Bit(std::strerror(reason.errorNumber));
+        if (!systemText.isEmpty() && qtText.contains(systemText, Qt::CaseInsensitive))
+            return QString::fromUtf8(reason.text);
+    }
+    if (!qtText.isEmpty())
+        return qtText;
+    return QStringLiteral("原因はわかりません");
+}
+
+QString failureReason(const FailureReason &reason)
+{
+    switch (reason.code) {
+    case Code::Unknown:
+    case Code::System:
+        return systemReason(reason.errorNumber, reason.qtText);
+    case Code::NoFileNamed:
+        return QStringLiteral("ファイルが指定されていません");
+    case Code::FileNotFound:
+        return QStringLiteral("ファイルが見つかりません");
+    case Code::FolderNotFound:
+        return QStringLiteral("フォルダーが見つかりません");
+    case Code::NotRegularFile:
+        return QStringLiteral("通常のファイルではありません");
+    case Code::TooLarge:
+        return QStringLiteral(
+                   "ファイルが %1 MB を超えています。これほど大きなファイルは扱えません")
+            .arg(megabytes(reason.limit));
+    case Code::BigEndianUtf16:
+        return QStringLiteral("UTF-16 (ビッグエンディアン) のファイルには対応していません");
+    case Code::Utf16WithoutMark:
+        return QStringLiteral("バイト順マークのない UTF-16 のファイルには対応していません");
+    case Code::BadUtf16:
+        return QStringLiteral("ファイルの内容が UTF-16 として正しくありません");
+    case Code::NoCodePage932:
+        return QStringLiteral("この環境では Shift_JIS (コードページ 932) の文字を"
+                              "変換できません。Qt を ICU 付きで用意してください。");
+    case Code::SectionNameBreak:
+        return QStringLiteral("セクション名に改行や NUL 文字を含めることはできません");
+    case Code::SectionNameRefused:
+        return QStringLiteral("セクション名「%1」は使えません").arg(reason.name);
+    case Code::KeyNameBreak:
+        return QStringLiteral("キー名に改行や NUL 文字を含めることはできません");
+    case Code::KeyNameRefused:
+        return QStringLiteral("キー名「%1」は使えません").arg(reason.name);
+    case Code::ValueBreak:
+        return QStringLiteral("キー「%1」の値に改行や NUL 文字を含めることはできません")
+            .arg(reason.name);
+    case Code::SectionNameNotEncodable:
+    case Code::KeyNameNotEncodable:
+    case Code::ValueNotEncodable: {
+        const QString what = reason.code == Code::SectionNameNotEncodable
+                                 ? QStringLiteral("セクション名「%1」").arg(reason.name)
+                             : reason.code == Code::KeyNameNotEncodable
+                                 ? QStringLiteral("キー名「%1」").arg(reason.name)
+                                 : QStringLiteral("キー「%1」の値").arg(reason.name);
+        return QStringLiteral("%1には %2 で表せない文字が含まれています")
+            .arg(what, reason.encoding);
+    }
+    case Code::OtherWriterBusy:
+        return QStringLiteral("ほかのプログラムが同じフォルダーのファイルに書き込み中です。"
+                              "しばらくしてからもう一度お試しください");
+    case Code::ChangedTooOften:
+        return QStringLiteral("書き込みの間にほかのプログラムがファイルを何度も変更しました。"
+                              "しばらくしてからもう一度お試しください");
+    case Code::NoCopyFolder:
+        return noCopyKept(QStringLiteral("置くフォルダーがありません（環境変数 HOME も "
+                                         "XDG_STATE_HOME も設定されていません）"),
+                          QStringLiteral("HOME か XDG_STATE_HOME を設定してから"));
+    case Code::CopyNotMade:
+        return noCopyKept(
+            QStringLiteral(" %1 に作れませんでした（%2）")
+                .arg(native(reason.place), systemReason(reason.errorNumber)),
+            QStringLiteral("%1 に書き込めるようにしてから").arg(native(reason.place)));
+    case Code::NotPutBack:
+        return systemReason(reason.errorNumber) +
+               QStringLiteral("。元の内容にも戻せませんでした。元の内容の控えは %1 にあり、"
+                              "次の書き込みのときに元に戻します")
+                   .arg(native(reason.place));
+    case Code::StoppedWriteNotPutBack:
+        return QStringLiteral("前回の書き込みが途中で止まっていましたが、元に戻せません（%1）")
+                   .arg(systemReason(reason.errorNumber)) +
+               copyKeptAt(reason.place);
+    case Code::StoppedWriteChanged:
+        return QStringLiteral("前回の書き込みが途中で止まった後に、ファイルが変更されています") +
+               copyKeptAt(reason.place);
+    case Code::ItemsDamaged:
+        return ColorSection::damagedList(reason.lines);
+    case Code::NotJson:
+        return QStringLiteral("%1 行目: %2")
+            .arg(QString::number(reason.line), jsonReason(reason.jsonError));
+    case Code::NotJsonObject:
+        return QStringLiteral("テーマの JSON は「{」で始まるオブジェクトです");
+    case Code::IncludeNotOpened:
+        return QStringLiteral("含めるテーマ「%1」を開けません: %2")
+            .arg(native(reason.name), systemReason(reason.errorNumber));
+    case Code::IncludeLoops:
+        return QStringLiteral("含めるテーマ「%1」がこのファイルに戻ってきます")
+            .arg(native(reason.name));
+    case Code::TokenColorsElsewhere:
+        return QStringLiteral("トークンの色を別のファイル「%1」に置くテーマには対応していません")
+            .arg(reason.name);
+    case Code::NoColors:
+        return QStringLiteral("色の指定が一つもありません");
+    case Code::ItemOutOfRange:
+        return QStringLiteral("項目番号 %1 は範囲外です。(1～%2)")
+            .arg(reason.number)
+            .arg(reason.limit);
+    case Code::TypeOutOfRange:
+        return QStringLiteral("タイプ番号 %1 は 0 から %2 の範囲にありません。")
+            .arg(reason.number)
+            .arg(reason.limit - 1);
+    case Code::TypeCountOutOfRange:
+        return QStringLiteral("タイプの数 %1 は 1 から %2 の範囲にありません。")
+            .arg(reason.number)
+            .arg(reason.limit);
+    case Code::ColorNotHex:
+        return QStringLiteral("色の値「%1」は16進数の色ではありません。").arg(reason.name);
+    case Code::ColorTooLong:
+        return QStringLiteral("色の値「%1」は6桁を超えています。").arg(reason.name);
+    }
+    return systemReason(reason.errorNumber, reason.qtText);
+}
+
+QString failure(const Failure &failure)
+{
+    const FailureReason &reason = failure.reason();
+    if (failure.step() == Failure::Step::None && failure.command() == Failure::Command::None &&
+        reason.code == Code::Unknown)
+        return unexpectedFailure();
+    const QString headline = commandHeadline(failure.command());
+    QString body;
+    if (failure.command() == Failure::Command::LoadTheme) {
+        body = QStringLiteral("%1\n(%2)").arg(native(failure.path()), themeReason(reason));
+    } else if (reason.code == Code::ItemsDamaged) {
+        // The items the file or type lacks, under the file's name.
+        body = native(failure.path()) + QStringLiteral("\n\n") + failureReason(reason);
+        if (failure.command() == Failure::Command::LoadTypeColors)
+            return (reason.name.isEmpty()
+                        ? QStringLiteral("タイプ %1 の色を読み込めませんでした。")
+                              .arg(reason.number)
+                        : QStringLiteral("タイプ「%1」の色を読み込めませんでした。")
+                              .arg(reason.name)) +
+                   u'\n' + body;
+    } else if (failure.command() == Failure::Command::WriteSettings &&
+               reason.code == Code::FileNotFound) {
+        // A write into sakura.ini never makes one.
+        body = QStringLiteral("%1 が見つかりません。設定ファイルは新しく作りません。")
+                   .arg(native(failure.path()));
+    } else {
+        body = fileFailure(failure);
+    }
+    return headline.isEmpty() ? body : headline + u'\n' + body;
 }
 
 QString unexpectedFailure()

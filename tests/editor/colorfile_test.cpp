@@ -22,25 +22,25 @@ namespace
 
 const QString Shuffled = QStringLiteral("keys-any-order-sjis.col");
 
-// The message of the EditorFileError that load throws, or "" when it loads.
-QString loadFailure(const QString &path)
+// The EditorFileError that load throws, or nothing when it loads.
+std::optional<EditorFileError> loadFailure(const QString &path)
 {
     try {
         ColorFile::load(path);
     } catch (const EditorFileError &e) {
-        return e.message();
+        return e;
     }
-    return {};
+    return std::nullopt;
 }
 
-QString overwriteFailure(const QString &path, const ColorTable &table)
+std::optional<EditorFileError> overwriteFailure(const QString &path, const ColorTable &table)
 {
     try {
         ColorFile::overwrite(path, table);
     } catch (const EditorFileError &e) {
-        return e.message();
+        return e;
     }
-    return {};
+    return std::nullopt;
 }
 
 class ColorFileTest : public ::testing::Test
@@ -153,9 +153,9 @@ TEST_F(ColorFileTest, ACommentCodePage932CannotHoldStaysInItsOwnFile)
         ColorFile::saveAs(copy, table);
         ADD_FAILURE() << "saved";
     } catch (const EditorFileError &e) {
-        EXPECT_TRUE(
-            e.message().startsWith(QStringLiteral("色設定ファイルを保存できませんでした。")));
-        EXPECT_TRUE(e.message().contains(copy)) << e.message().toStdString();
+        EXPECT_EQ(e.command(), Failure::Command::SaveColorFile) << e.what();
+        EXPECT_EQ(e.step(), Failure::Step::Write) << e.what();
+        EXPECT_EQ(e.path(), copy) << e.what();
     }
     EXPECT_FALSE(QFileInfo::exists(copy));
 }
@@ -243,12 +243,15 @@ TEST_F(ColorFileTest, AFileWithNoneOfTheItemsIsRefusedListingTheFirstListAsMissi
         SCOPED_TRACE(bytes);
         const QString file = path("none.col");
         writeBytes(file, bytes);
-        const QString message = loadFailure(file);
-        EXPECT_TRUE(
-            message.startsWith(QStringLiteral("色設定ファイルを開けませんでした。\n") + file))
-            << message.toStdString();
-        EXPECT_TRUE(message.contains(QStringLiteral("・テキスト C[TXT]: キーがありません。")));
-        EXPECT_TRUE(message.endsWith(QStringLiteral("ほかに25項目が壊れています。")));
+        const std::optional<EditorFileError> failure = loadFailure(file);
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->command(), Failure::Command::OpenColorFile);
+        EXPECT_EQ(failure->code(), FailureReason::Code::ItemsDamaged);
+        EXPECT_EQ(failure->path(), file);
+        // The 35 items of the first list, each lacking.
+        const QStringList &lacking = failure->reason().lines;
+        ASSERT_EQ(lacking.size(), 35);
+        EXPECT_EQ(lacking.first(), QStringLiteral("・テキスト C[TXT]: キーがありません。"));
         EXPECT_EQ(readBytes(file), QByteArray(bytes));
     }
     const QString file = path("caret.col");
@@ -264,11 +267,12 @@ TEST_F(ColorFileTest, AFileThatCannotBeReadIsReportedWithItsPath)
     const QString paths[] = {path("missing.col"), path("plain/x.col"), m_dir.path()};
     for (const QString &file : paths) {
         SCOPED_TRACE(file.toStdString());
-        const QString message = loadFailure(file);
-        EXPECT_TRUE(message.startsWith(QStringLiteral("色設定ファイルを開けませんでした。")))
-            << message.toStdString();
-        EXPECT_GE(message.count(file), 1) << message.toStdString();
-        EXPECT_FALSE(message.contains(u'・'));
+        const std::optional<EditorFileError> failure = loadFailure(file);
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->command(), Failure::Command::OpenColorFile) << failure->what();
+        EXPECT_EQ(failure->step(), Failure::Step::Read) << failure->what();
+        EXPECT_EQ(failure->path(), file) << failure->what();
+        EXPECT_NE(failure->code(), FailureReason::Code::ItemsDamaged) << failure->what();
     }
     EXPECT_FALSE(QFileInfo::exists(path("missing.col")));
 }
@@ -350,12 +354,11 @@ TEST_F(ColorFileTest, AWriteThatCannotBeDoneIsReportedAndChangesNothing)
     const ColorTable table = ColorFile::load(dataFile(Shuffled));
     writeBytes(path("plain"), "not a folder");
     const QString file = path("plain/gone.col");
-    const QString message = overwriteFailure(file, table);
-    EXPECT_TRUE(message.startsWith(QStringLiteral("色設定ファイルを上書きできませんでした。")))
-        << message.toStdString();
-    EXPECT_TRUE(message.contains(file)) << message.toStdString();
-    EXPECT_TRUE(message.contains(file + QStringLiteral(" に書き込めませんでした。(")))
-        << message.toStdString();
+    const std::optional<EditorFileError> failure = overwriteFailure(file, table);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->command(), Failure::Command::OverwriteColorFile) << failure->what();
+    EXPECT_EQ(failure->step(), Failure::Step::Write) << failure->what();
+    EXPECT_EQ(failure->path(), file) << failure->what();
     EXPECT_EQ(readBytes(path("plain")), QByteArray("not a folder"));
 }
 
@@ -385,10 +388,10 @@ TEST_F(ColorFileTest, AReadOnlyFileOrFolderIsReportedAndTheFileKeepsItsBytes)
         QFile::setPermissions(dir.path(), all);
         if (!message)
             GTEST_SKIP() << "no process without root permissions could be had";
-        EXPECT_TRUE(
-            message->startsWith(QStringLiteral("色設定ファイルを上書きできませんでした。")))
+        // The failure's plain description: a write of the file, refused.
+        EXPECT_TRUE(message->startsWith(QStringLiteral("write ") + file))
             << message->toStdString();
-        EXPECT_TRUE(message->contains(file)) << message->toStdString();
+        EXPECT_TRUE(message->contains(QStringLiteral(" errno "))) << message->toStdString();
         EXPECT_EQ(readBytes(file), before);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }

@@ -29,24 +29,24 @@ ColorTable distinctTable()
     return table;
 }
 
-QString namesFailure(const QString &path)
+std::optional<EditorFileError> namesFailure(const QString &path)
 {
     try {
         TypeSettings::typeNames(path);
     } catch (const EditorFileError &e) {
-        return e.message();
+        return e;
     }
-    return {};
+    return std::nullopt;
 }
 
-QString writeFailure(const QString &path, int t, const ColorTable &table)
+std::optional<EditorFileError> writeFailure(const QString &path, int t, const ColorTable &table)
 {
     try {
         TypeSettings::writeType(path, t, table);
     } catch (const EditorFileError &e) {
-        return e.message();
+        return e;
     }
-    return {};
+    return std::nullopt;
 }
 
 // The lines of bytes between the header of section and the next header.
@@ -195,10 +195,11 @@ TEST(TypeSettings, AFileThatCannotBeReadIsAFailureWithItsPath)
                              dir.filePath(QStringLiteral("plain/sakura.ini")), dir.path()};
     for (const QString &path : paths) {
         SCOPED_TRACE(path.toStdString());
-        const QString message = namesFailure(path);
-        EXPECT_TRUE(message.startsWith(QStringLiteral("タイプの一覧を取得できませんでした。")))
-            << message.toStdString();
-        EXPECT_TRUE(message.contains(path)) << message.toStdString();
+        const std::optional<EditorFileError> failure = namesFailure(path);
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->command(), Failure::Command::ListTypes) << failure->what();
+        EXPECT_EQ(failure->step(), Failure::Step::Read) << failure->what();
+        EXPECT_EQ(failure->path(), path) << failure->what();
     }
 }
 
@@ -246,9 +247,11 @@ TEST(TypeSettings, NeverMakesANewSettingsFile)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("sakura.ini"));
-    const QString message = writeFailure(file, 0, distinctTable());
-    EXPECT_TRUE(message.contains(file)) << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("見つかりません"))) << message.toStdString();
+    const std::optional<EditorFileError> failure = writeFailure(file, 0, distinctTable());
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->command(), Failure::Command::WriteSettings) << failure->what();
+    EXPECT_EQ(failure->code(), FailureReason::Code::FileNotFound) << failure->what();
+    EXPECT_EQ(failure->path(), file) << failure->what();
     EXPECT_FALSE(QFileInfo::exists(file));
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
@@ -259,7 +262,14 @@ TEST(TypeSettings, TypeNumbersOutsideZeroToFiftyNineAreRefused)
     const QString file = copyInto(dir.path(), dataFile(FiveTypes));
     const QByteArray before = readBytes(file);
     for (int t : {-1, 60}) {
-        EXPECT_THROW(TypeSettings::writeType(file, t, distinctTable()), RangeError) << t;
+        try {
+            TypeSettings::writeType(file, t, distinctTable());
+            ADD_FAILURE() << "wrote type " << t;
+        } catch (const RangeError &e) {
+            EXPECT_EQ(e.code(), FailureReason::Code::TypeOutOfRange);
+            EXPECT_EQ(e.reason().number, t);
+            EXPECT_EQ(e.reason().limit, TypeSettings::MaxCount);
+        }
     }
     EXPECT_EQ(readBytes(file), before);
 }
@@ -284,9 +294,11 @@ TEST(TypeSettings, AReadOnlyFileOrFolderIsReportedAndTheFileKeepsItsBytes)
         QFile::setPermissions(dir.path(), all);
         if (!message)
             GTEST_SKIP() << "no process without root permissions could be had";
-        EXPECT_TRUE(message->contains(file)) << message->toStdString();
-        EXPECT_TRUE(message->startsWith(
-            QStringLiteral("サクラエディタの設定ファイルに書き込めませんでした。")))
+        // The failure's plain description: a write of the file, refused.
+        EXPECT_TRUE(message->startsWith(QStringLiteral("write ") + file))
+            << message->toStdString();
+        EXPECT_TRUE(message->contains(
+            QStringLiteral(" in command %1").arg(int(Failure::Command::WriteSettings))))
             << message->toStdString();
         EXPECT_EQ(readBytes(file), before);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
@@ -336,9 +348,15 @@ TEST(TypeSettings, AllTypesRefuseABadCountOrAMissingFileAndWriteNothing)
     QTemporaryDir dir;
     const QString file = copyInto(dir.path(), dataFile(FiveTypes));
     const QByteArray before = readBytes(file);
-    for (int count : {0, 61})
-        EXPECT_THROW(TypeSettings::writeAllTypes(file, count, distinctTable()), RangeError)
-            << count;
+    for (int count : {0, 61}) {
+        try {
+            TypeSettings::writeAllTypes(file, count, distinctTable());
+            ADD_FAILURE() << "wrote " << count << " types";
+        } catch (const RangeError &e) {
+            EXPECT_EQ(e.code(), FailureReason::Code::TypeCountOutOfRange);
+            EXPECT_EQ(e.reason().number, count);
+        }
+    }
     EXPECT_EQ(readBytes(file), before);
 
     const QString missing = dir.filePath(QStringLiteral("none.ini"));
@@ -346,7 +364,8 @@ TEST(TypeSettings, AllTypesRefuseABadCountOrAMissingFileAndWriteNothing)
         TypeSettings::writeAllTypes(missing, 20, distinctTable());
         FAIL() << "a settings file was made";
     } catch (const EditorFileError &e) {
-        EXPECT_TRUE(e.message().contains(missing)) << e.message().toStdString();
+        EXPECT_EQ(e.path(), missing) << e.what();
+        EXPECT_EQ(e.code(), FailureReason::Code::FileNotFound) << e.what();
     }
     EXPECT_FALSE(QFileInfo::exists(missing));
 }
@@ -371,17 +390,17 @@ TEST(TypeSettings, ReadsATypesColoursAsAColourFilesAre)
     }
 
     const QByteArray before = readBytes(file);
-    const auto refusal = [&](int t) {
-        try {
-            TypeSettings::readColors(file, t);
-        } catch (const EditorFileError &e) {
-            return e.message();
-        }
-        return QString();
-    };
-    const QString none = refusal(7); // Types(7) holds only szTypeExts
-    EXPECT_TRUE(none.startsWith(QStringLiteral("タイプ 7 の色を読み込めませんでした。\n") + file))
-        << none.toStdString();
+    try {
+        TypeSettings::readColors(file, 7); // Types(7) holds only szTypeExts
+        ADD_FAILURE() << "read a type without items";
+    } catch (const EditorFileError &e) {
+        EXPECT_EQ(e.command(), Failure::Command::LoadTypeColors);
+        EXPECT_EQ(e.code(), FailureReason::Code::ItemsDamaged);
+        EXPECT_EQ(e.path(), file);
+        EXPECT_EQ(e.reason().number, 7);
+        EXPECT_EQ(e.reason().name, QString()); // it has no name
+        EXPECT_EQ(e.reason().lines.size(), ColorItems::Count);
+    }
 
     QByteArray damaged = before;
     damaged.replace("C[CMT]=1,0,008000,f0fbff,0", "C[CMT]=1,0,0080zz,f0fbff,0");
@@ -399,6 +418,8 @@ TEST(TypeSettings, ReadsATypesColoursAsAColourFilesAre)
         TypeSettings::readColors(missing, 0);
         FAIL() << "read a missing file";
     } catch (const EditorFileError &e) {
-        EXPECT_TRUE(e.message().contains(missing)) << e.message().toStdString();
+        EXPECT_EQ(e.command(), Failure::Command::LoadTypeColors) << e.what();
+        EXPECT_EQ(e.path(), missing) << e.what();
+        EXPECT_EQ(e.code(), FailureReason::Code::FileNotFound) << e.what();
     }
 }

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <sys/stat.h>
 
 using namespace TestFiles;
@@ -71,7 +73,7 @@ TEST(JsonWithComments, RefusesWhatIsNotJsonOnItsLine)
         const auto parsed = JsonWithComments::parse(c.text);
         ASSERT_TRUE(std::holds_alternative<JsonWithComments::ParseError>(parsed));
         EXPECT_EQ(std::get<JsonWithComments::ParseError>(parsed).line, c.line);
-        EXPECT_FALSE(std::get<JsonWithComments::ParseError>(parsed).reason.isEmpty());
+        EXPECT_NE(std::get<JsonWithComments::ParseError>(parsed).error, QJsonParseError::NoError);
     }
 }
 
@@ -173,33 +175,41 @@ TEST_F(VsCodeThemeRead, RefusesEachKindOfBadThemeNamingTheFile)
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString big = write("big.json", "{\"colors\": {\"editor.background\": \"#000\"}}" +
                                               QByteArray(VsCodeTheme::MaxFileSize, ' '));
+    using Code = FailureReason::Code;
     const struct {
         QString path;
         Kind kind;
         QString named; // the file at fault
-        const char *says;
+        Code code;
+        const char *name = ""; // the include or other file the reason names
+        int errorNumber = 0;
     } cases[] = {
-        {looping, Kind::BadInclude, m_dir.filePath(QStringLiteral("b.json")), "a.json"},
-        {self, Kind::BadInclude, self, "self.json"},
-        {missing, Kind::BadInclude, missing, "gone.json"},
-        {notJson, Kind::NotJson, notJson, "3 行目"},
-        {array, Kind::NotJson, array, "オブジェクト"},
-        {empty, Kind::NoColors, empty, "色"},
-        {external, Kind::Unsupported, external, "./x.tmTheme"},
-        {big, Kind::TooLarge, big, "4 MB"},
+        {looping, Kind::BadInclude, m_dir.filePath(QStringLiteral("b.json")), Code::IncludeLoops,
+         "./a.json"},
+        {self, Kind::BadInclude, self, Code::IncludeLoops, "self.json"},
+        {missing, Kind::BadInclude, missing, Code::IncludeNotOpened, "gone.json", ENOENT},
+        {notJson, Kind::NotJson, notJson, Code::NotJson},
+        {array, Kind::NotJson, array, Code::NotJsonObject},
+        {empty, Kind::NoColors, empty, Code::NoColors},
+        {external, Kind::Unsupported, external, Code::TokenColorsElsewhere, "./x.tmTheme"},
+        {big, Kind::TooLarge, big, Code::TooLarge},
         {m_dir.filePath(QStringLiteral("none.json")), Kind::Unreadable,
-         m_dir.filePath(QStringLiteral("none.json")), "見つかりません"},
-        {m_dir.path(), Kind::Unreadable, m_dir.path(), "フォルダー"},
-        {fifo, Kind::Unreadable, fifo, "普通のファイル"}, // refused, not waited on
+         m_dir.filePath(QStringLiteral("none.json")), Code::System, "", ENOENT},
+        {m_dir.path(), Kind::Unreadable, m_dir.path(), Code::System, "", EISDIR},
+        {fifo, Kind::Unreadable, fifo, Code::NotRegularFile}, // refused, not waited on
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         const VsCodeThemeError e = failure(c.path);
         EXPECT_EQ(e.kind(), c.kind);
         EXPECT_EQ(e.path(), c.named);
-        EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(c.named))) << e.what();
-        EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.says))) << e.what();
+        EXPECT_EQ(e.command(), Failure::Command::LoadTheme);
+        EXPECT_EQ(e.code(), c.code) << e.what();
+        EXPECT_EQ(e.reason().name, QString::fromUtf8(c.name)) << e.what();
+        EXPECT_EQ(e.reason().errorNumber, c.errorNumber) << e.what();
     }
+    EXPECT_EQ(failure(notJson).reason().line, 3);
+    EXPECT_EQ(failure(big).reason().limit, VsCodeTheme::MaxFileSize);
 }
 
 TEST(VsCodeScopes, DecidesEachFieldByTheMostSpecificRuleThenTheLaterOne)

@@ -97,7 +97,7 @@ TEST(ColorItems, DefaultsAndWhatTheEditorIgnores)
     }
 }
 
-TEST(ColorItems, NumbersOutsideTheListAreRangeErrorsWithAJapaneseMessage)
+TEST(ColorItems, NumbersOutsideTheListAreRangeErrorsThatSayTheRange)
 {
     for (int n : {0, 58, -1}) {
         EXPECT_FALSE(ColorItems::isItemNumber(n));
@@ -109,7 +109,8 @@ TEST(ColorItems, NumbersOutsideTheListAreRangeErrorsWithAJapaneseMessage)
         ColorItems::name(58);
         FAIL();
     } catch (const RangeError &e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("範囲外")));
-        EXPECT_EQ(QString::fromUtf8(e.what()), e.message());
+        EXPECT_EQ(e.code(), FailureReason::Code::ItemOutOfRange);
+        EXPECT_EQ(e.reason().number, 58);
+        EXPECT_EQ(e.reason().limit, ColorItems::AllCount);
     }
 }

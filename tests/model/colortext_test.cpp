@@ -59,10 +59,19 @@ TEST(ColorValue, NonHexOrTooLongIsATypeError)
         SCOPED_TRACE(bad);
         EXPECT_THROW(colorValue(s(bad)), TypeError);
     }
-    try {
-        colorValue(s("zz0000"));
-    } catch (const TypeError &e) {
-        EXPECT_TRUE(e.message().contains(s("zz0000")));
+    const struct {
+        const char *text;
+        FailureReason::Code code;
+    } reasons[] = {{"zz0000", FailureReason::Code::ColorNotHex},
+                   {"1234567", FailureReason::Code::ColorTooLong}};
+    for (const auto &r : reasons) {
+        try {
+            colorValue(s(r.text));
+            ADD_FAILURE() << r.text;
+        } catch (const TypeError &e) {
+            EXPECT_EQ(e.code(), r.code) << r.text;
+            EXPECT_EQ(e.reason().name, s(r.text));
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include "failuredata.h"
 #include "profile/basINI.h"
 #include "profile/inifile.h"
 #include "profile/profileerror.h"
@@ -88,16 +89,18 @@ TEST_F(BasIniTest, ActsOnWhicheverFileStrIniFileNames)
     EXPECT_EQ(ReadIni(s("S"), s("k"), QString()), s("1"));
 }
 
-TEST_F(BasIniTest, AFailedWriteThrowsAStdExceptionWithTheUtf8Message)
+TEST_F(BasIniTest, AFailedWriteThrowsAProfileErrorNamingTheFile)
 {
     strIniFile = m_dir.filePath(s("no/x.ini"));
     try {
         WriteIni(s("S"), s("k"), s("v"));
         FAIL() << "the write succeeded";
-    } catch (const std::exception &e) {
-        const QString expected =
-            strIniFile + s(" に書き込めませんでした。(フォルダーが見つかりません)");
-        EXPECT_STREQ(e.what(), expected.toUtf8().constData());
+    } catch (const ProfileError &e) {
+        EXPECT_EQ(FailureData::of(e), (FailureData{Failure::Step::Write, strIniFile,
+                                                   FailureReason::Code::FolderNotFound}));
+        // A std::exception too, whose what() names the file in UTF-8.
+        const std::exception &plain = e;
+        EXPECT_TRUE(QString::fromUtf8(plain.what()).contains(strIniFile)) << plain.what();
     }
 }
 

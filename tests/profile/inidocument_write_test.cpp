@@ -316,7 +316,7 @@ TEST(WriteRefusal, LeavesTheDocumentUnchanged)
             ADD_FAILURE() << c.what << ": accepted";
         } catch (const ProfileError &e) {
             EXPECT_EQ(e.kind(), ProfileError::Kind::BadText) << c.what;
-            EXPECT_FALSE(e.message().isEmpty()) << c.what;
+            EXPECT_NE(e.code(), FailureReason::Code::Unknown) << c.what;
         }
         EXPECT_EQ(document.bytes(), c.file) << c.what;
     }
@@ -329,8 +329,9 @@ TEST(WriteRefusal, NamesTheTextAndTheEncoding)
         document.write(s("S"), {{s("C[TXT]"), s("😀")}});
         FAIL() << "accepted";
     } catch (const ProfileError &e) {
-        EXPECT_TRUE(e.message().contains(s("C[TXT]"))) << e.what();
-        EXPECT_TRUE(e.message().contains(s("Shift_JIS"))) << e.what();
+        EXPECT_EQ(e.code(), FailureReason::Code::ValueNotEncodable) << e.what();
+        EXPECT_EQ(e.reason().name, s("C[TXT]"));
+        EXPECT_EQ(e.reason().encoding, s("Shift_JIS"));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "failuredata.h"
 #include "profile/inifile.h"
 #include "profile/profileerror.h"
 #include "profile/writefault.h"
@@ -43,7 +44,7 @@ protected:
             return e;
         }
         ADD_FAILURE() << "the write succeeded: " << path.toStdString();
-        return ProfileError(ProfileError::Kind::WriteFailed, QString());
+        return ProfileError::writeFailed(QString(), {});
     }
 
     ReachableTemporaryDir m_dir;
@@ -61,18 +62,18 @@ TEST_F(IniFileTest, ReadsTheFileOnce)
 TEST_F(IniFileTest, ReadFailuresNameTheFileAndTheReason)
 {
     ASSERT_TRUE(writeBytes(m_dir.filePath(s("plain")), "x"));
+    using Code = FailureReason::Code;
     struct Case {
         QString path;
         ProfileError::Kind kind;
-        const char *reason;
+        Code code;
+        int errorNumber;
     };
     const Case cases[] = {
-        {m_path, ProfileError::Kind::MissingFile, "ファイルが見つかりません"},
-        {m_dir.filePath(s("no/x.col")), ProfileError::Kind::MissingFile,
-         "フォルダーが見つかりません"},
-        {m_dir.path(), ProfileError::Kind::ReadFailed, "ファイルではなくフォルダーです"},
-        {m_dir.filePath(s("plain/x.col")), ProfileError::Kind::ReadFailed,
-         "パスの途中にフォルダーでないものがあります"},
+        {m_path, ProfileError::Kind::MissingFile, Code::FileNotFound, 0},
+        {m_dir.filePath(s("no/x.col")), ProfileError::Kind::MissingFile, Code::FolderNotFound, 0},
+        {m_dir.path(), ProfileError::Kind::ReadFailed, Code::System, EISDIR},
+        {m_dir.filePath(s("plain/x.col")), ProfileError::Kind::ReadFailed, Code::System, ENOTDIR},
     };
     for (const Case &c : cases) {
         try {
@@ -80,8 +81,8 @@ TEST_F(IniFileTest, ReadFailuresNameTheFileAndTheReason)
             ADD_FAILURE() << "read " << c.path.toStdString();
         } catch (const ProfileError &e) {
             EXPECT_EQ(e.kind(), c.kind) << e.what();
-            EXPECT_EQ(e.message(), QDir::toNativeSeparators(c.path) +
-                                       s(" を読み込めませんでした。(") + s(c.reason) + s(")"));
+            EXPECT_EQ(FailureData::of(e),
+                      (FailureData{Failure::Step::Read, c.path, c.code, c.errorNumber}));
         }
     }
 }
@@ -131,7 +132,8 @@ TEST_F(IniFileTest, AMissingFileIsStartedOrRefusedAsTheCallerSays)
         ADD_FAILURE() << "a missing file was made";
     } catch (const ProfileError &e) {
         EXPECT_EQ(e.kind(), ProfileError::Kind::MissingFile);
-        EXPECT_EQ(e.message(), other + s(" に書き込めませんでした。(ファイルが見つかりません)"));
+        EXPECT_EQ(FailureData::of(e),
+                  (FailureData{Failure::Step::Write, other, FailureReason::Code::FileNotFound}));
     }
     EXPECT_FALSE(QFile::exists(other));
     // An existing file is written as always.
@@ -227,21 +229,23 @@ TEST_F(IniFileTest, UnusablePathsFailAndChangeNothing)
 {
     const QString plain = m_dir.filePath(s("plain"));
     ASSERT_TRUE(writeBytes(plain, original));
+    using Code = FailureReason::Code;
     struct Case {
         QString path;
-        const char *reason;
+        Code code;
+        int errorNumber;
     };
     const Case cases[] = {
-        {m_dir.filePath(s("no/x.col")), "フォルダーが見つかりません"},
-        {m_dir.path(), "ファイルではなくフォルダーです"},
-        {plain + s("/x.col"), "パスの途中にフォルダーでないものがあります"},
-        {QString(), "ファイルが指定されていません"},
+        {m_dir.filePath(s("no/x.col")), Code::FolderNotFound, 0},
+        {m_dir.path(), Code::System, EISDIR},
+        {plain + s("/x.col"), Code::System, ENOTDIR},
+        {QString(), Code::NoFileNamed, 0},
     };
     for (const Case &c : cases) {
         const ProfileError e = failingWrite(c.path);
         EXPECT_EQ(e.kind(), ProfileError::Kind::WriteFailed);
-        EXPECT_EQ(e.message(), QDir::toNativeSeparators(c.path) + s(" に書き込めませんでした。(") +
-                                   s(c.reason) + s(")"));
+        EXPECT_EQ(FailureData::of(e),
+                  (FailureData{Failure::Step::Write, c.path, c.code, c.errorNumber}));
     }
     EXPECT_EQ(readBytes(plain), original);
     EXPECT_EQ(entries(m_dir.path()), QStringList{s("plain")});
@@ -255,7 +259,9 @@ TEST_F(IniFileTest, RefusedTextNamesTheFileAndChangesNothing)
         FAIL() << "accepted";
     } catch (const ProfileError &e) {
         EXPECT_EQ(e.kind(), ProfileError::Kind::BadText);
-        EXPECT_TRUE(e.message().startsWith(m_path + s(" に書き込めませんでした。("))) << e.what();
+        EXPECT_EQ(FailureData::of(e),
+                  (FailureData{Failure::Step::Write, m_path, FailureReason::Code::ValueBreak}));
+        EXPECT_EQ(e.reason().name, s("C[TXT]"));
     }
     EXPECT_EQ(readBytes(m_path), original);
 }
@@ -299,10 +305,12 @@ TEST_F(IniFileTest, Utf16WithoutLittleEndianMarkIsRefused)
     const struct {
         const char *name;
         QByteArray bytes;
+        FailureReason::Code code;
     } cases[] = {
-        {"big-endian with mark", QByteArray("\xFE\xFF") + utf16(text, true)},
-        {"little-endian without mark", utf16(text, false)},
-        {"big-endian without mark", utf16(text, true)},
+        {"big-endian with mark", QByteArray("\xFE\xFF") + utf16(text, true),
+         FailureReason::Code::BigEndianUtf16},
+        {"little-endian without mark", utf16(text, false), FailureReason::Code::Utf16WithoutMark},
+        {"big-endian without mark", utf16(text, true), FailureReason::Code::Utf16WithoutMark},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -311,7 +319,7 @@ TEST_F(IniFileTest, Utf16WithoutLittleEndianMarkIsRefused)
             IniFile::read(m_path);
             ADD_FAILURE() << "read accepted";
         } catch (const ProfileError &e) {
-            EXPECT_TRUE(e.message().contains(s("UTF-16"))) << e.what();
+            EXPECT_EQ(FailureData::of(e), (FailureData{Failure::Step::Read, m_path, c.code}));
         }
         EXPECT_THROW(IniFile::writeEntries(m_path, s("SakuraColor"), change), ProfileError);
         EXPECT_EQ(readBytes(m_path), c.bytes);
@@ -332,8 +340,8 @@ TEST_F(IniFileTest, EveryWriteStepFailingLeavesTheFileAsItWas)
         ASSERT_TRUE(writeBytes(m_path, original));
         setWriteFault([step](WriteStep now) { return now == step ? ENOSPC : 0; });
         const ProfileError e = failingWrite(m_path);
-        EXPECT_EQ(e.message(),
-                  m_path + s(" に書き込めませんでした。(ディスクの空き容量が足りません)"))
+        EXPECT_EQ(FailureData::of(e),
+                  (FailureData{Failure::Step::Write, m_path, FailureReason::Code::System, ENOSPC}))
             << int(step);
         EXPECT_EQ(readBytes(m_path), original) << int(step);
         EXPECT_EQ(entries(m_dir.path()), QStringList{s("x.col")}) << int(step);
@@ -374,10 +382,12 @@ TEST_F(IniFileTest, ReadOnlyFileOrFolderAsAnUnprivilegedUser)
     ASSERT_TRUE(writeBytes(path, original));
     ASSERT_TRUE(QFile::setPermissions(folder, all));
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther));
+    const QString deniedWrite =
+        describedAs(ProfileError::writeFailed(path, FailureReason::system(EACCES)));
     std::optional<QString> result = failureWithoutRoot(write);
     if (!result)
         GTEST_SKIP() << "cannot run as the user nobody here";
-    EXPECT_EQ(result, path + s(" に書き込めませんでした。(アクセスが拒否されました)"));
+    EXPECT_EQ(result, deniedWrite);
     EXPECT_EQ(readBytes(path), original);
     EXPECT_EQ(entries(folder), QStringList{s("x.col")});
     // Also when the values written are the ones the file already has: the user learns now that
@@ -385,16 +395,16 @@ TEST_F(IniFileTest, ReadOnlyFileOrFolderAsAnUnprivilegedUser)
     result = failureWithoutRoot([&] {
         IniFile::writeEntries(path, s("SakuraColor"), {{s("C[TXT]"), s("1,0,000000,ffffff,0")}});
     });
-    EXPECT_EQ(result, path + s(" に書き込めませんでした。(アクセスが拒否されました)"));
+    EXPECT_EQ(result, deniedWrite);
     EXPECT_EQ(readBytes(path), original);
 
     // A file in a folder we may not look into is not "missing". Closed to its owner too, so
     // that it is closed to the user the work runs as, with root or without.
     ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner));
     result = failureWithoutRoot([&] { IniFile::read(path); });
-    EXPECT_EQ(result, path + s(" を読み込めませんでした。(アクセスが拒否されました)"));
+    EXPECT_EQ(result, describedAs(ProfileError::readFailed(path, FailureReason::system(EACCES))));
     result = failureWithoutRoot(write);
-    EXPECT_EQ(result, path + s(" に書き込めませんでした。(アクセスが拒否されました)"));
+    EXPECT_EQ(result, deniedWrite);
     ASSERT_TRUE(QFile::setPermissions(folder, readOnly));
     EXPECT_EQ(readBytes(path), original);
 
@@ -421,7 +431,7 @@ TEST_F(IniFileTest, ReadOnlyFileOrFolderAsAnUnprivilegedUser)
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QFile::setPermissions(folder, readOnly));
     result = failureWithoutRoot(write);
-    EXPECT_EQ(result, path + s(" に書き込めませんでした。(アクセスが拒否されました)"));
+    EXPECT_EQ(result, deniedWrite);
     EXPECT_TRUE(entries(folder).isEmpty());
     ASSERT_TRUE(QFile::setPermissions(folder, all));
 }
@@ -442,19 +452,20 @@ TEST_F(IniFileTest, FullDiskLeavesTheFileAsItWas)
         big += "k" + QByteArray::number(i) + "=" + QByteArray(60, 'v') + "\r\n";
     const bool saved = writeBytes(path, big);
     bool failed = false;
-    QString message;
+    FailureData data;
     try {
         IniFile::writeEntries(path, s("S"), {{s("k0"), s("changed")}});
     } catch (const ProfileError &e) {
         failed = true;
-        message = e.message();
+        data = FailureData::of(e);
     }
     const QByteArray after = readBytes(path);
     const QStringList left = entries(mountPoint);
     QProcess::execute(s("umount"), {mountPoint});
     ASSERT_TRUE(saved);
     EXPECT_TRUE(failed);
-    EXPECT_EQ(message, path + s(" に書き込めませんでした。(ディスクの空き容量が足りません)"));
+    EXPECT_EQ(data,
+              (FailureData{Failure::Step::Write, path, FailureReason::Code::System, ENOSPC}));
     EXPECT_TRUE(after == big);
     EXPECT_EQ(left, QStringList{s("big.ini")});
 }

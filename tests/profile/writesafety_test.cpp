@@ -1,6 +1,7 @@
 // What every write keeps: the file's metadata and links, other writers' changes, short names of
 // its own for temporary files, and a safe path where the file cannot be replaced by a rename.
 
+#include "failuredata.h"
 #include "profile/inifile.h"
 #include "profile/profileerror.h"
 #include "profile/putbacknotice.h"
@@ -70,15 +71,27 @@ protected:
     }
     // The copies of old bytes kept for writes in place: none once a write is over.
     QStringList keptCopies() const { return entries(m_state + s("/pigmara")); }
-    QString write() { return write(m_path); }
-    QString write(const QString &path)
+    // The failure of a write of change, if it fails.
+    std::optional<ProfileError> failedWrite(const QString &path)
     {
         try {
             IniFile::writeEntries(path, s("SakuraColor"), change);
         } catch (const ProfileError &e) {
-            return e.message();
+            return e;
         }
-        return QString();
+        return std::nullopt;
+    }
+    // The plain description of the failure of a write of change, "" when it succeeds.
+    std::optional<ProfileError> failedWrite() { return failedWrite(m_path); }
+    QString write(const QString &path)
+    {
+        const std::optional<ProfileError> failure = failedWrite(path);
+        return failure ? describedAs(*failure) : QString();
+    }
+    QString write() { return write(m_path); }
+    FailureData writeFailure(FailureReason::Code code, int errorNumber = 0) const
+    {
+        return {Failure::Step::Write, m_path, code, errorNumber};
     }
 
     ReachableTemporaryDir m_dir; // where nobody writes too
@@ -162,11 +175,9 @@ TEST_F(WriteSafety, AChangeMadeDuringTheWriteIsKept)
 
         ASSERT_TRUE(writeBytes(m_path, original));
         changes = 1000;
-        const QString message = write();
-        EXPECT_TRUE(message.startsWith(m_path + s(" に書き込めませんでした。")))
-            << message.toStdString();
-        EXPECT_TRUE(message.contains(s("ほかのプログラムがファイルを何度も変更しました")))
-            << message.toStdString();
+        const std::optional<ProfileError> failure = failedWrite();
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(FailureData::of(*failure), writeFailure(FailureReason::Code::ChangedTooOften));
         EXPECT_TRUE(readBytes(m_path).startsWith(original));
         EXPECT_FALSE(readBytes(m_path).contains("abcdef"));
         setWriteFault({});
@@ -426,23 +437,21 @@ TEST_F(WriteSafety, AWriteInPlaceWithoutItsCopyIsRefused)
     const QString other = m_dir.filePath(s("other.col"));
     ASSERT_EQ(::link(name(m_path).constData(), name(other).constData()), 0);
     ASSERT_TRUE(writeBytes(m_state + s("/pigmara"), "not a folder"));
-    const QString message = write();
-    EXPECT_TRUE(message.startsWith(m_path + s(" に書き込めませんでした。")))
-        << message.toStdString();
-    EXPECT_TRUE(message.contains(s("控え"))) << message.toStdString();
-    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(m_state + s("/pigmara"))))
-        << message.toStdString();
+    const std::optional<ProfileError> failure = failedWrite();
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(FailureData::of(*failure), writeFailure(FailureReason::Code::CopyNotMade, ENOTDIR))
+        << failure->what();
+    EXPECT_EQ(failure->reason().place, m_state + s("/pigmara"));
     EXPECT_EQ(readBytes(m_path), original);
 
     // No folder of the user's own at all: never a copy beside the root folder.
     const QByteArray home = qgetenv("HOME");
     qunsetenv("XDG_STATE_HOME");
     qunsetenv("HOME");
-    const QString homeless = write();
+    const std::optional<ProfileError> homeless = failedWrite();
     qputenv("HOME", home);
-    EXPECT_TRUE(homeless.contains(s("控えを置くフォルダーがありません（環境変数 HOME も "
-                                    "XDG_STATE_HOME も設定されていません）")))
-        << homeless.toStdString();
+    ASSERT_TRUE(homeless);
+    EXPECT_EQ(FailureData::of(*homeless), writeFailure(FailureReason::Code::NoCopyFolder));
     EXPECT_EQ(readBytes(m_path), original);
 }
 
@@ -475,10 +484,8 @@ TEST_F(WriteSafety, AReadNeverShowsAFileThatAStuckWriterHoldsHalfWritten)
         ADD_FAILURE() << "read as good: " << shown.toStdString();
     } catch (const ProfileError &e) {
         EXPECT_EQ(e.kind(), ProfileError::Kind::ReadFailed);
-        EXPECT_EQ(e.message(),
-                  m_path + s(" を読み込めませんでした。(ほかのプログラムが同じフォルダー"
-                             "のファイルに書き込み中です。しばらくしてからもう一度"
-                             "お試しください)"));
+        EXPECT_EQ(FailureData::of(e), (FailureData{Failure::Step::Read, m_path,
+                                                   FailureReason::Code::OtherWriterBusy}));
     }
     EXPECT_EQ(readBytes(m_path), torn);
     EXPECT_EQ(keptCopies().size(), 1);
@@ -522,7 +529,8 @@ TEST_F(WriteSafety, AWriteInPlaceStoppedHalfWayIsPutBack)
     const QString view = m_dir.filePath(s("view"));
     ASSERT_TRUE(QFile::link(m_dir.path(), view));
     setWriteFault([](WriteStep step) { return step == WriteStep::WriteInPlace ? ENOSPC : 0; });
-    EXPECT_EQ(write(), m_path + s(" に書き込めませんでした。(ディスクの空き容量が足りません)"));
+    EXPECT_EQ(write(),
+              describedAs(ProfileError::writeFailed(m_path, FailureReason::system(ENOSPC))));
     EXPECT_EQ(readBytes(m_path), original);
     EXPECT_EQ(keptCopies(), QStringList());
     setWriteFault({});
@@ -584,9 +592,10 @@ TEST_F(WriteSafety, AWriteInPlaceStoppedHalfWayIsPutBack)
     });
     ASSERT_TRUE(writeBytes(m_path, "[Edited]\r\nby=hand\r\n"));
     EXPECT_EQ(IniFile::read(m_path).bytes(), QByteArray("[Edited]\r\nby=hand\r\n"));
-    const QString message = write();
-    EXPECT_TRUE(message.contains(s("変更されています"))) << message.toStdString();
-    EXPECT_TRUE(message.contains(s("控え"))) << message.toStdString();
+    const std::optional<ProfileError> failure = failedWrite();
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(FailureData::of(*failure), writeFailure(FailureReason::Code::StoppedWriteChanged));
+    EXPECT_TRUE(failure->reason().place.startsWith(m_state + s("/pigmara/"))) << failure->what();
     EXPECT_EQ(readBytes(m_path), QByteArray("[Edited]\r\nby=hand\r\n"));
     EXPECT_EQ(keptCopies().size(), 1);
 }

@@ -74,10 +74,10 @@ bool makeHugeFile(const QString &path)
 struct BadFile {
     const char *what;
     std::function<QByteArray()> bytes;
-    bool loads;                // the colour load accepts it
-    const char *reason;        // else a part of its message
-    const char *firstTypeName; // what the type listing gives for Types(0)
-    bool listsTypes = true;    // else the type listing refuses it with reason too
+    bool loads;                 // the colour load accepts it
+    FailureReason::Code reason; // else why it is refused
+    const char *firstTypeName;  // what the type listing gives for Types(0)
+    bool listsTypes = true;     // else the type listing refuses it with reason too
 };
 
 void PrintTo(const BadFile &c, std::ostream *os)
@@ -109,9 +109,9 @@ TEST_P(BadInput, EndsInAMessageOrAHarmlessResultAndLeavesTheFileAlone)
         EXPECT_EQ(table(1).FontColor, s("000000"));
     } catch (const EditorFileError &e) {
         EXPECT_FALSE(c.loads) << e.what();
-        EXPECT_TRUE(e.message().startsWith(s("色設定ファイルを開けませんでした。"))) << e.what();
-        EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(m_path))) << e.what();
-        EXPECT_TRUE(e.message().contains(s(c.reason))) << e.what();
+        EXPECT_EQ(e.command(), Failure::Command::OpenColorFile) << e.what();
+        EXPECT_EQ(e.path(), m_path) << e.what();
+        EXPECT_EQ(e.code(), c.reason) << e.what();
     }
 
     try {
@@ -123,7 +123,8 @@ TEST_P(BadInput, EndsInAMessageOrAHarmlessResultAndLeavesTheFileAlone)
             EXPECT_LE(name.size(), 1024);
     } catch (const EditorFileError &e) {
         EXPECT_FALSE(c.listsTypes) << e.what();
-        EXPECT_TRUE(e.message().contains(s(c.reason))) << e.what();
+        EXPECT_EQ(e.command(), Failure::Command::ListTypes) << e.what();
+        EXPECT_EQ(e.code(), c.reason) << e.what();
     }
 
     const QString value = IniFile::readValue(m_path, s("SakuraColor"), s("C[TXT]"), QString());
@@ -132,42 +133,43 @@ TEST_P(BadInput, EndsInAMessageOrAHarmlessResultAndLeavesTheFileAlone)
 }
 
 const QByteArray tenMegabytes(10 << 20, 'x');
+constexpr FailureReason::Code None = FailureReason::Code::Unknown;
+constexpr FailureReason::Code Damaged = FailureReason::Code::ItemsDamaged;
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadInput,
     testing::Values(
-        BadFile{"empty", [] { return QByteArray(); }, false, "キーがありません", ""},
+        BadFile{"empty", [] { return QByteArray(); }, false, Damaged, ""},
         BadFile{"10 MB single line after the items",
-                [] { return colourFile() + "; " + tenMegabytes; }, true, "", ""},
+                [] { return colourFile() + "; " + tenMegabytes; }, true, None, ""},
         BadFile{"10 MB value", [] { return withFirstValue("1,0,000000,ffffff,0" + tenMegabytes); },
-                true, "", ""},
-        BadFile{"10 MB file with no line end at all", [] { return tenMegabytes; }, false,
-                "キーがありません", ""},
+                true, None, ""},
+        BadFile{"10 MB file with no line end at all", [] { return tenMegabytes; }, false, Damaged,
+                ""},
         BadFile{"NUL bytes between the lines",
                 [] { return colourFile(QByteArray("\0\0; \0 \0", 7)) + QByteArray(16, '\0'); },
-                true, "", ""},
+                true, None, ""},
         BadFile{"NUL byte in a colour",
                 [] {
                     return withFirstValue(QByteArray("1,0,00\0"
                                                      "000,ffffff,0",
                                                      19));
                 },
-                true, "", ""},
+                true, None, ""},
         BadFile{"invalid code page 932 in a comment and a type name",
                 [] {
                     return colourFile("; \x81\x20\xFF\x80\xA0\xFD") +
                            "[Types(0)]\r\nszTypeName=\x82\r\n";
                 },
-                true, "", "\xEF\xBF\xBD"},
+                true, None, "\xEF\xBF\xBD"},
         BadFile{"invalid code page 932 in a colour",
-                [] { return withFirstValue("1,0,\x82,ffffff,0"); }, true, "", ""},
+                [] { return withFirstValue("1,0,\x82,ffffff,0"); }, true, None, ""},
         BadFile{"lone code page 932 lead byte ending a value",
-                [] { return withFirstValue("1,0,000000,ffffff,0\x82"); }, true, "", ""},
+                [] { return withFirstValue("1,0,000000,ffffff,0\x82"); }, true, None, ""},
         BadFile{"UTF-16 without its byte-order mark",
                 [] { return utf16WithoutMark(colourFile() + "[Types(0)]\r\nszTypeName=x\r\n"); },
-                false, "バイト順マークのない UTF-16", "", false},
-        BadFile{"random binary", [] { return randomBytes(1 << 16); }, false, "キーがありません",
-                ""}));
+                false, FailureReason::Code::Utf16WithoutMark, "", false},
+        BadFile{"random binary", [] { return randomBytes(1 << 16); }, false, Damaged, ""}));
 
 // However long the damaged texts, the message quotes only their starts: a message box shows it.
 TEST(BadInput, LongDamagedValuesGiveAShortMessage)
@@ -206,26 +208,25 @@ TEST(BadInput, AHugeFileIsRefusedByEveryCommandNamingTheLimit)
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(s("huge.col"));
     ASSERT_TRUE(makeHugeFile(path));
-    const QString limit = s("64 MB");
-    auto expectRefusal = [&](const std::function<void()> &command, const char *opening) {
+    using Command = Failure::Command;
+    auto expectRefusal = [&](const std::function<void()> &command, Command inCommand) {
         try {
             command();
-            ADD_FAILURE() << "accepted a 100 MB file: " << opening;
+            ADD_FAILURE() << "accepted a 100 MB file: " << int(inCommand);
         } catch (const Failure &e) {
-            EXPECT_TRUE(e.message().startsWith(s(opening))) << e.what();
-            EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(path))) << e.what();
-            EXPECT_TRUE(e.message().contains(limit)) << e.what();
+            EXPECT_EQ(e.command(), inCommand) << e.what();
+            EXPECT_EQ(e.path(), path) << e.what();
+            EXPECT_EQ(e.code(), FailureReason::Code::TooLarge) << e.what();
+            EXPECT_EQ(e.reason().limit, qint64(64) << 20) << e.what();
         }
     };
     ColorTable table;
     table(1).FontColor = s("123456");
-    expectRefusal([&] { ColorFile::load(path); }, "色設定ファイルを開けませんでした。");
-    expectRefusal([&] { TypeSettings::typeNames(path); }, "タイプの一覧を取得できませんでした。");
-    expectRefusal([&] { ColorFile::overwrite(path, table); },
-                  "色設定ファイルを上書きできませんでした。");
-    expectRefusal([&] { TypeSettings::writeType(path, 3, table); },
-                  "サクラエディタの設定ファイルに書き込めませんでした。");
-    expectRefusal([&] { IniFile::read(path); }, "");
+    expectRefusal([&] { ColorFile::load(path); }, Command::OpenColorFile);
+    expectRefusal([&] { TypeSettings::typeNames(path); }, Command::ListTypes);
+    expectRefusal([&] { ColorFile::overwrite(path, table); }, Command::OverwriteColorFile);
+    expectRefusal([&] { TypeSettings::writeType(path, 3, table); }, Command::WriteSettings);
+    expectRefusal([&] { IniFile::read(path); }, Command::None);
 
     EXPECT_EQ(IniFile::readValue(path, s("SakuraColor"), s("C[TXT]"), QString()), QString());
     EXPECT_THROW(IniFile::writeEntries(path, s("SakuraColor"), {{s("C[TXT]"), s("1,0,0,0,0")}}),
@@ -250,8 +251,8 @@ TEST(BadInput, ADeviceOrANamedPipeIsRefusedWithoutWaiting)
             IniFile::read(path);
             ADD_FAILURE() << "read " << path.toStdString();
         } catch (const ProfileError &e) {
-            EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(path))) << e.what();
-            EXPECT_TRUE(e.message().contains(s("通常のファイルではありません"))) << e.what();
+            EXPECT_EQ(e.path(), path) << e.what();
+            EXPECT_EQ(e.code(), FailureReason::Code::NotRegularFile) << e.what();
         }
         EXPECT_EQ(IniFile::readValue(path, s("Types(0)"), s("szTypeName"), QString()), QString());
         EXPECT_THROW(TypeSettings::typeNames(path), EditorFileError);

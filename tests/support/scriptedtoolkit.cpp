@@ -8,7 +8,7 @@ namespace
 void failIfAsked(bool fail)
 {
     if (fail)
-        throw Failure(QStringLiteral("ダイアログを表示できませんでした。"));
+        throw Failure(FailureReason::of(FailureReason::Code::Unknown)); // as a dialog that fails
 }
 
 } // namespace

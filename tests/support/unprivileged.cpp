@@ -1,9 +1,9 @@
 #include "unprivileged.h"
 
-#include "model/failure.h"
-
 #include <QDir>
 #include <QFile>
+
+#include <exception>
 
 #include <grp.h>
 #include <sys/wait.h>
@@ -39,9 +39,9 @@ bool canRead(const QString &probe)
     QByteArray message;
     try {
         work();
-    } catch (const Failure &e) {
+    } catch (const std::exception &e) {
         code = Failed;
-        message = e.message().toUtf8();
+        message = e.what();
     } catch (...) {
         code = OtherError;
     }
@@ -96,8 +96,8 @@ std::optional<QString> failureWithoutRoot(const QString &probe, const std::funct
         try {
             work();
             return QString();
-        } catch (const Failure &e) {
-            return e.message();
+        } catch (const std::exception &e) {
+            return QString::fromUtf8(e.what());
         }
     }
     const ChildExit child = runInChild(
@@ -113,7 +113,7 @@ std::optional<QString> failureWithoutRoot(const QString &probe, const std::funct
     case Failed:
         return child.message;
     case OtherError:
-        return QStringLiteral("(not a Failure)");
+        return QStringLiteral("(not a std::exception)");
     default:
         return std::nullopt;
     }

@@ -12,11 +12,11 @@
 
 // How a child process made by runInChild ended.
 struct ChildExit {
-    // 0: work returned; 1: it threw a Failure; 2: it threw something else; 3: the child could not
-    // become the user; any other code work gave _exit itself; -1: no child could be made, or it
-    // did not exit (a signal).
+    // 0: work returned; 1: it threw a std::exception; 2: it threw something else; 3: the child
+    // could not become the user; any other code work gave _exit itself; -1: no child could be
+    // made, or it did not exit (a signal).
     int code = -1;
-    QString message; // the message of the Failure work threw
+    QString message; // what() of the exception work threw (a Failure's plain description)
 };
 
 // Runs work in a child process, as the user uid (group 65534, with the supplementary groups
@@ -27,10 +27,11 @@ ChildExit runInChild(const std::function<void()> &work, uid_t uid = 0,
 
 // Runs work where permission bits apply. The tests run as root, whom they do not stop, so there
 // the work runs in a child process that has given up root (user and group 65534, no
-// supplementary groups); without root it runs here. Returns the message of the Failure the work
-// threw, an empty text when it succeeded, and nullopt when no such process could be had (the
-// caller skips). With a probe, also nullopt when that process cannot read the probe file: the
-// folders above it are closed to it, so a refusal would prove nothing about the file itself.
+// supplementary groups); without root it runs here. Returns what() of the exception the work
+// threw (for a Failure its plain description: step, path, reason code, error number), an empty
+// text when it succeeded, and nullopt when no such process could be had (the caller skips). With a
+// probe, also nullopt when that process cannot read the probe file: the folders above it are
+// closed to it, so a refusal would prove nothing about the file itself.
 std::optional<QString> failureWithoutRoot(const std::function<void()> &work);
 std::optional<QString> failureWithoutRoot(const QString &probe, const std::function<void()> &work);
 

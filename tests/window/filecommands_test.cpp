@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include <stdexcept>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -258,7 +260,7 @@ TEST_F(FileCommandsTest, AFailedOverwriteIsReportedAndNeverShownAsDone)
         QStringList seen;
         for (const ScriptedToolkit::Message &m : toolkit.messages)
             seen << QString::number(int(m.icon)) + u':' + m.text;
-        throw Failure(seen.join(u'\n')); // what the user saw, handed back to the test
+        throw std::runtime_error(seen.join(u'\n').toStdString()); // what the user saw
     });
     QFile::setPermissions(dir.path(), folder | QFile::WriteOwner);
     QFile::setPermissions(colFile, readable | QFile::WriteOwner);
@@ -410,7 +412,7 @@ TEST_F(FileCommandsTest, ReadOnlyFilesAreReportedByBothWritesAndNeverShownAsDone
                 QStringList seen;
                 for (const ScriptedToolkit::Message &m : toolkit.messages)
                     seen << QString::number(int(m.icon)) + u':' + m.text;
-                throw Failure(seen.join(u'\n')); // what the user saw, handed back to the test
+                throw std::runtime_error(seen.join(u'\n').toStdString()); // what the user saw
             });
             QFile::setPermissions(dir.path(), enterable | QFile::WriteOwner);
             QFile::setPermissions(w.file, readable | QFile::WriteOwner);
