@@ -3,8 +3,11 @@
 
 #include "model/coloritems.h"
 #include "model/editorvalue.h"
+#include "window/besideplace.h"
 #include "window/itempanel.h"
 #include "window/previewwindow.h"
+
+#include <QScreen>
 
 void frmMain::openPreview()
 {
@@ -23,7 +26,9 @@ void frmMain::openPreview()
             },
             this);
         m_preview->setAttribute(Qt::WA_DeleteOnClose); // opened anew, it starts afresh
-        m_preview->move(frameGeometry().topRight() + QPoint(8, 0));
+        const QScreen *screen = this->screen();
+        m_preview->move(besidePlace(frameGeometry(), m_preview->sizeHint(),
+                                    screen ? screen->availableGeometry() : QRect()));
     }
     m_preview->show();
     m_preview->raise();

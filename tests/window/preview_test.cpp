@@ -3,6 +3,7 @@
 #include "windowtest.h"
 
 #include "model/colortext.h"
+#include "window/besideplace.h"
 #include "window/bgrcolor.h"
 #include "window/previewpainter.h"
 #include "window/previewwindow.h"
@@ -378,4 +379,26 @@ TEST_F(PreviewTest, ClosesWithTheMainWindow)
     preview()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(preview(), nullptr);
+}
+
+// The preview opens beside the window, on the screen: to its right, else to its left, else as
+// far right as the screen allows.
+TEST(PreviewPlace, BesideTheWindowAndOnTheScreen)
+{
+    const QRect screen(0, 0, 1920, 1080);
+    const QSize preview(600, 400);
+    struct Case {
+        QRect window;
+        QPoint at;
+    } cases[] = {
+        {QRect(100, 50, 500, 600), QPoint(607, 50)},   // right of it
+        {QRect(1300, 50, 500, 600), QPoint(692, 50)},  // no room right: left of it
+        {QRect(200, 50, 1500, 600), QPoint(1320, 50)}, // room on neither side: kept on screen
+        {QRect(100, 900, 500, 600), QPoint(607, 680)}, // low on the screen: raised
+        {QRect(-50, -20, 500, 600), QPoint(457, 0)},   // above the screen's top: lowered
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(besidePlace(c.window, preview, screen), c.at)
+            << c.window.x() << "," << c.window.y();
+    EXPECT_EQ(besidePlace(QRect(100, 50, 500, 600), preview, QRect()), QPoint(607, 50));
 }
