@@ -148,8 +148,10 @@ public:
         const auto deadline = std::chrono::steady_clock::now() + LockWait;
         for (;;) {
             const int fault = injectedWriteFault(WriteStep::LockFolder);
-            if (fault == 0 && ::flock(m_fd.get(), LOCK_EX | LOCK_NB) == 0)
+            if (fault == 0 && ::flock(m_fd.get(), LOCK_EX | LOCK_NB) == 0) {
+                m_held = true;
                 return;
+            }
             const int errorNumber = fault ? fault : errno;
             if (errorNumber == ETIMEDOUT) { // a test's: held all the time waited
                 m_timedOut = true;
@@ -166,10 +168,13 @@ public:
     }
     // Another writer of ours held it all the time waited.
     bool timedOut() const { return m_timedOut; }
+    // Whether no other writer of ours is in the folder now.
+    bool held() const { return m_held; }
 
 private:
     Descriptor m_fd;
     bool m_timedOut = false;
+    bool m_held = false;
 };
 
 // The file as read under the lock: its bytes (nothing when there is no file) and identity.
@@ -437,7 +442,10 @@ void replaceFile(const QString &path, const ReplaceEdit &edit)
     // them.
     if (InPlaceWrite::recover(target))
         PutBackNotice::record(path);
-    removeLeftovers(target);
+    // Only while no writer of ours can be in the folder: another one's exchange puts the file it
+    // took out under its own temporary name, unlocked, until it puts it back or removes it.
+    if (lock.held())
+        removeLeftovers(target);
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         const Current current = readCurrent(path, target);
         const QByteArray bytes = edit(current.bytes ? &*current.bytes : nullptr);
