@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include "window/usertext.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -59,44 +61,34 @@ QString helpNamingTheProgram(const QString &help)
 Request parse(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("サクラエディタの色設定ファイル (*.col) と sakura.ini の"
-                       "タイプ別の色を編集します。"));
+    parser.setApplicationDescription(UserText::commandLineDescription());
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("この使い方を表示して終了します。"));
+                                  UserText::helpOption());
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("バージョンを表示して終了します。"));
+                                     UserText::versionOption());
     const QCommandLineOption fromVsCode(
-        QStringLiteral("from-vscode"),
-        QStringLiteral("VS Code の色のテーマ THEME.json を色設定ファイル OUT.col に書き出して"
-                       "終了します。"),
-        QStringLiteral("THEME.json"));
-    const QCommandLineOption force(
-        QStringLiteral("force"),
-        QStringLiteral("--from-vscode で、すでにある OUT.col の色を書き換えます。"));
+        QStringLiteral("from-vscode"), UserText::fromVsCodeOption(), QStringLiteral("THEME.json"));
+    const QCommandLineOption force(QStringLiteral("force"), UserText::forceOption());
     QStringList takingValues;
     for (const QCommandLineOption &option : {help, version, fromVsCode, force}) {
         parser.addOption(option);
         if (!option.valueName().isEmpty())
             takingValues << option.names();
     }
-    parser.addPositionalArgument(QStringLiteral("FILE.col"),
-                                 QStringLiteral("起動してすぐに開く色設定ファイル"),
+    parser.addPositionalArgument(QStringLiteral("FILE.col"), UserText::fileArgument(),
                                  QStringLiteral("[FILE.col]"));
 
     Request request;
     const auto error = [&](const QString &what) {
         request.kind = Request::Kind::Error;
-        request.text = QStringLiteral("%1: %2\n%1 --help で使い方を表示します。\n")
-                           .arg(QCoreApplication::applicationName(), what);
+        request.text = UserText::commandLineError(QCoreApplication::applicationName(), what);
         return request;
     };
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
-        return error(unknown.isEmpty()
-                         ? parser.errorText()
-                         : QStringLiteral("「%1」というオプションはありません。")
-                               .arg(typedOption(arguments, unknown.first(), takingValues)));
+        return error(unknown.isEmpty() ? parser.errorText()
+                                       : UserText::noSuchOption(typedOption(
+                                             arguments, unknown.first(), takingValues)));
     }
     if (parser.isSet(help)) {
         request.kind = Request::Kind::Help;
@@ -112,8 +104,7 @@ Request parse(const QStringList &arguments)
     const QStringList files = parser.positionalArguments();
     if (parser.isSet(fromVsCode)) {
         if (files.size() != 1)
-            return error(QStringLiteral("--from-vscode には書き出す色設定ファイル OUT.col を"
-                                        "一つ指定します。"));
+            return error(UserText::fromVsCodeNeedsOneFile());
         request.kind = Request::Kind::FromVsCode;
         request.themeFile = QDir::current().absoluteFilePath(parser.value(fromVsCode));
         request.colorFile = QDir::current().absoluteFilePath(files.first());
@@ -121,9 +112,9 @@ Request parse(const QStringList &arguments)
         return request;
     }
     if (parser.isSet(force))
-        return error(QStringLiteral("--force は --from-vscode と一緒に使います。"));
+        return error(UserText::forceNeedsFromVsCode());
     if (files.size() > 1)
-        return error(QStringLiteral("開けるファイルは一つだけです。"));
+        return error(UserText::onlyOneFile());
     if (!files.isEmpty())
         request.colorFile = QDir::current().absoluteFilePath(files.first());
     return request;

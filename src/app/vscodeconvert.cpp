@@ -6,7 +6,6 @@
 #include "window/usertext.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 
 namespace VsCodeConvert
@@ -25,13 +24,11 @@ Outcome run(const QString &theme, const QString &out, bool replace)
 {
     const QFileInfo target(out);
     if (!replace && (target.exists() || target.isSymLink()))
-        return failed(QStringLiteral("%1 はすでにあります。書き換えるときは --force を付けます。")
-                          .arg(QDir::toNativeSeparators(out)));
+        return failed(UserText::convertedFileExists(out));
     try {
         const VsCodeColors::Scheme scheme = VsCodeColors::fromFile(theme);
         ColorFile::saveAs(out, VsCodeColors::table(scheme));
-        return {true, QStringLiteral("VS Code のテーマ「%1」を %2 に書き出しました。\n")
-                          .arg(scheme.themeName, QDir::toNativeSeparators(out))};
+        return {true, UserText::themeConverted(scheme.themeName, out)};
     } catch (const EditorFileError &e) {
         return failed(UserText::failure(e));
     }

@@ -907,6 +907,75 @@ QString failure(const Failure &failure)
     return headline.isEmpty() ? body : headline + u'\n' + body;
 }
 
+QString commandLineDescription()
+{
+    return QStringLiteral("サクラエディタの色設定ファイル (*.col) と sakura.ini の"
+                          "タイプ別の色を編集します。");
+}
+
+QString helpOption()
+{
+    return QStringLiteral("この使い方を表示して終了します。");
+}
+
+QString versionOption()
+{
+    return QStringLiteral("バージョンを表示して終了します。");
+}
+
+QString fromVsCodeOption()
+{
+    return QStringLiteral("VS Code の色のテーマ THEME.json を色設定ファイル OUT.col に書き出して"
+                          "終了します。");
+}
+
+QString forceOption()
+{
+    return QStringLiteral("--from-vscode で、すでにある OUT.col の色を書き換えます。");
+}
+
+QString fileArgument()
+{
+    return QStringLiteral("起動してすぐに開く色設定ファイル");
+}
+
+QString commandLineError(const QString &program, const QString &what)
+{
+    return QStringLiteral("%1: %2\n%1 --help で使い方を表示します。\n").arg(program, what);
+}
+
+QString noSuchOption(const QString &typed)
+{
+    return QStringLiteral("「%1」というオプションはありません。").arg(typed);
+}
+
+QString fromVsCodeNeedsOneFile()
+{
+    return QStringLiteral("--from-vscode には書き出す色設定ファイル OUT.col を一つ指定します。");
+}
+
+QString forceNeedsFromVsCode()
+{
+    return QStringLiteral("--force は --from-vscode と一緒に使います。");
+}
+
+QString onlyOneFile()
+{
+    return QStringLiteral("開けるファイルは一つだけです。");
+}
+
+QString convertedFileExists(const QString &path)
+{
+    return QStringLiteral("%1 はすでにあります。書き換えるときは --force を付けます。")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QString themeConverted(const QString &themeName, const QString &path)
+{
+    return QStringLiteral("VS Code のテーマ「%1」を %2 に書き出しました。\n")
+        .arg(themeName, QDir::toNativeSeparators(path));
+}
+
 QString unexpectedFailure()
 {
     return QStringLiteral("予期しないエラーが発生しました。");

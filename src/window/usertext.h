@@ -146,6 +146,23 @@ QString typeLacksItems(int t, const QString &name, int count, int absent);
 QString loadNotes(const QString &absent, const QStringList &readOtherwise,
                   bool importRefusesHeader);
 
+// The command line: its description, its options' and argument's, the line an error is told in
+// (what, then how to see the usage), and its errors.
+QString commandLineDescription();
+QString helpOption();
+QString versionOption();
+QString fromVsCodeOption();
+QString forceOption();
+QString fileArgument();
+QString commandLineError(const QString &program, const QString &what);
+QString noSuchOption(const QString &typed);
+QString fromVsCodeNeedsOneFile();
+QString forceNeedsFromVsCode();
+QString onlyOneFile();
+// --from-vscode: the colour file is there already (without --force); the theme was written.
+QString convertedFileExists(const QString &path);
+QString themeConverted(const QString &themeName, const QString &path);
+
 // A failure as the user is told of it: the command it ended, what was not done to which file,
 // and why (the system's reason where there is one).
 QString failure(const Failure &failure);
