@@ -135,4 +135,25 @@ bool needsNoWindow(int argc, const char *const *argv)
     return false;
 }
 
+bool findsNoDisplay(int argc, const char *const *argv)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    return false;
+#else
+    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            break;
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            platform = argv[i + 1];
+    }
+    // "xcb:option" or "xcb;wayland": the first one named is tried first.
+    const QByteArray first = platform.split(';').first().split(':').first();
+    return (first.isEmpty() || first == "xcb") && qgetenv("DISPLAY").isEmpty() &&
+           qgetenv("WAYLAND_DISPLAY").isEmpty();
+#endif
+}
+
 } // namespace CommandLine

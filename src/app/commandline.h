@@ -27,4 +27,9 @@ Request parse(const QStringList &arguments);
 // can be answered without a window, and so without a display.
 bool needsNoWindow(int argc, const char *const *argv);
 
+// Whether Qt would find no display to show the window on: the X platform (Qt's default here)
+// with neither DISPLAY nor WAYLAND_DISPLAY set. Qt then stops before a wrong option could be
+// told of, so the options are read without a window first.
+bool findsNoDisplay(int argc, const char *const *argv);
+
 } // namespace CommandLine

@@ -7,17 +7,21 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <optional>
 
 namespace
 {
 
-// Help, version and a theme's conversion need no window, and so no display.
-int withoutWindow(int argc, char *argv[])
+// Help, version and a theme's conversion need no window, and so no display; nor does a wrong
+// option. Nothing when the command line asks for the window.
+std::optional<int> withoutWindow(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QTranslator qtTexts;
     Startup::installQtTexts(qtTexts); // Qt's own lines of the help in Japanese too
     const CommandLine::Request request = CommandLine::parse(QCoreApplication::arguments());
+    if (request.kind == CommandLine::Request::Kind::Run)
+        return std::nullopt;
     if (request.kind == CommandLine::Request::Kind::FromVsCode) {
         const VsCodeConvert::Outcome outcome =
             VsCodeConvert::run(request.themeFile, request.colorFile, request.force);
@@ -35,8 +39,10 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("pigmara"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PIGMARA_VERSION));
-    if (CommandLine::needsNoWindow(argc, argv))
-        return withoutWindow(argc, argv);
+    if (CommandLine::needsNoWindow(argc, argv) || CommandLine::findsNoDisplay(argc, argv)) {
+        if (const std::optional<int> answered = withoutWindow(argc, argv))
+            return *answered;
+    }
 
     QApplication app(argc, argv); // takes the toolkit's own options off the command line
     const CommandLine::Request request = CommandLine::parse(QCoreApplication::arguments());

@@ -140,6 +140,49 @@ TEST_F(CommandLineTest, OnlyHelpVersionAndAThemesConversionAreAnsweredWithoutADi
     }
 }
 
+TEST_F(CommandLineTest, NoDisplayIsFoundOnXWithoutDisplayOrWaylandDisplay)
+{
+    const char *const names[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
+    QByteArray saved[3];
+    for (int i = 0; i < 3; ++i)
+        saved[i] = qgetenv(names[i]);
+    struct Case {
+        const char *platform, *display, *wayland; // "" unset
+        std::vector<const char *> argv;
+        bool none;
+    };
+    const Case cases[] = {
+        {"", "", "", {"pigmara"}, true},
+        {"xcb", "", "", {"pigmara", "--bogus"}, true},
+        {"xcb:nograb", "", "", {"pigmara"}, true},
+        {"", ":0", "", {"pigmara"}, false},
+        {"", "", "wayland-0", {"pigmara"}, false},
+        {"offscreen", "", "", {"pigmara"}, false},
+        {"wayland;xcb", "", "", {"pigmara"}, false},
+        {"", "", "", {"pigmara", "-platform", "offscreen"}, false},
+        {"offscreen", "", "", {"pigmara", "--platform", "xcb"}, true},
+        {"", "", "", {"pigmara", "--", "-platform", "offscreen"}, true}, // file names
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.platform) + "|" + c.display + "|" + c.wayland + "|" +
+                     c.argv.back());
+        const char *values[] = {c.platform, c.display, c.wayland};
+        for (int i = 0; i < 3; ++i) {
+            if (*values[i])
+                qputenv(names[i], values[i]);
+            else
+                qunsetenv(names[i]);
+        }
+        EXPECT_EQ(CommandLine::findsNoDisplay(int(c.argv.size()), c.argv.data()), c.none);
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (saved[i].isNull())
+            qunsetenv(names[i]);
+        else
+            qputenv(names[i], saved[i]);
+    }
+}
+
 TEST_F(CommandLineTest, FromVsCodeNamesAThemeOneColourFileAndWhetherToWriteOverIt)
 {
     const QString here = QDir::current().absolutePath();
