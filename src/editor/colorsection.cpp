@@ -3,6 +3,10 @@
 #include "editor/editordefaults.h"
 #include "model/editorvalue.h"
 
+#include <array>
+#include <optional>
+#include <utility>
+
 namespace ColorSection
 {
 namespace
@@ -12,9 +16,6 @@ namespace
 constexpr int ListedItems = 10;
 
 const int Caret = ColorItems::numberOfCode(QStringLiteral("CAR"));
-
-// A key the section does not have reads as this; no value read from a line holds a line break.
-const QString Missing = QStringLiteral("\n");
 
 // A text as the message quotes it: a long one only by its start, so that the message box stays
 // readable (a value can be up to 1024 characters long).
@@ -74,20 +75,39 @@ QString itemLine(int n, const QString &how)
     return QStringLiteral("・%1 %2: %3。").arg(ColorItems::name(n), ColorItems::key(n), how);
 }
 
-// The item of a colour key "C[code]", its code matched as the file's keys are (ASCII case
-// ignored); 0 for any other key, and for a code no item has.
-int itemOfKey(const QString &key)
+// "C[" (either case) … "]".
+bool isColorKey(QStringView key)
 {
-    if (key.size() < 3 || !key.startsWith(QLatin1String("C["), Qt::CaseInsensitive) ||
-        !key.endsWith(u']'))
-        return 0;
-    return ColorItems::numberOfCode(key.mid(2, key.size() - 3).toUpper());
+    return key.size() >= 3 && (key[0] == u'C' || key[0] == u'c') && key[1] == u'[' &&
+           key.back() == u']';
 }
 
-bool isColorKey(const QString &key)
+bool isAscii(QStringView text)
 {
-    return key.size() >= 3 && key.startsWith(QLatin1String("C["), Qt::CaseInsensitive) &&
-           key.endsWith(u']');
+    for (QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// The item of a colour key "C[code]", its code matched in upper case; 0 for any other key, and
+// for a code no item has.
+int itemOfKey(QStringView key)
+{
+    if (!isColorKey(key))
+        return 0;
+    const QStringView code = key.sliced(2, key.size() - 3);
+    if (!isAscii(code))
+        return ColorItems::numberOfCode(code.toString().toUpper());
+    if (code.size() != 3)
+        return 0;
+    std::array<char16_t, 3> upper{};
+    for (std::size_t i = 0; i < upper.size(); ++i) {
+        const char16_t c = code[qsizetype(i)].unicode();
+        upper[i] = c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c;
+    }
+    return ColorItems::numberOfCode(QStringView(upper.data(), 3));
 }
 
 QString listOf(const QString &heading, const QString &more, const QStringList &lines)
@@ -105,19 +125,31 @@ QString listOf(const QString &heading, const QString &more, const QStringList &l
 Read read(const IniDocument &document, const QString &section)
 {
     Read result;
+    // Each item's value: the value of the first line of its key, ASCII case ignored, as a read
+    // of the item's key finds it (a key with other characters is never that line).
+    std::array<std::optional<QString>, ColorItems::AllCount> values;
     QList<ColorTable::SourceKey> order;
-    for (const QString &key : document.keys(section)) {
+    order.reserve(ColorItems::AllCount);
+    document.visitEntries(section, u"C[", [&](QStringView key, const QString &value) {
         if (!isColorKey(key))
-            continue;
-        if (const int n = itemOfKey(key))
+            return;
+        if (const int n = itemOfKey(key)) {
             order.append({n, {}, {}});
-        else
-            order.append({0, key, document.read(section, key, QString())});
+            if (isAscii(key))
+                values[std::size_t(n - 1)] = value;
+        } else {
+            order.append({0, key.toString(), {}});
+        }
+    });
+    for (ColorTable::SourceKey &key : order) {
+        // Read by the key as listed, as a copy writes it back.
+        if (key.item == 0)
+            key.value = document.read(section, key.key, QString());
     }
     result.table.setSourceKeys(order);
     for (int n = 1; n <= ColorItems::AllCount; ++n) {
-        const QString value = document.read(section, ColorItems::key(n), Missing);
-        if (value == Missing) {
+        const std::optional<QString> &value = values[std::size_t(n - 1)];
+        if (!value) {
             result.table(n) = EditorDefaults::color(n);
             // Without its own key the caret takes the text colour, as the editor sets it.
             if (n == Caret)
@@ -127,13 +159,13 @@ Read read(const IniDocument &document, const QString &section)
                 result.missing << itemLine(n, QStringLiteral("キーがありません"));
             continue;
         }
-        const EditorValue::Reading reading = EditorValue::read(value);
-        result.table(n) = reading.rec;
+        EditorValue::Reading reading = EditorValue::read(*value);
+        result.table(n) = std::move(reading.rec);
         result.table.setPresent(n, true);
         result.table.setSourceText(n, value);
         if (!reading.readAsWritten())
             result.readOtherwise << itemLine(n,
-                                             howRead(value, reading).join(QStringLiteral("、")));
+                                             howRead(*value, reading).join(QStringLiteral("、")));
     }
     return result;
 }

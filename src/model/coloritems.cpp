@@ -3,6 +3,9 @@
 #include "model/colortext.h"
 #include "model/failure.h"
 
+#include <QStringView>
+
+#include <algorithm>
 #include <array>
 
 namespace ColorItems
@@ -88,6 +91,54 @@ const Item &item(int n)
     return items[std::size_t(n - 1)];
 }
 
+// A code of three ASCII characters as one number, its first character highest; 0 for any other
+// text.
+constexpr quint32 packedCode(char16_t a, char16_t b, char16_t c)
+{
+    return a < 0x80 && b < 0x80 && c < 0x80 && a && b && c ? quint32(a) << 16 | quint32(b) << 8 | c
+                                                           : 0;
+}
+
+struct CodeNumber {
+    quint32 code;
+    int n;
+};
+
+// Every item's packed code with its number, in order of the codes: a lookup makes no text.
+constexpr std::array<CodeNumber, AllCount> sortedCodes()
+{
+    std::array<CodeNumber, AllCount> codes{};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const char *code = items[i].code;
+        codes[i] = {packedCode(char16_t(code[0]), char16_t(code[1]), char16_t(code[2])),
+                    int(i) + 1};
+    }
+    std::sort(codes.begin(), codes.end(),
+              [](const CodeNumber &a, const CodeNumber &b) { return a.code < b.code; });
+    return codes;
+}
+
+constexpr std::array<CodeNumber, AllCount> codeNumbers = sortedCodes();
+
+// Texts asked for on every load, made once.
+struct Texts {
+    std::array<QString, AllCount> keys;
+    std::array<ColorRec, AllCount> defaults;
+};
+
+const Texts &texts()
+{
+    static const Texts made = [] {
+        Texts t;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            t.keys[i] = QLatin1StringView("C[") + QLatin1StringView(items[i].code) + u']';
+            t.defaults[i] = *ColorText::splitValue(QString::fromLatin1(items[i].defaultValue));
+        }
+        return t;
+    }();
+    return made;
+}
+
 bool has(const char *letters, char letter)
 {
     for (const char *c = letters; *c; ++c) {
@@ -133,12 +184,8 @@ QString labelName(int n)
 
 QString key(int n)
 {
-    // Made in one piece: a colour file's load asks for every item.
-    const QLatin1StringView itemCode(item(n).code);
-    QString text;
-    text.reserve(itemCode.size() + 3);
-    text.append(QLatin1StringView("C[")).append(itemCode).append(u']');
-    return text;
+    requireItemNumber(n);
+    return texts().keys[std::size_t(n - 1)];
 }
 
 int editorPosition(int n)
@@ -153,7 +200,8 @@ QString defaultValue(int n)
 
 ColorRec defaultRecord(int n)
 {
-    return *ColorText::splitValue(defaultValue(n));
+    requireItemNumber(n);
+    return texts().defaults[std::size_t(n - 1)];
 }
 
 Ignored ignored(int n)
@@ -168,13 +216,20 @@ Ignored ignored(int n)
     return what;
 }
 
-int numberOfCode(const QString &code)
+int numberOfCode(QStringView code)
 {
-    for (int n = 1; n <= AllCount; ++n) {
-        if (code == QLatin1String(items[std::size_t(n - 1)].code))
-            return n;
-    }
-    return 0;
+    if (code.size() != 3)
+        return 0;
+    const quint32 packed = packedCode(code[0].unicode(), code[1].unicode(), code[2].unicode());
+    const auto at = std::lower_bound(
+        codeNumbers.begin(), codeNumbers.end(), packed,
+        [](const CodeNumber &entry, quint32 value) { return entry.code < value; });
+    return packed != 0 && at != codeNumbers.end() && at->code == packed ? at->n : 0;
+}
+
+int numberOfCode(QLatin1StringView code)
+{
+    return numberOfCode(QStringView(QString(code)));
 }
 
 } // namespace ColorItems

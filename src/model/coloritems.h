@@ -3,6 +3,7 @@
 #include "model/colorrec.h"
 
 #include <QString>
+#include <QStringView>
 
 // Every colour item of the outside editor's 2.x line, 57 of them.
 //
@@ -44,6 +45,7 @@ struct Ignored {
 Ignored ignored(int n);
 
 // The item number of a code, exactly as the editor spells it, or 0 when no item has it.
-int numberOfCode(const QString &code);
+int numberOfCode(QStringView code);
+int numberOfCode(QLatin1StringView code);
 
 } // namespace ColorItems

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <array>
+#include <utility>
 
 namespace ColorText
 {
@@ -25,18 +26,6 @@ int leadingHexNumber(QStringView text)
 }
 
 } // namespace
-
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
-}
 
 QString joinValue(const ColorRec &rec)
 {
@@ -102,13 +91,26 @@ quint32 combine(const DialogParts &parts)
 
 QString colorText(quint32 value)
 {
-    // Written digit by digit: every value read or written passes through here.
-    static constexpr char16_t digits[] = u"0123456789abcdef";
-    QString text(6, Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    for (int i = 5; i >= 0; --i, value >>= 4)
-        out[i] = digits[value & 0xf];
-    return text;
+    value &= 0xffffff;
+    // Every value read or written passes through here, two for each item, and a scheme has
+    // few colours: the text made lately for the same colour is shared.
+    struct Made {
+        quint32 value = 0;
+        QString text;
+    };
+    thread_local std::array<Made, 64> made;
+    Made &slot = made[(value ^ value >> 6 ^ value >> 12 ^ value >> 18) % made.size()];
+    if (slot.text.isNull() || slot.value != value) {
+        // Written digit by digit.
+        static constexpr char16_t digits[] = u"0123456789abcdef";
+        QString text(6, Qt::Uninitialized);
+        char16_t *out = reinterpret_cast<char16_t *>(text.data());
+        quint32 rest = value;
+        for (int i = 5; i >= 0; --i, rest >>= 4)
+            out[i] = digits[rest & 0xf];
+        slot = Made{value, std::move(text)};
+    }
+    return slot.text;
 }
 
 } // namespace ColorText

@@ -39,6 +39,16 @@ quint32 combine(const DialogParts &parts); // red + 256 × green + 65536 × blue
 QString colorText(quint32 value);
 
 // The value of one hexadecimal digit, either case; -1 for any other character.
-int hexDigit(QChar c);
+inline int hexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
 
 } // namespace ColorText

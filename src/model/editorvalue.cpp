@@ -86,7 +86,10 @@ Reading read(const QString &value)
 {
     const QStringView text(value);
     Reading reading;
-    std::array<QString, FieldCount> fields;
+    ColorRec &rec = reading.rec;
+    // The record's texts in file order.
+    const std::array<QString *, FieldCount> fields{&rec.Disp, &rec.Hutoji, &rec.FontColor,
+                                                   &rec.BackColor, &rec.Kasen};
     qsizetype pos = 0;
     int field = 0;
     for (; field < FieldCount; ++field) {
@@ -100,7 +103,7 @@ Reading read(const QString &value)
             qint64 number = 0;
             if (!scanNumber(text, pos, number))
                 break;
-            fields[std::size_t(field)] = flagText(number != 0);
+            *fields[std::size_t(field)] = flagText(number != 0);
             if (number != 0 && number != 1)
                 reading.flagsTakenAsOn.append(
                     {Field(field), text.sliced(start, pos - start).trimmed().toString()});
@@ -108,7 +111,7 @@ Reading read(const QString &value)
             quint32 color = 0;
             if (!scanColor(text, pos, color))
                 break;
-            fields[std::size_t(field)] = ColorText::colorText(color);
+            *fields[std::size_t(field)] = ColorText::colorText(color);
         }
     }
     reading.fieldsRead = field;
@@ -117,9 +120,7 @@ Reading read(const QString &value)
     else
         reading.ignoredTail = text.sliced(pos).toString();
     for (int f = field; f < FieldCount; ++f)
-        fields[std::size_t(f)] = isFlagField(f) ? flagText(false) : ColorText::colorText(0);
-    reading.rec = ColorRec{fields[Disp], fields[Hutoji], fields[Kasen], fields[FontColor],
-                           fields[BackColor]};
+        *fields[std::size_t(f)] = isFlagField(f) ? flagText(false) : ColorText::colorText(0);
     return reading;
 }
 

@@ -440,43 +440,69 @@ struct KeySlot {
     qsizetype keyStart, keyEnd;
 };
 
-// The keys of a section, each name at its first line, by the hash of the folded name (open
+// Keys by the hash of their folded names, each name once, at the first line given (open
 // addressing, at most half full).
+template <int Width> class KeyNames
+{
+public:
+    KeyNames(const IniUnits<Width> &units, size_t size)
+        : m_units(units), m_table(size, KeySlot{0, -1, -1})
+    {
+    }
+
+    // Adds the key unless a key of its name is there already; whether it was added.
+    bool insert(const KeySlot &slot)
+    {
+        if (2 * (m_used + 1) > qsizetype(m_table.size())) {
+            std::vector<KeySlot> old(2 * m_table.size(), KeySlot{0, -1, -1});
+            old.swap(m_table);
+            m_used = 0;
+            for (const KeySlot &kept : old) {
+                if (kept.keyStart >= 0)
+                    place(kept);
+            }
+        }
+        return place(slot);
+    }
+
+    std::vector<KeySlot> take() { return std::move(m_table); }
+
+private:
+    bool place(const KeySlot &slot)
+    {
+        const size_t mask = m_table.size() - 1;
+        size_t at = slot.hash & mask;
+        for (; m_table[at].keyStart >= 0; at = (at + 1) & mask) {
+            const KeySlot &other = m_table[at];
+            if (other.hash == slot.hash &&
+                m_units.equalsFolded(other.keyStart, other.keyEnd,
+                                     m_units.folded(slot.keyStart, slot.keyEnd)))
+                return false; // the first key of a name counts
+        }
+        m_table[at] = slot;
+        ++m_used;
+        return true;
+    }
+
+    const IniUnits<Width> &m_units;
+    std::vector<KeySlot> m_table;
+    qsizetype m_used = 0;
+};
+
+// The keys of a section, each name at its first line, by the hash of the folded name.
 template <int Width>
 std::vector<KeySlot> keyTable(const IniUnits<Width> &units, const IniIndex::Section &section)
 {
     size_t size = 16;
     while (size < 2 * size_t(section.end - section.bodyStart) / 16 && size < 4096)
         size *= 2;
-    std::vector<KeySlot> table(size, KeySlot{0, -1, -1});
-    qsizetype used = 0;
-    auto insert = [&](const KeySlot &slot) {
-        const size_t mask = table.size() - 1;
-        size_t at = slot.hash & mask;
-        for (; table[at].keyStart >= 0; at = (at + 1) & mask) {
-            const KeySlot &other = table[at];
-            if (other.hash == slot.hash &&
-                units.equalsFolded(other.keyStart, other.keyEnd,
-                                   units.folded(slot.keyStart, slot.keyEnd)))
-                return; // the first key of a name counts
-        }
-        table[at] = slot;
-        ++used;
-    };
+    KeyNames<Width> names(units, size);
     forEachEntry(units, section, [&](const EntryLine &entry) {
-        if (2 * (used + 1) > qsizetype(table.size())) {
-            std::vector<KeySlot> old(2 * table.size(), KeySlot{0, -1, -1});
-            old.swap(table);
-            used = 0;
-            for (const KeySlot &slot : old) {
-                if (slot.keyStart >= 0)
-                    insert(slot);
-            }
-        }
-        insert({units.foldedHash(entry.keyStart, entry.keyEnd), entry.keyStart, entry.keyEnd});
+        names.insert(
+            {units.foldedHash(entry.keyStart, entry.keyEnd), entry.keyStart, entry.keyEnd});
         return false;
     });
-    return table;
+    return names.take();
 }
 
 // The slot of the first key with the hash for which matches(slot) holds, or nullptr.
@@ -638,48 +664,85 @@ bool IniDocument::hasSection(const QString &section) const
     return name && index().find(*name) != nullptr;
 }
 
-QStringList IniDocument::keys(const QString &section) const
+template <typename Visit>
+void IniDocument::forEachKey(const QString &section, QStringView keyStart, Visit visit) const
 {
-    // As a read finds the section; its keys are listed once, for the reads that follow too.
+    // As a read finds the section, and kept for the reads that follow.
     const IniIndex::Section *found = nullptr;
     if (m_keys && m_index && section == m_keys->text) {
         found = m_keys->section;
     } else {
         const auto name = foldedName(m_encoding, trimSpaces(section));
         found = name ? index().find(*name) : nullptr;
+        if (found)
+            m_keys = std::make_shared<const SectionKeys>(SectionKeys{section, found, false, {}});
     }
     if (!found)
-        return {};
-    return TextEncodingRules::withUnitWidth(m_encoding, [&](auto width) {
+        return;
+    TextEncodingRules::withUnitWidth(m_encoding, [&](auto width) {
+        using Units = IniUnits<width>;
         const auto units = unitsOf<width>(m_bytes, m_encoding);
-        if (!m_keys || m_keys->section != found || !m_keys->built)
-            m_keys = std::make_shared<const SectionKeys>(
-                SectionKeys{section, found, true, keyTable(units, *found)});
         const qsizetype offset = TextEncodingRules::markSize(m_encoding);
-        QStringList keys;
+        // Only the names that start so are hashed: each is listed at its first line.
+        KeyNames<width> names(units, 128);
         forEachEntry(units, *found, [&](const EntryLine &entry) {
-            if (entry.keyEnd == entry.keyStart)
+            if (entry.keyEnd == entry.keyStart || entry.keyEnd - entry.keyStart < keyStart.size())
                 return false;
-            // Listed at the first line of its name: the line the table keeps for it.
-            std::optional<QByteArray> folded;
-            const KeySlot *first =
-                findKey(m_keys->byHash, units.foldedHash(entry.keyStart, entry.keyEnd),
-                        [&](const KeySlot &k) {
-                            if (k.keyStart == entry.keyStart)
-                                return true;
-                            if (!folded)
-                                folded = units.folded(entry.keyStart, entry.keyEnd);
-                            return units.equalsFolded(k.keyStart, k.keyEnd, *folded);
-                        });
-            if (first && first->keyStart == entry.keyStart)
-                keys << TextEncodingRules::decode(
-                    m_encoding,
-                    QByteArrayView(m_bytes).sliced(offset + entry.keyStart * width,
-                                                   (entry.keyEnd - entry.keyStart) * width));
+            for (qsizetype i = 0; i < keyStart.size(); ++i) {
+                if (Units::foldAscii(units.at(entry.keyStart + i)) !=
+                    Units::foldAscii(keyStart[i].unicode()))
+                    return false;
+            }
+            if (names.insert({units.foldedHash(entry.keyStart, entry.keyEnd), entry.keyStart,
+                              entry.keyEnd})) {
+                const QByteArrayView key = QByteArrayView(m_bytes).sliced(
+                    offset + entry.keyStart * width, (entry.keyEnd - entry.keyStart) * width);
+                visit(key, [&] { return valueOf(m_bytes, m_encoding, units, entry); });
+            }
             return false;
         });
-        return keys;
     });
+}
+
+QStringList IniDocument::keys(const QString &section) const
+{
+    QStringList keys;
+    forEachKey(section, {}, [&](QByteArrayView key, const auto &) {
+        keys << TextEncodingRules::decode(m_encoding, key);
+    });
+    return keys;
+}
+
+void IniDocument::visitEntries(
+    const QString &section, QStringView keyStart,
+    const std::function<void(QStringView key, const QString &value)> &visit) const
+{
+    // An ASCII key, as almost every one is, is its bytes widened into one text used again.
+    const int width = TextEncodingRules::unitSize(m_encoding);
+    QString ascii;
+    forEachKey(section, keyStart, [&](QByteArrayView key, const auto &value) {
+        const qsizetype length = key.size() / width;
+        ascii.resize(length);
+        QChar *to = ascii.data();
+        for (qsizetype i = 0; i < length; ++i) {
+            const uchar low = uchar(key[i * width]);
+            if (low >= 0x80 || (width == 2 && key[i * width + 1] != 0)) {
+                visit(TextEncodingRules::decode(m_encoding, key), value());
+                return;
+            }
+            to[i] = QLatin1Char(char(low));
+        }
+        visit(ascii, value());
+    });
+}
+
+QList<IniEntry> IniDocument::entries(const QString &section, QStringView keyStart) const
+{
+    QList<IniEntry> entries;
+    visitEntries(section, keyStart, [&](QStringView key, const QString &value) {
+        entries.append({key.toString(), value});
+    });
+    return entries;
 }
 
 void IniDocument::write(const QString &section, const QList<IniEntry> &entries)

@@ -6,7 +6,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -42,6 +44,14 @@ public:
     // The keys of the section's key lines in file order, trimmed, each name once (where read
     // finds it); empty when the section is missing.
     QStringList keys(const QString &section) const;
+    // The same keys, each with the value of its line as a read gives it, in one pass over the
+    // section; only those that start with keyStart (ASCII, case ignored) when it is given.
+    QList<IniEntry> entries(const QString &section, QStringView keyStart = {}) const;
+    // Calls visit(key, value) for each of those entries in turn, the key's text valid only
+    // during the call: the keys are not copied.
+    void
+    visitEntries(const QString &section, QStringView keyStart,
+                 const std::function<void(QStringView key, const QString &value)> &visit) const;
 
     // Sets every key=value of entries in section, in one pass over the file: an existing key's
     // value is replaced in place, a new key goes after the last key line of its section, a new
@@ -58,6 +68,10 @@ public:
 private:
     struct SectionKeys;
     const IniIndex &index() const;
+    // Calls visit(key bytes, value()) for each key keys() lists that starts with keyStart;
+    // value() decodes its value.
+    template <typename Visit>
+    void forEachKey(const QString &section, QStringView keyStart, Visit visit) const;
 
     QByteArray m_bytes;
     TextEncoding m_encoding = TextEncoding::Cp932;

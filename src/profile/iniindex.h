@@ -78,8 +78,10 @@ private:
         Section &back() { return (*this)[m_size - 1]; }
         void push_back(const Section &section)
         {
+            // Left unset until used: a file of a few sections touches only the start of its
+            // first block.
             if (m_size % Block == 0)
-                m_blocks.push_back(std::make_unique<Section[]>(Block));
+                m_blocks.push_back(std::make_unique_for_overwrite<Section[]>(Block));
             m_blocks.back()[m_size % Block] = section;
             ++m_size;
         }

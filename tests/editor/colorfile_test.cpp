@@ -91,6 +91,41 @@ TEST_F(ColorFileTest, LoadsKeysInAnyOrderFromTheirOwnSectionAsTheEditorReadsThem
     EXPECT_FALSE(opened.importRefusesHeader);
 }
 
+// An item's line is found as the editor's reads find its key, C[code] with ASCII case ignored,
+// at the first line of that name; a key with any other character is never an item's line.
+TEST_F(ColorFileTest, FindsEachItemsLineByItsKeyInAnySpellingTheReadsAccept)
+{
+    const struct {
+        const char *what;
+        QByteArray bom;
+    } encodings[] = {{"code page 932", ""}, {"UTF-8", "\xEF\xBB\xBF"}};
+    for (const auto &e : encodings) {
+        SCOPED_TRACE(e.what);
+        const QString file = path("spelling.col");
+        writeBytes(file, e.bom + "[SakuraColor]\r\n"
+                                 "c[txt]=1,0,111111,ffffff,0\r\n"
+                                 "C[TXT]=1,0,222222,ffffff,0\r\n"
+                                 "  C[Rul] = 1,1,333333,ffffff,0\r\n"
+                                 ";C[LNO]=1,0,444444,ffffff,0\r\n"
+                                 "C[MOD=1,0,555555,ffffff,0\r\n"
+                                 "C[]=x\r\n"
+                                 "C[zzz]=7,7\r\n"
+                                 "C[\xEF\xBD\x94"
+                                 "AB]=1,0,666666,ffffff,0\r\n"
+                                 "[Other]\r\nC[UND]=1,0,777777,ffffff,0\r\n");
+        const ColorTable table = ColorFile::load(file);
+        EXPECT_EQ(table.sourceText(1), s("1,0,111111,ffffff,0")); // the first of its name
+        EXPECT_EQ(table(2), rec("1", "1", "0", "333333", "ffffff"));
+        for (int n : {3, 4, 5, 6})
+            EXPECT_FALSE(table.isPresent(n)) << n;
+        const QList<ColorTable::SourceKey> expected{
+            {1, {}, {}}, {2, {}, {}}, {0, s("C[]"), s("x")}, {0, s("C[zzz]"), s("7,7")}};
+        EXPECT_EQ(table.sourceKeys().mid(0, 4), expected);
+        ASSERT_EQ(table.sourceKeys().size(), 5); // and the full-width one, a code of no item
+        EXPECT_EQ(table.sourceKeys()[4].item, 0);
+    }
+}
+
 // Every value means something to the editor: the file opens, and what the editor reads
 // other than it is written is said item by item.
 TEST_F(ColorFileTest, ReadsEachValueAsTheEditorDoesAndSaysHowWhereItDiffers)

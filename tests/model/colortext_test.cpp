@@ -102,4 +102,11 @@ TEST(ColorTextOfValue, LowerCaseSixDigits)
     EXPECT_EQ(colorText(combine(dialogParts(s("0a0b0c")))), s("0a0b0c"));
     EXPECT_EQ(colorText(combine(dialogParts(s("FFFBF0")))), s("fffbf0")); // a cancel normalises
     EXPECT_EQ(colorText(combine(dialogParts(s("ff")))), s("ff00ff"));
+    // Texts made for colours read before are shared; every colour still gets its own digits.
+    for (quint32 value = 0; value < 0x1000000; value += 0x10203) {
+        const QString expected = s("%1").arg(value, 6, 16, QChar(u'0'));
+        ASSERT_EQ(colorText(value), expected);
+        ASSERT_EQ(colorText(value ^ 0x40), s("%1").arg(value ^ 0x40, 6, 16, QChar(u'0')));
+        ASSERT_EQ(colorText(value), expected);
+    }
 }

@@ -200,6 +200,18 @@ TEST(DifferentialReads, AgreeWithTheLineByLineRules)
         const IniDocument document = IniDocument::fromBytes(file);
         const PlainReader reference(file, encoding);
         for (const QString &section : sections) {
+            // A section's listing agrees with the reads: each ASCII key has the value a read
+            // of it gives.
+            for (const auto &[key, value] : IniDocument::fromBytes(file).entries(section)) {
+                bool ascii = true;
+                for (QChar c : key)
+                    ascii = ascii && c.unicode() < 0x80;
+                if (ascii) {
+                    ASSERT_EQ(value, reference.read(section, key).value_or(missing))
+                        << round << " [" << section.toStdString() << "] " << key.toStdString()
+                        << ": " << file.toHex().constData();
+                }
+            }
             for (const QString &key : keys) {
                 const QString expected = reference.read(section, key).value_or(missing);
                 const QString value = document.read(section, key, missing);

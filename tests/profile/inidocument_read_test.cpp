@@ -186,7 +186,31 @@ TEST(ReadRules, KeysListEachNameOnceAndReadsAgreeAfterwards)
         EXPECT_EQ(document.read(s("S"), s(""), QString()), s("e"));
         EXPECT_EQ(document.keys(s("S")), (QStringList{s("k"), s("色"), s("j")})); // again
         EXPECT_EQ(document.keys(s("none")), QStringList());
+        // With their values, in one pass, all or those that start so.
+        const QList<IniEntry> all{{s("k"), s("1")}, {s("色"), s("3")}, {s("j"), s("4")}};
+        EXPECT_EQ(IniDocument::fromBytes(c.file).entries(s("S")), all);
+        EXPECT_EQ(document.entries(s("S"), u"K"), (QList<IniEntry>{{s("k"), s("1")}}));
+        EXPECT_EQ(document.entries(s("none")), QList<IniEntry>());
     }
+}
+
+// Only the keys that start so are listed, each at the first line of its name; the values as
+// reads give them.
+TEST(ReadRules, EntriesThatStartSoComeWithTheirValuesAsReadsGiveThem)
+{
+    const QByteArray file = "[S]\r\nC[TXT]= \"a,b\" \r\nszName=x\r\nc[txt]=2\r\n\tc[Rul]\t=3\r\n"
+                            ";C[X]=4\r\nC=5\r\nC[=6\r\nC[\x90\x46]=7\r\nCC[=8\r\n";
+    const auto document = IniDocument::fromBytes(file);
+    const QList<IniEntry> expected{
+        {s("C[TXT]"), s("a,b")}, {s("c[Rul]"), s("3")}, {s("C["), s("6")}, {s("C[色]"), s("7")}};
+    EXPECT_EQ(document.entries(s("S"), u"c["), expected);
+    QList<IniEntry> visited;
+    document.visitEntries(s("s"), u"C[", [&](QStringView key, const QString &value) {
+        visited.append({key.toString(), value});
+    });
+    EXPECT_EQ(visited, expected);
+    for (const auto &[key, value] : expected)
+        EXPECT_EQ(document.read(s("S"), key, QString()), value);
 }
 
 // The read buffer holds 1024 bytes of the file's own encoding; a character is never cut.
