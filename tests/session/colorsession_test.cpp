@@ -3,6 +3,7 @@
 #include "editor/editorfileerror.h"
 #include "model/coloritems.h"
 #include "model/failure.h"
+#include "profile/writefault.h"
 #include "session/colorsession.h"
 #include "testfiles.h"
 #include "testtext.h"
@@ -11,6 +12,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
 
 using namespace TestFiles;
 
@@ -200,6 +204,56 @@ TEST_F(ColorSessionTest, AFailedWriteLeavesSourceBaselineAndEditsAsTheyWere)
     EXPECT_EQ(session.source(), ColorSource::colorFile(path("b.col")));
     EXPECT_FALSE(session.hasUnwrittenEdits());
     EXPECT_EQ(readBytes(file), colorFile()); // the first file as it was
+}
+
+// Each write says which command it ended, as data the window words: the write back into the
+// file the colours came from as well as a write of the whole colours.
+TEST_F(ColorSessionTest, AFailedWriteNamesItsCommandTheFileAndTheSystemsReason)
+{
+    const QString file = open("a.col");
+    const QString ini = path("sakura.ini");
+    writeBytes(ini, settingsFile());
+    session.takeSettings(ini, ColorSession::readTypeNames(ini));
+    session.store(2, rec("0", "0", "0", "123456", "abcdef"), ColorSession::Store::AddsAbsentItem);
+    using Command = Failure::Command;
+    const struct {
+        const char *what;
+        std::function<void()> write;
+        Command command;
+        QString path;
+    } cases[] = {
+        {"overwrite", [&] { session.overwrite(); }, Command::OverwriteColorFile, file},
+        {"save as the same file", [&] { session.saveAs(file); }, Command::SaveColorFile, file},
+        {"save as another", [&] { session.saveAs(path("b.col")); }, Command::SaveColorFile,
+         path("b.col")},
+        {"a type", [&] { session.writeType(1); }, Command::WriteSettings, ini},
+        {"every type", [&] { session.writeAllTypes(); }, Command::WriteSettings, ini},
+        {"the type of the colours",
+         [&] {
+             setWriteFault({});
+             session.take(session.readType(1));
+             session.store(3, rec("0", "1", "0", "111111", "222222"),
+                           ColorSession::Store::AddsAbsentItem);
+             setWriteFault([](WriteStep step) { return step == WriteStep::Commit ? EIO : 0; });
+             session.writeType(1);
+         },
+         Command::WriteSettings, ini},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        setWriteFault([](WriteStep step) { return step == WriteStep::Commit ? EIO : 0; });
+        try {
+            c.write();
+            ADD_FAILURE() << "written";
+        } catch (const Failure &e) {
+            EXPECT_EQ(e.command(), c.command) << e.what();
+            EXPECT_EQ(e.step(), Failure::Step::Write) << e.what();
+            EXPECT_EQ(e.path(), c.path) << e.what();
+            EXPECT_EQ(e.reason().errorNumber, EIO) << e.what();
+        }
+        EXPECT_TRUE(session.hasUnwrittenEdits());
+    }
+    setWriteFault({});
 }
 
 TEST_F(ColorSessionTest, ATypesColoursComeFromAndGoBackIntoTheSettingsFile)
