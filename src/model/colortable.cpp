@@ -1,5 +1,6 @@
 #include "model/colortable.h"
 
+#include "model/colortext.h"
 #include "model/editorvalue.h"
 
 #include <algorithm>
@@ -65,7 +66,12 @@ bool ColorTable::isEdited(int n) const
 
 QString ColorTable::valueText(int n) const
 {
-    return isEdited(n) ? EditorValue::text((*this)(n)) : *sourceText(n);
+    // As isEdited, with the editor's form made once for both.
+    const std::optional<QString> &source = sourceText(n);
+    const ColorRec form = EditorValue::editorForm((*this)(n));
+    if (source && EditorValue::read(*source).rec == form)
+        return *source;
+    return ColorText::joinValue(form);
 }
 
 void ColorTable::markWritten()

@@ -15,6 +15,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -97,16 +98,17 @@ QString folderOf(const QString &target)
 }
 
 // Removes what killed writes of this file left: the temporary files nobody holds a lock on.
-void removeLeftovers(const QString &target)
+void removeLeftovers(const QString &target, const QByteArray &stem)
 {
-    const QByteArray stem = temporaryStem(target);
     const QByteArray folder = encodeName(folderOf(target));
     DIR *listing = ::opendir(folder.constData());
     if (!listing)
         return;
     while (const struct dirent *entry = ::readdir(listing)) {
+        if (std::strncmp(entry->d_name, stem.constData(), size_t(stem.size())) != 0)
+            continue; // most names, looked at without a copy
         const QByteArray name(entry->d_name);
-        if (!name.startsWith(stem) || !name.endsWith(".tmp"))
+        if (!name.endsWith(".tmp"))
             continue;
         const QByteArray leftover = folder + name;
         const Descriptor fd(
@@ -123,10 +125,11 @@ void removeLeftovers(const QString &target)
 }
 
 // A new temporary name of this write's own, made exclusively.
-Descriptor createTemporary(const QString &target, mode_t mode, QString &name)
+Descriptor createTemporary(const QString &target, const QByteArray &stem, mode_t mode,
+                           QString &name)
 {
     for (int tries = 0;; ++tries) {
-        name = folderOf(target) + PosixFile::decodeName(temporaryStem(target)) + u'-' +
+        name = folderOf(target) + PosixFile::decodeName(stem) + u'-' +
                QString::number(QRandomGenerator::system()->generate64() & 0xffffffffffull, 16) +
                QStringLiteral(".tmp");
         Descriptor fd = PosixFile::open(name, O_WRONLY | O_CREAT | O_EXCL, mode);
@@ -240,7 +243,8 @@ bool folderForbids(int errorNumber)
 class Temporary
 {
 public:
-    Temporary(const QString &target, mode_t mode) : m_fd(createTemporary(target, mode, m_name))
+    Temporary(const QString &target, const QByteArray &stem, mode_t mode)
+        : m_fd(createTemporary(target, stem, mode, m_name))
     {
         if (m_fd.isOpen())
             ::flock(m_fd.get(), LOCK_EX | LOCK_NB); // where there are no locks, none is needed
@@ -315,15 +319,15 @@ Swap exchange(const char *from, const char *to, const Current &current)
 #endif
 }
 
-Outcome replaceByRename(const QString &path, const QString &target, const Current &current,
-                        const QByteArray &bytes)
+Outcome replaceByRename(const QString &path, const QString &target, const QByteArray &stem,
+                        const Current &current, const QByteArray &bytes)
 {
     if (const int fault = injectedWriteFault(WriteStep::CreateTemporary)) {
         if (current.bytes && folderForbids(fault))
             return Outcome::InPlace;
         FileMessages::throwWriteFailure(path, fault, {});
     }
-    Temporary temporary(target, current.bytes ? 0600 : 0666);
+    Temporary temporary(target, stem, current.bytes ? 0600 : 0666);
     if (!temporary.isOpen()) {
         const int errorNumber = errno;
         if (current.bytes && folderForbids(errorNumber))
@@ -442,10 +446,11 @@ void replaceFile(const QString &path, const ReplaceEdit &edit)
     // them.
     if (InPlaceWrite::recover(target))
         PutBackNotice::record(path);
+    const QByteArray stem = temporaryStem(target);
     // Only while no writer of ours can be in the folder: another one's exchange puts the file it
     // took out under its own temporary name, unlocked, until it puts it back or removes it.
     if (lock.held())
-        removeLeftovers(target);
+        removeLeftovers(target, stem);
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         const Current current = readCurrent(path, target);
         const QByteArray bytes = edit(current.bytes ? &*current.bytes : nullptr);
@@ -456,7 +461,7 @@ void replaceFile(const QString &path, const ReplaceEdit &edit)
         // A rename would split a file from its other hard links.
         Outcome outcome = current.bytes && current.status.st_nlink > 1
                               ? Outcome::InPlace
-                              : replaceByRename(path, target, current, bytes);
+                              : replaceByRename(path, target, stem, current, bytes);
         if (outcome == Outcome::InPlace)
             outcome = replaceInPlace(path, target, current, bytes);
         if (outcome == Outcome::Done)

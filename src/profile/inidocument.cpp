@@ -40,7 +40,9 @@ QString trimTrailingSpaces(const QString &text)
 // A line break would start a line of its own; a NUL ends the text for most readers of the file.
 bool hasLineBreak(const QString &text)
 {
-    return text.contains(u'\r') || text.contains(u'\n') || text.contains(QChar(u'\0'));
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.unicode() <= u'\r' && (c == u'\r' || c == u'\n' || c == u'\0');
+    });
 }
 
 bool hasOuterTabs(const QString &text)
@@ -93,13 +95,14 @@ std::optional<QByteArray> foldedName(TextEncoding encoding, const QString &name)
     // ASCII, as most names are, is the same in every encoding: folded directly.
     const int width = TextEncodingRules::unitSize(encoding);
     QByteArray ascii(name.size() * width, '\0');
+    char *out = ascii.data();
     for (qsizetype i = 0; i < name.size(); ++i) {
         const char16_t c = name.at(i).unicode();
         if (c >= 0x80) {
             ascii.clear();
             break;
         }
-        ascii[i * width] = char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+        out[i * width] = char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
     }
     if (!ascii.isEmpty() || name.isEmpty())
         return ascii;
@@ -357,7 +360,15 @@ QByteArray withSections(const QByteArray &bytes, TextEncoding encoding, const In
     };
 
     QList<Edit> edits;
+    qsizetype editsAtMost = 1;
+    for (const PlannedSection &planned : sections)
+        editsAtMost += planned.entries.size() + 1;
+    edits.reserve(editsAtMost);
     QByteArray appended; // the sections the file lacks
+    // One list of entries given to many sections (a write into every type) is looked up
+    // through one table.
+    std::optional<EntryLookup<Width>> lookup;
+    const PlannedEntry *lookupOf = nullptr;
     for (const PlannedSection &planned : sections) {
         const QList<PlannedEntry> &entries = planned.entries;
         const IniIndex::Section *section = index.find(planned.folded);
@@ -367,13 +378,16 @@ QByteArray withSections(const QByteArray &bytes, TextEncoding encoding, const In
                 appended += entry.key + equals + entry.value + lineEnd;
             continue;
         }
-        const EntryLookup<Width> lookup(entries);
+        if (entries.constData() != lookupOf) {
+            lookup.emplace(entries);
+            lookupOf = entries.constData();
+        }
         std::vector<bool> placed(size_t(entries.size()), false);
         qsizetype pending = entries.size();
         qsizetype insertAt = section->bodyStart; // a section with no key: right after its header
         forEachEntry(units, *section, [&](const EntryLine &line) {
             insertAt = line.next;
-            const qsizetype found = lookup.find(units, line.keyStart, line.keyEnd);
+            const qsizetype found = lookup->find(units, line.keyStart, line.keyEnd);
             if (found < 0 || placed[size_t(found)])
                 return false; // the first key of a name is the one that counts
             placed[size_t(found)] = true;
@@ -756,13 +770,8 @@ void IniDocument::write(const QList<IniSectionEntries> &sections)
     if (TextEncodingRules::unitSize(m_encoding) == 2 &&
         (m_bytes.size() - TextEncodingRules::markSize(m_encoding)) % 2 != 0)
         refuse(Code::BadUtf16);
-    // The same keys and values go into many sections at once: each text is converted once.
-    QHash<QString, QByteArray> encoded;
     auto encode = [&](const QString &text, Code what, const QString &name) {
-        auto it = encoded.constFind(text);
-        if (it == encoded.cend())
-            it = encoded.insert(text, encodeOrRefuse(m_encoding, text, what, name));
-        return *it;
+        return encodeOrRefuse(m_encoding, text, what, name);
     };
 
     QList<PlannedSection> planned;

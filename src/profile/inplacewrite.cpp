@@ -41,10 +41,10 @@ std::optional<Identity> identityOf(int fd)
 }
 
 // One kept copy per file, named after its device and inode.
-QString journalPath(const Identity &file, const char *suffix)
+QString journalPath(const QString &folder, const Identity &file, const char *suffix)
 {
-    return InPlaceWrite::unfinishedWritesFolder() + QStringLiteral("/") +
-           QString::fromLatin1(file.text().replace(' ', '-')) + QString::fromLatin1(suffix);
+    return folder + QStringLiteral("/") + QString::fromLatin1(file.text().replace(' ', '-')) +
+           QString::fromLatin1(suffix);
 }
 
 struct Journal {
@@ -138,8 +138,8 @@ void keepJournal(const QString &path, const Identity &file, const QByteArray &ol
     } else if (errno != EEXIST) {
         cannotMake(errno);
     }
-    const QString temporary = journalPath(file, ".new");
-    const QString journal = journalPath(file, ".copy");
+    const QString temporary = journalPath(folder, file, ".new");
+    const QString journal = journalPath(folder, file, ".copy");
     {
         const PosixFile::Descriptor fd =
             PosixFile::open(temporary, O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -183,7 +183,7 @@ void write(const QString &path, int fd, const QByteArray &old, const QByteArray 
     if (!file)
         FileMessages::throwWriteFailure(path, errno, {});
     keepJournal(path, *file, old, bytes);
-    const QString journal = journalPath(*file, ".copy");
+    const QString journal = journalPath(unfinishedWritesFolder(), *file, ".copy");
     int errorNumber = injectedWriteFault(WriteStep::WriteInPlace);
     if (errorNumber == 0) {
         errno = 0;
@@ -207,22 +207,23 @@ void write(const QString &path, int fd, const QByteArray &old, const QByteArray 
 bool hasKeptCopy(const QString &path)
 {
     struct stat status;
-    return !unfinishedWritesFolder().isEmpty() &&
-           ::stat(PosixFile::encodeName(path).constData(), &status) == 0 &&
-           QFile::exists(journalPath({status.st_dev, status.st_ino}, ".copy"));
+    const QString folder = unfinishedWritesFolder();
+    return !folder.isEmpty() && ::stat(PosixFile::encodeName(path).constData(), &status) == 0 &&
+           QFile::exists(journalPath(folder, {status.st_dev, status.st_ino}, ".copy"));
 }
 
 bool recover(const QString &path)
 {
-    if (unfinishedWritesFolder().isEmpty())
+    const QString folder = unfinishedWritesFolder();
+    if (folder.isEmpty())
         return false;
     struct stat status;
     if (::stat(PosixFile::encodeName(path).constData(), &status) != 0)
         return false; // no file: nothing of it was written in place
     const Identity file{status.st_dev, status.st_ino};
     // A copy that was still being written: the file was not touched yet.
-    ::unlink(PosixFile::encodeName(journalPath(file, ".new")).constData());
-    const QString journal = journalPath(file, ".copy");
+    ::unlink(PosixFile::encodeName(journalPath(folder, file, ".new")).constData());
+    const QString journal = journalPath(folder, file, ".copy");
     const PosixFile::Descriptor copy = PosixFile::open(journal, O_RDONLY);
     if (!copy.isOpen())
         return false;
