@@ -1,6 +1,8 @@
 // Start-up: the time from process start to the first paint of the window, and the peak memory,
-// of the program's start-up against two bare Qt programs with one Japanese label (in the default
-// font; in the window's face), run in turn under the offscreen platform.
+// of the program's start-up against bare Qt programs: one Japanese label in the default font, the
+// same in the window's face, and plain labels of every text the window shows at its start (what
+// drawing the window's own glyphs costs without its controls), run in turn under the offscreen
+// platform.
 #include "benchreport.h"
 
 #include <QCoreApplication>
@@ -95,12 +97,14 @@ int main(int argc, char *argv[])
     const auto program = [&](const char *name) {
         return dir.filePath(QLatin1String(name)).toLocal8Bit();
     };
-    // The window, the bare label in the default font, the bare label in the window's face.
-    const std::vector<QByteArray> programs{program("bench_startup_window"),
-                                           program("bench_startup_bare"),
-                                           program("bench_startup_bare_face")};
+    // The window, the bare label in the default font, the bare label in the window's face, the
+    // bare labels of the window's texts.
+    const std::vector<QByteArray> programs{
+        program("bench_startup_window"), program("bench_startup_bare"),
+        program("bench_startup_bare_face"), program("bench_startup_bare_text")};
     std::vector<Pair> pairs{Pair(QStringLiteral("bare Qt label")),
-                            Pair(QStringLiteral("bare label in its face"))};
+                            Pair(QStringLiteral("bare label in its face")),
+                            Pair(QStringLiteral("bare labels of its text"))};
 
     constexpr int Warmup = 3;
     constexpr int Rounds = 41;
@@ -132,8 +136,9 @@ int main(int argc, char *argv[])
             pairs[f].floorPeak.push_back(floor.peakKib);
         }
     }
-    // The verdict goes by the ratio within each round; the first floor has the target, the second
-    // (no default family, no fallback font) is shown beside it.
+    // The verdict goes by the ratio within each round; the first floor has the target, the others
+    // (no default family, no fallback font; the window's own text without its controls) are
+    // shown beside it.
     const double t = median(oursTime), m = median(oursPeak);
     for (size_t f = 0; f < pairs.size(); ++f) {
         const Pair &pair = pairs[f];
