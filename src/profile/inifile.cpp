@@ -7,9 +7,9 @@
 #include "profile/profileerror.h"
 #include "profile/textencoding.h"
 
-#include <QFile>
-
 #include <cerrno>
+#include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -36,10 +36,7 @@ QByteArray loadBytes(const QString &path)
         fail(ProfileError::Kind::ReadFailed, FailureReason::of(Code::NotRegularFile));
     errno = 0;
     PosixFile::Descriptor fd = PosixFile::open(path, O_RDONLY | O_NONBLOCK);
-    QFile file;
-    // Unbuffered: the bytes go straight into a buffer of the file's own size.
-    if (!fd.isOpen() || !file.open(fd.get(), QIODevice::ReadOnly | QIODevice::Unbuffered,
-                                   QFileDevice::AutoCloseHandle)) {
+    if (!fd.isOpen()) {
         const int errorNumber = errno;
         // Only a file that is not there counts as missing; a folder we may not look into
         // is a failure like any other.
@@ -54,36 +51,19 @@ QByteArray loadBytes(const QString &path)
             fail(ProfileError::Kind::MissingFile,
                  FailureReason::of(folderThere ? Code::FileNotFound : Code::FolderNotFound));
         }
-        fail(ProfileError::Kind::ReadFailed,
-             FailureReason::system(errorNumber, file.errorString()));
+        fail(ProfileError::Kind::ReadFailed, FailureReason::system(errorNumber));
     }
-    fd.release(); // the file closes it
-    if (file.size() > MaxProfileFileSize)
-        fail(ProfileError::Kind::ReadFailed, FileMessages::tooLarge());
+    // Straight into a buffer of the file's own size; a file that grew since, or tells no size
+    // (as some of the system's own do), goes on in pieces, never far past the limit.
     errno = 0;
-    QByteArray bytes(file.size(), Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < bytes.size()) {
-        const qint64 n = file.read(bytes.data() + got, bytes.size() - got);
-        if (n <= 0)
-            break;
-        got += n;
+    std::optional<QByteArray> read = PosixFile::readAll(fd.get(), MaxProfileFileSize);
+    if (!read) {
+        const int errorNumber = errno;
+        fail(ProfileError::Kind::ReadFailed,
+             FailureReason::system(errorNumber,
+                                   QString::fromLocal8Bit(std::strerror(errorNumber))));
     }
-    bytes.truncate(got); // a file that shrank since its size was taken
-    // A file that grew since, or tells no size (as some of the system's own do): the rest in
-    // pieces, never past the limit. One byte tells whether there is more.
-    char more = 0;
-    if (file.error() == QFileDevice::NoError && file.read(&more, 1) == 1) {
-        bytes += more;
-        while (file.error() == QFileDevice::NoError && bytes.size() <= MaxProfileFileSize) {
-            const QByteArray piece = file.read(1 << 20);
-            if (piece.isEmpty())
-                break;
-            bytes += piece;
-        }
-    }
-    if (file.error() != QFileDevice::NoError)
-        fail(ProfileError::Kind::ReadFailed, FailureReason::system(errno, file.errorString()));
+    QByteArray bytes = std::move(*read);
     if (bytes.size() > MaxProfileFileSize)
         fail(ProfileError::Kind::ReadFailed, FileMessages::tooLarge());
     if (const std::optional<FailureReason> why = TextEncodingRules::unsupportedEncoding(bytes))
