@@ -29,9 +29,14 @@ int leadingHexNumber(QStringView text)
 
 QString joinValue(const ColorRec &rec)
 {
+    // Into one buffer of the value's size: a write into every type makes thousands.
     const QChar comma(u',');
-    return rec.Disp + comma + rec.Hutoji + comma + rec.FontColor + comma + rec.BackColor + comma +
-           rec.Kasen;
+    QString value;
+    value.reserve(rec.Disp.size() + rec.Hutoji.size() + rec.FontColor.size() +
+                  rec.BackColor.size() + rec.Kasen.size() + 4);
+    value.append(rec.Disp).append(comma).append(rec.Hutoji).append(comma).append(rec.FontColor);
+    value.append(comma).append(rec.BackColor).append(comma).append(rec.Kasen);
+    return value;
 }
 
 std::optional<ColorRec> splitValue(const QString &value)

@@ -173,6 +173,8 @@ public:
     bool timedOut() const { return m_timedOut; }
     // Whether no other writer of ours is in the folder now.
     bool held() const { return m_held; }
+    // The folder, open (-1 when it could not be opened).
+    int folder() const { return m_fd.get(); }
 
 private:
     Descriptor m_fd;
@@ -207,7 +209,8 @@ Current readCurrent(const QString &path, const QString &target)
         fail(path, Code::NotRegularFile);
     if (current.status.st_size > MaxProfileFileSize)
         fail(path, FileMessages::tooLarge());
-    current.bytes = PosixFile::readAll(current.fd.get(), MaxProfileFileSize);
+    current.bytes =
+        PosixFile::readAll(current.fd.get(), MaxProfileFileSize, current.status.st_size);
     if (!current.bytes)
         FileMessages::throwWriteFailure(path, errno, {});
     if (current.bytes->size() > MaxProfileFileSize)
@@ -319,8 +322,8 @@ Swap exchange(const char *from, const char *to, const Current &current)
 #endif
 }
 
-Outcome replaceByRename(const QString &path, const QString &target, const QByteArray &stem,
-                        const Current &current, const QByteArray &bytes)
+Outcome replaceByRename(const QString &path, const QString &target, const FolderLock &lock,
+                        const QByteArray &stem, const Current &current, const QByteArray &bytes)
 {
     if (const int fault = injectedWriteFault(WriteStep::CreateTemporary)) {
         if (current.bytes && folderForbids(fault))
@@ -387,7 +390,10 @@ Outcome replaceByRename(const QString &path, const QString &target, const QByteA
         }
     }
     temporary.keep();
-    PosixFile::syncFolder(folderOf(target));
+    if (lock.folder() >= 0)
+        ::fsync(lock.folder()); // the folder the lock holds open: synced without opening it again
+    else
+        PosixFile::syncFolder(folderOf(target));
     return Outcome::Done;
 }
 
@@ -461,7 +467,7 @@ void replaceFile(const QString &path, const ReplaceEdit &edit)
         // A rename would split a file from its other hard links.
         Outcome outcome = current.bytes && current.status.st_nlink > 1
                               ? Outcome::InPlace
-                              : replaceByRename(path, target, stem, current, bytes);
+                              : replaceByRename(path, target, lock, stem, current, bytes);
         if (outcome == Outcome::InPlace)
             outcome = replaceInPlace(path, target, current, bytes);
         if (outcome == Outcome::Done)

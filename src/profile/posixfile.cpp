@@ -164,12 +164,14 @@ Descriptor open(const QString &path, int flags, mode_t mode)
     return Descriptor(fd);
 }
 
-std::optional<QByteArray> readAll(int fd, qint64 maxSize)
+std::optional<QByteArray> readAll(int fd, qint64 maxSize, qint64 size)
 {
     // Straight into a buffer of the file's size and one byte more, which tells whether it grew;
     // a file that grew or tells no size goes on in pieces.
-    struct stat status;
-    const qint64 size = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) ? status.st_size : 0;
+    if (size < 0) {
+        struct stat status;
+        size = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) ? status.st_size : 0;
+    }
     QByteArray bytes(std::min(size, maxSize) + 1, Qt::Uninitialized);
     qint64 offset = 0;
     for (;;) {

@@ -48,8 +48,9 @@ QString nameOnDisk(const QString &path);
 bool exists(const QString &path);
 Descriptor open(const QString &path, int flags, mode_t mode = 0);
 
-// The whole file from its start, never more than maxSize + 1 bytes.
-std::optional<QByteArray> readAll(int fd, qint64 maxSize);
+// The whole file from its start, never more than maxSize + 1 bytes. size: the file's size as the
+// caller has just looked at it (-1: looked at here).
+std::optional<QByteArray> readAll(int fd, qint64 maxSize, qint64 size = -1);
 // Whether the whole file holds exactly bytes (nothing with errno set when it cannot be read),
 // compared piece by piece as it is read, without a second buffer of the file's size.
 std::optional<bool> holds(int fd, const QByteArray &bytes);
