@@ -87,7 +87,7 @@ Opened open(const QString &path)
     // A file with none of the items is not one of the editor's colour files.
     if (!read.table.hasAnyItem()) {
         FailureReason reason = FailureReason::of(FailureReason::Code::ItemsDamaged);
-        reason.lines = read.missing;
+        reason.items = read.missing;
         throw EditorFileError(Failure::Step::Read, path, reason, Failure::Command::OpenColorFile);
     }
     return Opened{std::move(read.table), std::move(read.readOtherwise), importRefuses(document)};

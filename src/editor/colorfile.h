@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/colorsection.h"
 #include "model/colortable.h"
 
 #include <QString>
@@ -13,8 +14,8 @@ inline const QString Section = QStringLiteral("SakuraColor");
 
 struct Opened {
     ColorTable table;
-    // One line per item the editor reads other than it is written (see ColorSection::Read).
-    QStringList readOtherwise;
+    // The items the editor reads other than they are written, in item order.
+    QList<ColorSection::ReadOtherwise> readOtherwise;
     // Whether the editor's import refuses the file for its first line: its 2.x line takes a
     // file only when that line, decoded as it decodes it (UTF-8 after a byte-order mark, else
     // code page 932), is ";" or "//" followed by exactly " テキストエディタ色設定 Ver3".

@@ -12,68 +12,7 @@ namespace ColorSection
 namespace
 {
 
-// How many items a list names before it only counts the rest.
-constexpr int ListedItems = 10;
-
 const int Caret = ColorItems::numberOfCode(QStringLiteral("CAR"));
-
-// A text as the message quotes it: a long one only by its start, so that the message box stays
-// readable (a value can be up to 1024 characters long).
-QString quoted(const QString &text)
-{
-    constexpr qsizetype QuotedLength = 24;
-    return text.size() <= QuotedLength ? text : text.left(QuotedLength) + QStringLiteral("…");
-}
-
-QString fieldName(int field)
-{
-    switch (field) {
-    case EditorValue::Disp:
-        return QStringLiteral("色分け/表示");
-    case EditorValue::Hutoji:
-        return QStringLiteral("太字");
-    case EditorValue::FontColor:
-        return QStringLiteral("文字色");
-    case EditorValue::BackColor:
-        return QStringLiteral("背景色");
-    default:
-        return QStringLiteral("下線");
-    }
-}
-
-// How the editor reads a value other than it is written, one phrase per difference.
-QStringList howRead(const QString &value, const EditorValue::Reading &reading)
-{
-    QStringList phrases;
-    if (reading.fieldsRead < EditorValue::FieldCount) {
-        QStringList rest;
-        for (int f = reading.fieldsRead; f < EditorValue::FieldCount; ++f)
-            rest << fieldName(f);
-        const QString zeros = reading.fieldsRead == 0 ? QStringLiteral("すべて")
-                                                      : rest.join(QStringLiteral("・")) + u'を';
-        if (value.trimmed().isEmpty())
-            phrases << QStringLiteral("値が空なので、すべて 0 として読みます");
-        else if (reading.unreadable.isEmpty())
-            phrases << QStringLiteral("値が%1つしかないので、%2 0 として読みます")
-                           .arg(reading.fieldsRead)
-                           .arg(zeros);
-        else
-            phrases << QStringLiteral("「%1」を読めないので、%2 0 として読みます")
-                           .arg(quoted(reading.unreadable), zeros);
-    }
-    if (!reading.ignoredTail.isEmpty())
-        phrases << QStringLiteral("5つ目の値のあとの「%1」は読みません")
-                       .arg(quoted(reading.ignoredTail.trimmed()));
-    for (const auto &[field, text] : reading.flagsTakenAsOn)
-        phrases
-            << QStringLiteral("%1「%2」をオンとして読みます").arg(fieldName(field), quoted(text));
-    return phrases;
-}
-
-QString itemLine(int n, const QString &how)
-{
-    return QStringLiteral("・%1 %2: %3。").arg(ColorItems::name(n), ColorItems::key(n), how);
-}
 
 // "C[" (either case) … "]".
 bool isColorKey(QStringView key)
@@ -108,16 +47,6 @@ int itemOfKey(QStringView key)
         upper[i] = c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c;
     }
     return ColorItems::numberOfCode(QStringView(upper.data(), 3));
-}
-
-QString listOf(const QString &heading, const QString &more, const QStringList &lines)
-{
-    QString list = heading;
-    for (const QString &line : lines.mid(0, ListedItems))
-        list += u'\n' + line;
-    if (lines.size() > ListedItems)
-        list += u'\n' + more.arg(lines.size() - ListedItems);
-    return list;
 }
 
 } // namespace
@@ -156,31 +85,20 @@ Read read(const IniDocument &document, const QString &section)
                 result.table(n).FontColor = result.table(1).FontColor;
             result.table.setPresent(n, false);
             if (!ColorItems::isLater(n))
-                result.missing << itemLine(n, QStringLiteral("キーがありません"));
+                result.missing.append(n);
             continue;
         }
         EditorValue::Reading reading = EditorValue::read(*value);
-        result.table(n) = std::move(reading.rec);
         result.table.setPresent(n, true);
         result.table.setSourceText(n, value);
-        if (!reading.readAsWritten())
-            result.readOtherwise << itemLine(n,
-                                             howRead(*value, reading).join(QStringLiteral("、")));
+        if (reading.readAsWritten()) {
+            result.table(n) = std::move(reading.rec);
+        } else {
+            result.table(n) = reading.rec;
+            result.readOtherwise.append({n, *value, std::move(reading)});
+        }
     }
     return result;
-}
-
-QString damagedList(const QStringList &lines)
-{
-    return listOf(QStringLiteral("次の項目が壊れています。"),
-                  QStringLiteral("ほかに%1項目が壊れています。"), lines);
-}
-
-QString readOtherwiseList(const QStringList &lines)
-{
-    return listOf(QStringLiteral("次の項目は、サクラエディタが読むとおりに、"
-                                 "書かれているのとは違う値として読みました。"),
-                  QStringLiteral("ほかに%1項目あります。"), lines);
 }
 
 } // namespace ColorSection

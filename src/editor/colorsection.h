@@ -1,16 +1,27 @@
 #pragma once
 
 #include "model/colortable.h"
+#include "model/editorvalue.h"
 #include "profile/inidocument.h"
 
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 // The colour keys of one section, read as the editor reads them: section SakuraColor of a
 // colour file, or a type's section Types(n) of sakura.ini. Either may lack items; the editor
 // then keeps what the item had (its default, in sakura.ini).
 namespace ColorSection
 {
+
+// An item the editor reads other than it is written (text after the fifth field, fields it
+// cannot read or that are missing, flags other than 0 or 1): its value as written and what the
+// editor takes from it.
+struct ReadOtherwise {
+    int item = 0;
+    QString value;
+    EditorValue::Reading reading;
+    friend bool operator==(const ReadOtherwise &, const ReadOtherwise &) = default;
+};
 
 struct Read {
     // Present items hold what the editor reads from their values (EditorValue::read) and
@@ -19,21 +30,11 @@ struct Read {
     // it then). The section's colour keys in its order, those of codes no item
     // has among them (with their values).
     ColorTable table;
-    // One line "・name key: how。" per item the editor reads other than it is written (text
-    // after the fifth field, fields it cannot read or that are missing, flags other than 0
-    // or 1), saying how it reads it.
-    QStringList readOtherwise;
-    // One line "・name key: キーがありません。" per absent item of the first list.
-    QStringList missing;
+    QList<ReadOtherwise> readOtherwise; // in item order
+    QList<int> missing;                 // the absent items of the first list, in item order
 };
 
 // Never fails: every value means something to the editor.
 Read read(const IniDocument &document, const QString &section);
-
-// The part of a refusal that lists the items lacking: a heading, the first ten lines, then how
-// many more there are.
-QString damagedList(const QStringList &lines);
-// The part of a message that lists the items read other than written, in the same form.
-QString readOtherwiseList(const QStringList &lines);
 
 } // namespace ColorSection

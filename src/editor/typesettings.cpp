@@ -101,7 +101,7 @@ ColorSection::Read openColors(const QString &path, int t)
     // A type without any of the items has no colours of its own to show.
     if (!read.table.hasAnyItem()) {
         FailureReason reason = FailureReason::of(FailureReason::Code::ItemsDamaged);
-        reason.lines = read.missing;
+        reason.items = read.missing;
         reason.number = t;
         reason.name = document.read(section(t), QStringLiteral("szTypeName"), QString());
         throw EditorFileError(Failure::Step::Read, path, reason, Failure::Command::LoadTypeColors);

@@ -35,6 +35,7 @@ struct Reading {
     {
         return fieldsRead == FieldCount && ignoredTail.isEmpty() && flagsTakenAsOn.isEmpty();
     }
+    friend bool operator==(const Reading &, const Reading &) = default;
 };
 Reading read(const QString &value);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -39,8 +40,8 @@ struct FailureReason {
         NotPutBack,   // the write failed (errorNumber) and so did putting the old bytes back
         StoppedWriteNotPutBack, // errorNumber; place: the kept copy
         StoppedWriteChanged,    // the file changed after the stopped write; place: the copy
-        // A colour file or type without any of the items: lines lists those lacking; a type
-        // has its number and name.
+        // A colour file or type without any of the items: items lists those lacking (their
+        // numbers); a type has its number and name.
         ItemsDamaged,
         // A VS Code colour theme.
         NotJson,              // line, jsonError (QJsonParseError::ParseError)
@@ -63,7 +64,7 @@ struct FailureReason {
     QString name;
     QString place;
     QString encoding;
-    QStringList lines;
+    QList<int> items;
     qint64 number = 0;
     qint64 limit = 0;
     int line = 0;

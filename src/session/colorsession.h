@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/colorsection.h"
 #include "model/colortable.h"
 #include "session/changedwrite.h"
 #include "session/colorsource.h"
@@ -16,8 +17,8 @@
 struct LoadedColors {
     ColorTable table;
     ColorSource source;
-    // One line per item the editor reads other than it is written (ColorSection::Read).
-    QStringList readOtherwise;
+    // The items the editor reads other than they are written (ColorSection::Read).
+    QList<ColorSection::ReadOtherwise> readOtherwise;
     // A colour file whose first line the editor's import refuses (ColorFile::Opened).
     bool importRefusesHeader = false;
 };

@@ -2,6 +2,7 @@
 
 #include "editor/colorsection.h"
 #include "model/coloritems.h"
+#include "model/editorvalue.h"
 
 #include <QDir>
 #include <QJsonParseError>
@@ -579,15 +580,114 @@ QString typeLacksItems(int t, const QString &name, int count, int absent)
                           "ない項目は、設定内容を変えて反映すると加わります。");
 }
 
-QString loadNotes(const QString &absent, const QStringList &readOtherwise,
+namespace
+{
+
+// How many items a list names before it only counts the rest.
+constexpr int ListedItems = 10;
+
+// A text as the message quotes it: a long one only by its start, so that the message box stays
+// readable (a value can be up to 1024 characters long).
+QString quoted(const QString &text)
+{
+    constexpr qsizetype QuotedLength = 24;
+    return text.size() <= QuotedLength ? text : text.left(QuotedLength) + QStringLiteral("…");
+}
+
+QString fieldName(int field)
+{
+    switch (field) {
+    case EditorValue::Disp:
+        return QStringLiteral("色分け/表示");
+    case EditorValue::Hutoji:
+        return QStringLiteral("太字");
+    case EditorValue::FontColor:
+        return QStringLiteral("文字色");
+    case EditorValue::BackColor:
+        return QStringLiteral("背景色");
+    default:
+        return QStringLiteral("下線");
+    }
+}
+
+// How the editor reads a value other than it is written, one phrase per difference.
+QStringList howRead(const QString &value, const EditorValue::Reading &reading)
+{
+    QStringList phrases;
+    if (reading.fieldsRead < EditorValue::FieldCount) {
+        QStringList rest;
+        for (int f = reading.fieldsRead; f < EditorValue::FieldCount; ++f)
+            rest << fieldName(f);
+        const QString zeros = reading.fieldsRead == 0 ? QStringLiteral("すべて")
+                                                      : rest.join(QStringLiteral("・")) + u'を';
+        if (value.trimmed().isEmpty())
+            phrases << QStringLiteral("値が空なので、すべて 0 として読みます");
+        else if (reading.unreadable.isEmpty())
+            phrases << QStringLiteral("値が%1つしかないので、%2 0 として読みます")
+                           .arg(reading.fieldsRead)
+                           .arg(zeros);
+        else
+            phrases << QStringLiteral("「%1」を読めないので、%2 0 として読みます")
+                           .arg(quoted(reading.unreadable), zeros);
+    }
+    if (!reading.ignoredTail.isEmpty())
+        phrases << QStringLiteral("5つ目の値のあとの「%1」は読みません")
+                       .arg(quoted(reading.ignoredTail.trimmed()));
+    for (const auto &[field, text] : reading.flagsTakenAsOn)
+        phrases
+            << QStringLiteral("%1「%2」をオンとして読みます").arg(fieldName(field), quoted(text));
+    return phrases;
+}
+
+QString itemLine(int n, const QString &how)
+{
+    return QStringLiteral("・%1 %2: %3。").arg(ColorItems::name(n), ColorItems::key(n), how);
+}
+
+QString listOf(const QString &heading, const QString &more, const QStringList &lines)
+{
+    QString list = heading;
+    for (const QString &line : lines.mid(0, ListedItems))
+        list += u'\n' + line;
+    if (lines.size() > ListedItems)
+        list += u'\n' + more.arg(lines.size() - ListedItems);
+    return list;
+}
+
+} // namespace
+
+QString readOtherwiseLine(const ColorSection::ReadOtherwise &note)
+{
+    return itemLine(note.item, howRead(note.value, note.reading).join(QStringLiteral("、")));
+}
+
+QString readOtherwiseList(const QList<ColorSection::ReadOtherwise> &notes)
+{
+    QStringList lines;
+    for (const ColorSection::ReadOtherwise &note : notes)
+        lines << readOtherwiseLine(note);
+    return listOf(QStringLiteral("次の項目は、サクラエディタが読むとおりに、"
+                                 "書かれているのとは違う値として読みました。"),
+                  QStringLiteral("ほかに%1項目あります。"), lines);
+}
+
+QString damagedList(const QList<int> &items)
+{
+    QStringList lines;
+    for (int n : items)
+        lines << itemLine(n, QStringLiteral("キーがありません"));
+    return listOf(QStringLiteral("次の項目が壊れています。"),
+                  QStringLiteral("ほかに%1項目が壊れています。"), lines);
+}
+
+QString loadNotes(const QString &absent, const QList<ColorSection::ReadOtherwise> &readOtherwise,
                   bool importRefusesHeader)
 {
     QStringList parts;
     if (!absent.isEmpty())
         parts << absent;
     if (!readOtherwise.isEmpty())
-        parts << ColorSection::readOtherwiseList(readOtherwise)
-                         .replace(u'\n', QStringLiteral("\r\n")) +
+        parts << readOtherwiseList(readOtherwise).replace(u'\n', QStringLiteral("\r\n")) +
                      QStringLiteral("\r\n変えていない項目は、書き込みでも書かれているとおりに"
                                     "残ります。");
     if (importRefusesHeader)
@@ -839,7 +939,7 @@ QString failureReason(const FailureReason &reason)
         return QStringLiteral("前回の書き込みが途中で止まった後に、ファイルが変更されています") +
                copyKeptAt(reason.place);
     case Code::ItemsDamaged:
-        return ColorSection::damagedList(reason.lines);
+        return damagedList(reason.items);
     case Code::NotJson:
         return QStringLiteral("%1 行目: %2")
             .arg(QString::number(reason.line), jsonReason(reason.jsonError));

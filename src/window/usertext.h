@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/colorsection.h"
 #include "model/failure.h"
 #include "session/colorsession.h"
 
@@ -143,8 +144,14 @@ QString colorFileLacksItems(int count, int absent);
 QString typeLacksItems(int t, const QString &name, int count, int absent);
 // The one information box after a load: what the colours lack (absent, "" when nothing), the
 // items the editor reads other than written (ColorSection's list), a header its import refuses.
-QString loadNotes(const QString &absent, const QStringList &readOtherwise,
+QString loadNotes(const QString &absent, const QList<ColorSection::ReadOtherwise> &readOtherwise,
                   bool importRefusesHeader);
+// "・name key: how。" for an item the editor reads other than it is written, saying how it reads
+// it; and the list of such items: a heading, the first ten lines, then how many more there are.
+QString readOtherwiseLine(const ColorSection::ReadOtherwise &note);
+QString readOtherwiseList(const QList<ColorSection::ReadOtherwise> &notes);
+// The part of a refusal that lists the items lacking, in the same form.
+QString damagedList(const QList<int> &items);
 
 // The command line: its description, its options' and argument's, the line an error is told in
 // (what, then how to see the usage), and its errors.

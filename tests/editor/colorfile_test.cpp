@@ -3,6 +3,7 @@
 #include "editor/editorfileerror.h"
 #include "editor/typesettings.h"
 #include "model/colortext.h"
+#include "model/editorvalue.h"
 #include "realfixtures.h"
 #include "testfiles.h"
 #include "testtext.h"
@@ -126,29 +127,24 @@ TEST_F(ColorFileTest, FindsEachItemsLineByItsKeyInAnySpellingTheReadsAccept)
     }
 }
 
-// Every value means something to the editor: the file opens, and what the editor reads
-// other than it is written is said item by item.
+// Every value means something to the editor: the file opens, and each item the editor reads
+// other than it is written comes with its value and what the editor takes from it (the window
+// words them: see the tests of the reading notes).
 TEST_F(ColorFileTest, ReadsEachValueAsTheEditorDoesAndSaysHowWhereItDiffers)
 {
     const struct {
         const char *line;
         ColorRec loaded;
-        const char16_t *how; // u"" when the value is read as written
+        bool readOtherwise; // false when the value is read as written
     } cases[] = {
-        {"C[CMT]=1, 0, 000000, ffffff, 0", rec("1", "0", "0", "000000", "ffffff"), u""},
-        {"C[CMT]=0,1,\t0080FF,  f0fbff,01", rec("0", "1", "1", "0080ff", "f0fbff"), u""},
-        {"C[CMT]=", rec("0", "0", "0", "000000", "000000"),
-         u"値が空なので、すべて 0 として読みます"},
-        {"C[CMT]=1,0,008000,f0fbff", rec("1", "0", "0", "008000", "f0fbff"),
-         u"値が4つしかないので、下線を 0 として読みます"},
-        {"C[CMT]=1,0,00800g,f0fbff,1", rec("1", "0", "0", "000800", "000000"),
-         u"「g,f0fbff,1」を読めないので、背景色・下線を 0 として読みます"},
-        {"C[CMT]=x", rec("0", "0", "0", "000000", "000000"),
-         u"「x」を読めないので、すべて 0 として読みます"},
-        {"C[CMT]=1,0,008000,f0fbff,0  ;comment", rec("1", "0", "0", "008000", "f0fbff"),
-         u"5つ目の値のあとの「;comment」は読みません"},
-        {"C[CMT]=2,0,008000,f0fbff,0,x", rec("1", "0", "0", "008000", "f0fbff"),
-         u"5つ目の値のあとの「,x」は読みません、色分け/表示「2」をオンとして読みます"},
+        {"C[CMT]=1, 0, 000000, ffffff, 0", rec("1", "0", "0", "000000", "ffffff"), false},
+        {"C[CMT]=0,1,\t0080FF,  f0fbff,01", rec("0", "1", "1", "0080ff", "f0fbff"), false},
+        {"C[CMT]=", rec("0", "0", "0", "000000", "000000"), true},
+        {"C[CMT]=1,0,008000,f0fbff", rec("1", "0", "0", "008000", "f0fbff"), true},
+        {"C[CMT]=1,0,00800g,f0fbff,1", rec("1", "0", "0", "000800", "000000"), true},
+        {"C[CMT]=x", rec("0", "0", "0", "000000", "000000"), true},
+        {"C[CMT]=1,0,008000,f0fbff,0  ;comment", rec("1", "0", "0", "008000", "f0fbff"), true},
+        {"C[CMT]=2,0,008000,f0fbff,0,x", rec("1", "0", "0", "008000", "f0fbff"), true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.line);
@@ -156,11 +152,11 @@ TEST_F(ColorFileTest, ReadsEachValueAsTheEditorDoesAndSaysHowWhereItDiffers)
         const QByteArray before = readBytes(file);
         const ColorFile::Opened opened = ColorFile::open(file);
         EXPECT_EQ(opened.table(17), c.loaded);
-        const QString how = QString::fromUtf16(c.how);
-        EXPECT_EQ(opened.readOtherwise,
-                  how.isEmpty()
-                      ? QStringList()
-                      : QStringList{QStringLiteral("・コメント C[CMT]: ") + how + u'。'});
+        const QString value = QString::fromLatin1(c.line).mid(7).trimmed();
+        using Notes = QList<ColorSection::ReadOtherwise>;
+        const Notes expected =
+            c.readOtherwise ? Notes{{17, value, EditorValue::read(value)}} : Notes();
+        EXPECT_EQ(opened.readOtherwise, expected);
         // Unedited, the value stays exactly as written.
         ColorFile::overwrite(file, opened.table);
         EXPECT_EQ(readBytes(file), before);
@@ -193,22 +189,6 @@ TEST_F(ColorFileTest, ACommentCodePage932CannotHoldStaysInItsOwnFile)
         EXPECT_EQ(e.path(), copy) << e.what();
     }
     EXPECT_FALSE(QFileInfo::exists(copy));
-}
-
-TEST_F(ColorFileTest, TheListOfItemsReadOtherwiseNamesTenThenCountsTheRest)
-{
-    QByteArray bytes = "[SakuraColor]\r\n";
-    for (int n = 1; n <= 12; ++n)
-        bytes += ColorItems::key(n).toLatin1() + "=\r\n";
-    const QString file = path("twelve.col");
-    writeBytes(file, bytes);
-    const ColorFile::Opened opened = ColorFile::open(file);
-    ASSERT_EQ(opened.readOtherwise.size(), 12);
-    const QString list = ColorSection::readOtherwiseList(opened.readOtherwise);
-    EXPECT_EQ(list.count(u'・'), 10);
-    EXPECT_TRUE(list.contains(QStringLiteral("・改行記号 C[EOL]"))); // item 10
-    EXPECT_FALSE(list.contains(QStringLiteral("C[RAP]")));           // item 11: counted only
-    EXPECT_TRUE(list.endsWith(QStringLiteral("ほかに2項目あります。"))) << list.toStdString();
 }
 
 // The editor's 2.x import takes a file only after ";" or "//" and exactly this text.
@@ -284,9 +264,10 @@ TEST_F(ColorFileTest, AFileWithNoneOfTheItemsIsRefusedListingTheFirstListAsMissi
         EXPECT_EQ(failure->code(), FailureReason::Code::ItemsDamaged);
         EXPECT_EQ(failure->path(), file);
         // The 35 items of the first list, each lacking.
-        const QStringList &lacking = failure->reason().lines;
-        ASSERT_EQ(lacking.size(), 35);
-        EXPECT_EQ(lacking.first(), QStringLiteral("・テキスト C[TXT]: キーがありません。"));
+        QList<int> firstList;
+        for (int n = 1; n <= ColorItems::Count; ++n)
+            firstList.append(n);
+        EXPECT_EQ(failure->reason().items, firstList);
         EXPECT_EQ(readBytes(file), QByteArray(bytes));
     }
     const QString file = path("caret.col");

@@ -399,16 +399,17 @@ TEST(TypeSettings, ReadsATypesColoursAsAColourFilesAre)
         EXPECT_EQ(e.path(), file);
         EXPECT_EQ(e.reason().number, 7);
         EXPECT_EQ(e.reason().name, QString()); // it has no name
-        EXPECT_EQ(e.reason().lines.size(), ColorItems::Count);
+        EXPECT_EQ(e.reason().items.size(), ColorItems::Count);
     }
 
     QByteArray damaged = before;
     damaged.replace("C[CMT]=1,0,008000,f0fbff,0", "C[CMT]=1,0,0080zz,f0fbff,0");
     writeBytes(file, damaged);
     const ColorSection::Read read = TypeSettings::openColors(file, 3);
-    EXPECT_EQ(read.readOtherwise,
-              QStringList{QStringLiteral("・コメント C[CMT]: 「zz,f0fbff,0」を読めないので、"
-                                         "背景色・下線を 0 として読みます。")});
+    ASSERT_EQ(read.readOtherwise.size(), 1);
+    EXPECT_EQ(read.readOtherwise[0].item, 17);
+    EXPECT_EQ(read.readOtherwise[0].value, QStringLiteral("1,0,0080zz,f0fbff,0"));
+    EXPECT_EQ(read.readOtherwise[0].reading.unreadable, QStringLiteral("zz,f0fbff,0"));
     EXPECT_EQ(ColorText::joinValue(read.table(17)), QStringLiteral("1,0,000080,000000,0"));
     EXPECT_EQ(readBytes(file), damaged);
 

@@ -3,7 +3,6 @@
 // a crash, and none is read whole when it is far larger than any file of the outside editor.
 
 #include "editor/colorfile.h"
-#include "editor/colorsection.h"
 #include "editor/editorfileerror.h"
 #include "editor/typesettings.h"
 #include "model/coloritems.h"
@@ -170,20 +169,6 @@ INSTANTIATE_TEST_SUITE_P(
                 [] { return utf16WithoutMark(colourFile() + "[Types(0)]\r\nszTypeName=x\r\n"); },
                 false, FailureReason::Code::Utf16WithoutMark, "", false},
         BadFile{"random binary", [] { return randomBytes(1 << 16); }, false, Damaged, ""}));
-
-// However long the damaged texts, the message quotes only their starts: a message box shows it.
-TEST(BadInput, LongDamagedValuesGiveAShortMessage)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(s("long.col"));
-    QByteArray bytes = colourFile();
-    bytes.replace(",ffffff,0\r\n", ",ffffff,0" + QByteArray(2000, 'x') + "\r\n");
-    ASSERT_TRUE(writeBytes(path, bytes));
-    const QString list = ColorSection::readOtherwiseList(ColorFile::open(path).readOtherwise);
-    EXPECT_TRUE(list.contains(s("C[TXT]"))) << list.toStdString();
-    EXPECT_LT(list.size(), 2000) << list.toStdString();
-}
 
 TEST(BadInput, ALongTypeNameIsCutTo1024Bytes)
 {
