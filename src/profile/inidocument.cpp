@@ -115,6 +115,27 @@ std::optional<QByteArray> foldedName(TextEncoding encoding, const QString &name)
     });
 }
 
+// ASCII text as code units of a file of that unit width, its letters lowered when folded;
+// nothing when the text is not ASCII.
+std::optional<QByteArray> asciiText(const QString &text, int width, bool folded)
+{
+    const QChar *in = text.constData();
+    const qsizetype size = text.size();
+    char16_t any = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        any |= in[i].unicode();
+    if (any >= 0x80)
+        return std::nullopt;
+    QByteArray units =
+        width == 1 ? QByteArray(size, Qt::Uninitialized) : QByteArray(size * 2, '\0');
+    char *out = units.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = in[i].unicode();
+        out[i * width] = char(folded && c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    }
+    return units;
+}
+
 template <int Width> IniUnits<Width> unitsOf(const QByteArray &bytes, TextEncoding encoding)
 {
     return IniUnits<Width>::over(bytes, TextEncodingRules::markSize(encoding),
@@ -297,12 +318,12 @@ private:
 };
 
 struct Edit {
-    qsizetype at;     // byte offset
-    qsizetype remove; // bytes replaced
-    QByteArray insert;
+    qsizetype at;          // byte offset
+    qsizetype remove;      // bytes replaced
+    QByteArrayView insert; // held by the write's plan
 };
 
-QByteArray applyEdits(const QByteArray &bytes, QList<Edit> &edits)
+QByteArray applyEdits(const QByteArray &bytes, std::vector<Edit> &edits)
 {
     const auto before = [](const Edit &a, const Edit &b) { return a.at < b.at; };
     // Sections asked for in file order give their edits in order already.
@@ -359,12 +380,13 @@ QByteArray withSections(const QByteArray &bytes, TextEncoding encoding, const In
         endsLine = true;
     };
 
-    QList<Edit> edits;
+    std::vector<Edit> edits;
     qsizetype editsAtMost = 1;
     for (const PlannedSection &planned : sections)
         editsAtMost += planned.entries.size() + 1;
-    edits.reserve(editsAtMost);
-    QByteArray appended; // the sections the file lacks
+    edits.reserve(size_t(editsAtMost));
+    std::vector<QByteArray> kept; // the lines added to sections, which the edits point into
+    QByteArray appended;          // the sections the file lacks
     // One list of entries given to many sections (a write into every type) is looked up
     // through one table.
     std::optional<EntryLookup<Width>> lookup;
@@ -396,8 +418,9 @@ QByteArray withSections(const QByteArray &bytes, TextEncoding encoding, const In
             const PlannedEntry &entry = entries.at(found);
             const qsizetype at = byteAt(line.equals + 1);
             const qsizetype remove = byteAt(line.contentEnd) - at;
-            if (QByteArrayView(bytes).sliced(at, remove) != entry.value)
-                edits.append(Edit{at, remove, entry.value});
+            if (remove != entry.value.size() ||
+                std::memcmp(bytes.constData() + at, entry.value.constData(), size_t(remove)) != 0)
+                edits.push_back(Edit{at, remove, entry.value});
             return pending == 0; // all placed: no later line matters
         });
         // New lines that end in a lone CR would join a following line that starts with LF into
@@ -415,13 +438,14 @@ QByteArray withSections(const QByteArray &bytes, TextEncoding encoding, const In
             continue;
         if (insertAt == units.size)
             addAtEnd(added);
-        edits.append(Edit{byteAt(insertAt), 0, added});
+        edits.push_back(Edit{byteAt(insertAt), 0, added});
+        kept.push_back(std::move(added)); // its bytes stay where the edit points
     }
     if (!appended.isEmpty()) {
         addAtEnd(appended);
-        edits.append(Edit{byteAt(units.size), 0, appended}); // last of the edits at the end
+        edits.push_back(Edit{byteAt(units.size), 0, appended}); // last of the edits at the end
     }
-    if (edits.isEmpty())
+    if (edits.empty())
         return bytes;
     return applyEdits(bytes, edits);
 }
@@ -770,7 +794,10 @@ void IniDocument::write(const QList<IniSectionEntries> &sections)
     if (TextEncodingRules::unitSize(m_encoding) == 2 &&
         (m_bytes.size() - TextEncodingRules::markSize(m_encoding)) % 2 != 0)
         refuse(Code::BadUtf16);
+    const int width = TextEncodingRules::unitSize(m_encoding);
     auto encode = [&](const QString &text, Code what, const QString &name) {
+        if (std::optional<QByteArray> ascii = asciiText(text, width, false))
+            return *std::move(ascii); // ASCII, as almost every name and value is
         return encodeOrRefuse(m_encoding, text, what, name);
     };
 
@@ -804,9 +831,21 @@ void IniDocument::write(const QList<IniSectionEntries> &sections)
             continue;
         }
         const bool fresh = plannedEntries.isEmpty();
-        QHash<QByteArray, qsizetype> byName;
+        // The entries by their folded keys (open addressing, index + 1 in a slot), for a key
+        // given twice.
+        size_t slotCount = 16;
+        while (slotCount < size_t(plannedEntries.size() + entries.size()) * 2)
+            slotCount *= 2;
+        std::vector<qsizetype> byName(slotCount, 0);
+        auto slotOf = [&](const QByteArray &folded) -> qsizetype & {
+            size_t at = qHash(folded) & (slotCount - 1);
+            while (byName[at] != 0 && plannedEntries.at(byName[at] - 1).folded != folded)
+                at = (at + 1) & (slotCount - 1);
+            return byName[at];
+        };
         for (qsizetype i = 0; i < plannedEntries.size(); ++i)
-            byName.insert(plannedEntries.at(i).folded, i);
+            slotOf(plannedEntries.at(i).folded) = i + 1;
+        plannedEntries.reserve(plannedEntries.size() + entries.size());
         for (const auto &[rawKey, value] : entries) {
             const QString key = trimSpaces(rawKey);
             if (hasLineBreak(key))
@@ -819,14 +858,15 @@ void IniDocument::write(const QList<IniSectionEntries> &sections)
             PlannedEntry entry;
             entry.key = encode(key, Code::KeyNameNotEncodable, key);
             entry.value = encode(value, Code::ValueNotEncodable, key);
-            entry.folded = *foldedName(m_encoding, key);
+            std::optional<QByteArray> folded = asciiText(key, width, true);
+            entry.folded = folded ? *std::move(folded) : *foldedName(m_encoding, key);
             // The same key twice in one section: the last value counts, at the first one's
             // place.
-            const auto it = byName.constFind(entry.folded);
-            if (it != byName.cend()) {
-                plannedEntries[*it].value = entry.value;
+            qsizetype &slot = slotOf(entry.folded);
+            if (slot != 0) {
+                plannedEntries[slot - 1].value = entry.value;
             } else {
-                byName.insert(entry.folded, plannedEntries.size());
+                slot = plannedEntries.size() + 1;
                 plannedEntries.append(std::move(entry));
             }
         }

@@ -278,6 +278,13 @@ template <int Width> struct IniUnits {
         if ((end - start) * Width != name.size())
             return false;
         const auto *n = reinterpret_cast<const uchar *>(name.constData());
+        if (Width == 1 && !dbcs) { // every byte a character of its own: no trail byte to skip
+            for (qsizetype i = start; i < end; ++i) {
+                if (foldAscii(data[i]) != n[i - start])
+                    return false;
+            }
+            return true;
+        }
         for (qsizetype i = start; i < end;) {
             const qsizetype len = charLength(i, end);
             if (len == 2) {
