@@ -88,15 +88,11 @@ Read read(const IniDocument &document, const QString &section)
                 result.missing.append(n);
             continue;
         }
-        EditorValue::Reading reading = EditorValue::read(*value);
         result.table.setPresent(n, true);
         result.table.setSourceText(n, value);
-        if (reading.readAsWritten()) {
-            result.table(n) = std::move(reading.rec);
-        } else {
-            result.table(n) = reading.rec;
-            result.readOtherwise.append({n, *value, std::move(reading)});
-        }
+        // How the editor reads the value otherwise is looked at only when it does.
+        if (!EditorValue::readRecord(*value, result.table(n)))
+            result.readOtherwise.append({n, *value, EditorValue::read(*value)});
     }
     return result;
 }

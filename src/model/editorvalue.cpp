@@ -60,9 +60,12 @@ bool isFlagField(int field)
     return field == Disp || field == Hutoji || field == Kasen;
 }
 
-QString flagText(bool on)
+const QString On = QStringLiteral("1");
+const QString Off = QStringLiteral("0");
+
+const QString &flagText(bool on)
 {
-    return on ? QStringLiteral("1") : QStringLiteral("0");
+    return on ? On : Off;
 }
 
 QString colorFieldText(const QString &text)
@@ -82,15 +85,18 @@ bool isOn(const QString &flag)
     return scanNumber(flag, pos, value) && value != 0;
 }
 
-Reading read(const QString &value)
+namespace
 {
-    const QStringView text(value);
-    Reading reading;
-    ColorRec &rec = reading.rec;
+
+// Reads the fields of text into rec as the editor does, from pos on, and gives how many it read
+// (pos then where reading stopped). Each flag other than 0 and 1 is handed to flagOn(field,
+// its text).
+template <typename FlagOn>
+int readFields(QStringView text, ColorRec &rec, qsizetype &pos, FlagOn flagOn)
+{
     // The record's texts in file order.
     const std::array<QString *, FieldCount> fields{&rec.Disp, &rec.Hutoji, &rec.FontColor,
                                                    &rec.BackColor, &rec.Kasen};
-    qsizetype pos = 0;
     int field = 0;
     for (; field < FieldCount; ++field) {
         if (field > 0) {
@@ -105,8 +111,7 @@ Reading read(const QString &value)
                 break;
             *fields[std::size_t(field)] = flagText(number != 0);
             if (number != 0 && number != 1)
-                reading.flagsTakenAsOn.append(
-                    {Field(field), text.sliced(start, pos - start).trimmed().toString()});
+                flagOn(Field(field), text.sliced(start, pos - start));
         } else {
             quint32 color = 0;
             if (!scanColor(text, pos, color))
@@ -114,14 +119,36 @@ Reading read(const QString &value)
             *fields[std::size_t(field)] = ColorText::colorText(color);
         }
     }
-    reading.fieldsRead = field;
-    if (field < FieldCount)
+    for (int f = field; f < FieldCount; ++f)
+        *fields[std::size_t(f)] = isFlagField(f) ? flagText(false) : ColorText::colorText(0);
+    return field;
+}
+
+} // namespace
+
+Reading read(const QString &value)
+{
+    const QStringView text(value);
+    Reading reading;
+    qsizetype pos = 0;
+    reading.fieldsRead = readFields(text, reading.rec, pos, [&](Field field, QStringView flag) {
+        reading.flagsTakenAsOn.append({field, flag.trimmed().toString()});
+    });
+    if (reading.fieldsRead < FieldCount)
         reading.unreadable = text.sliced(pos).toString();
     else
         reading.ignoredTail = text.sliced(pos).toString();
-    for (int f = field; f < FieldCount; ++f)
-        *fields[std::size_t(f)] = isFlagField(f) ? flagText(false) : ColorText::colorText(0);
     return reading;
+}
+
+bool readRecord(const QString &value, ColorRec &rec)
+{
+    const QStringView text(value);
+    qsizetype pos = 0;
+    bool flagsAsWritten = true;
+    const int fields =
+        readFields(text, rec, pos, [&](Field, QStringView) { flagsAsWritten = false; });
+    return fields == FieldCount && pos == text.size() && flagsAsWritten;
 }
 
 ColorRec editorForm(const ColorRec &rec)

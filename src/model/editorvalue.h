@@ -38,6 +38,9 @@ struct Reading {
     friend bool operator==(const Reading &, const Reading &) = default;
 };
 Reading read(const QString &value);
+// The record read() gives, into rec, and whether the editor takes the value as written
+// (Reading::readAsWritten), without the notes of how it reads it otherwise.
+bool readRecord(const QString &value, ColorRec &rec);
 
 // A record as the editor holds it after reading its fields one by one: each flag "1" when on,
 // else "0"; each colour the hexadecimal digits at its start (up to six, after blanks; 0 when

@@ -51,6 +51,10 @@ TEST(EditorValue, ReadsAsTheEditorsScannerDoesIntoZeros)
         EXPECT_EQ(r.unreadable, s(c.unreadable));
         EXPECT_EQ(r.ignoredTail, s(c.tail));
         EXPECT_EQ(r.readAsWritten(), c.fieldsRead == 5 && !*c.tail);
+        // The record alone, into one that held other texts, tells the same.
+        ColorRec alone = rec("x", "x", "x", "x", "x");
+        EXPECT_EQ(readRecord(s(c.value), alone), r.readAsWritten());
+        EXPECT_EQ(alone, c.rec);
     }
 }
 
@@ -62,6 +66,10 @@ TEST(EditorValue, FlagsOtherThanZeroAndOneAreReadAsOnAndSaidSo)
     EXPECT_EQ(r.flagsTakenAsOn, on);
     EXPECT_FALSE(r.readAsWritten());
     EXPECT_TRUE(read(s("01,0,000000,ffffff,0")).readAsWritten()); // 01 is 1
+    ColorRec alone;
+    EXPECT_FALSE(readRecord(s("2,0,000000,ffffff,-1"), alone));
+    EXPECT_EQ(alone, r.rec);
+    EXPECT_TRUE(readRecord(s("01,0,000000,ffffff,0"), alone));
 }
 
 TEST(EditorValue, TheEditorsFormReadsEachFieldOnItsOwn)
