@@ -29,13 +29,20 @@ int leadingHexNumber(QStringView text)
 
 QString joinValue(const ColorRec &rec)
 {
-    // Into one buffer of the value's size: a write into every type makes thousands.
-    const QChar comma(u',');
-    QString value;
-    value.reserve(rec.Disp.size() + rec.Hutoji.size() + rec.FontColor.size() +
-                  rec.BackColor.size() + rec.Kasen.size() + 4);
-    value.append(rec.Disp).append(comma).append(rec.Hutoji).append(comma).append(rec.FontColor);
-    value.append(comma).append(rec.BackColor).append(comma).append(rec.Kasen);
+    // Copied into one buffer of the value's size: a write into every type makes thousands.
+    const std::array<const QString *, 5> parts{&rec.Disp, &rec.Hutoji, &rec.FontColor,
+                                               &rec.BackColor, &rec.Kasen};
+    qsizetype size = qsizetype(parts.size()) - 1;
+    for (const QString *part : parts)
+        size += part->size();
+    QString value(size, Qt::Uninitialized);
+    QChar *out = value.data();
+    for (const QString *part : parts) {
+        if (part != parts.front())
+            *out++ = u',';
+        std::copy(part->cbegin(), part->cend(), out);
+        out += part->size();
+    }
     return value;
 }
 

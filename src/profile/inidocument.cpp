@@ -391,6 +391,10 @@ QByteArray withSections(const QByteArray &bytes, TextEncoding encoding, const In
     // through one table.
     std::optional<EntryLookup<Width>> lookup;
     const PlannedEntry *lookupOf = nullptr;
+    // The entry each key line of the last section held, in line order: the sections a list
+    // goes to mostly hold its keys in the same order (the types of sakura.ini do), so a line
+    // is first compared with the entry at its place there, and looked up only when it differs.
+    std::vector<qsizetype> lastOrder;
     for (const PlannedSection &planned : sections) {
         const QList<PlannedEntry> &entries = planned.entries;
         const IniIndex::Section *section = index.find(planned.folded);
@@ -403,13 +407,22 @@ QByteArray withSections(const QByteArray &bytes, TextEncoding encoding, const In
         if (entries.constData() != lookupOf) {
             lookup.emplace(entries);
             lookupOf = entries.constData();
+            lastOrder.clear();
         }
         std::vector<bool> placed(size_t(entries.size()), false);
         qsizetype pending = entries.size();
         qsizetype insertAt = section->bodyStart; // a section with no key: right after its header
+        std::vector<qsizetype> order;
+        order.reserve(lastOrder.size());
         forEachEntry(units, *section, [&](const EntryLine &line) {
             insertAt = line.next;
-            const qsizetype found = lookup->find(units, line.keyStart, line.keyEnd);
+            const size_t place = order.size();
+            const qsizetype guess = place < lastOrder.size() ? lastOrder[place] : -1;
+            const qsizetype found = guess >= 0 && units.equalsFolded(line.keyStart, line.keyEnd,
+                                                                     entries.at(guess).folded)
+                                        ? guess
+                                        : lookup->find(units, line.keyStart, line.keyEnd);
+            order.push_back(found);
             if (found < 0 || placed[size_t(found)])
                 return false; // the first key of a name is the one that counts
             placed[size_t(found)] = true;
@@ -423,6 +436,7 @@ QByteArray withSections(const QByteArray &bytes, TextEncoding encoding, const In
                 edits.push_back(Edit{at, remove, entry.value});
             return pending == 0; // all placed: no later line matters
         });
+        lastOrder = std::move(order);
         // New lines that end in a lone CR would join a following line that starts with LF into
         // one CR LF: there they end in CR LF, so that line stays a line of its own.
         const bool beforeLf = insertAt < units.size && units.at(insertAt) == '\n';
