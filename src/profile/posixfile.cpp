@@ -124,6 +124,15 @@ bool exists(const QString &path)
     return ::lstat(encodeName(path).constData(), &status) == 0;
 }
 
+bool sameFile(const QString &a, const QString &b)
+{
+    struct stat first;
+    struct stat second;
+    return ::stat(encodeName(a).constData(), &first) == 0 &&
+           ::stat(encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
 QString nameOnDisk(const QString &path)
 {
     if (path.isEmpty() || exists(path) || !path.contains(QChar::ReplacementCharacter))

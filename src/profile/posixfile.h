@@ -46,6 +46,9 @@ QString decodeName(const QByteArray &name);
 QString nameOnDisk(const QString &path);
 // Whether anything is there by that name (a link to nothing counts).
 bool exists(const QString &path);
+// Whether both names reach one file (its device and inode): through links, or as two hard links
+// of it. False when either cannot be looked at.
+bool sameFile(const QString &a, const QString &b);
 Descriptor open(const QString &path, int flags, mode_t mode = 0);
 
 // The whole file from its start, never more than maxSize + 1 bytes. size: the file's size as the

@@ -31,10 +31,11 @@ void requireColors(const ColorRec &r)
 }
 
 // Whether path names the colour file at source: the same text, or the same file reached
-// through another name.
+// through another name (a link, another hard link of it).
 bool sameFile(const QString &path, const QString &source)
 {
-    return path == source || QFileInfo(path) == QFileInfo(source);
+    return path == source || QFileInfo(path) == QFileInfo(source) ||
+           PosixFile::sameFile(path, source);
 }
 
 ChangedWrite::BothChanged changedWriteHow(ColorSession::BothChanged how)

@@ -9,12 +9,15 @@
 #include "testtext.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <functional>
+
+#include <unistd.h>
 
 using namespace TestFiles;
 
@@ -282,7 +285,7 @@ namespace
 {
 
 // The three writes back into the place the colours came from, each after the same set-up.
-enum class Back { Overwrite, SaveAsOntoItself, IntoItsType };
+enum class Back { Overwrite, SaveAsOntoItself, SaveAsOntoItsOtherLink, IntoItsType };
 
 struct BackCase {
     Back back;
@@ -290,12 +293,14 @@ struct BackCase {
 };
 const BackCase BackCases[] = {{Back::Overwrite, "overwrite"},
                               {Back::SaveAsOntoItself, "save as onto the file itself"},
+                              {Back::SaveAsOntoItsOtherLink, "save as onto another hard link"},
                               {Back::IntoItsType, "direct write into its own type"}};
 
 class WriteBackTest : public ColorSessionTest
 {
 protected:
-    QString file; // the colour file, or sakura.ini
+    QString file;  // the colour file, or sakura.ini
+    QString other; // another hard link of the colour file
     QString section;
 
     void load(Back back)
@@ -310,6 +315,13 @@ protected:
             file = open("a.col");
             section = s("SakuraColor");
         }
+        if (back == Back::SaveAsOntoItsOtherLink) {
+            other = path("b.col");
+            ::unlink(QFile::encodeName(other).constData());
+            ASSERT_EQ(
+                ::link(QFile::encodeName(file).constData(), QFile::encodeName(other).constData()),
+                0);
+        }
     }
     WriteResult write(Back back, ColorSession::BothChanged how = ColorSession::BothChanged::Ask)
     {
@@ -318,6 +330,8 @@ protected:
             return session.overwrite(how);
         case Back::SaveAsOntoItself:
             return session.saveAs(file, how);
+        case Back::SaveAsOntoItsOtherLink:
+            return session.saveAs(other, how);
         case Back::IntoItsType:
             return session.writeType(1, how);
         }
