@@ -56,7 +56,9 @@ QByteArray loadBytes(const QString &path)
     // Straight into a buffer of the file's own size; a file that grew since, or tells no size
     // (as some of the system's own do), goes on in pieces, never far past the limit.
     errno = 0;
-    std::optional<QByteArray> read = PosixFile::readAll(fd.get(), MaxProfileFileSize);
+    // The size looked at above sizes the buffer only: the read goes on to the end either way.
+    std::optional<QByteArray> read =
+        PosixFile::readAll(fd.get(), MaxProfileFileSize, there ? qint64(status.st_size) : -1);
     if (!read) {
         const int errorNumber = errno;
         fail(ProfileError::Kind::ReadFailed,
