@@ -48,26 +48,18 @@ QByteArray newFile(const QString &path, const ColorTable &table)
 }
 
 void writeEntries(const QString &path, const QList<IniEntry> &entries, const ColorTable &table,
-                  Failure::Command command, bool startWholeOrFail)
+                  Failure::Command command, bool refuseUnencodable)
 {
     try {
-        // A file that is not there is made the way the editor writes colour files: a bare
-        // [SakuraColor] file would be refused by the editor's import. For the overwrite a
-        // scheme that code page 932 cannot hold starts from the header alone, and the start is
-        // made only when the file is not there; a save refuses such a scheme whether the file
-        // is there or not.
-        auto start = [&] {
-            try {
-                return newFile(path, table);
-            } catch (const ProfileError &) {
-                if (startWholeOrFail)
-                    throw;
-                return EditorHeader;
-            }
-        };
+        // A file that is not there is made the way the editor writes colour files, holding the
+        // whole scheme: a bare [SakuraColor] file would be refused by the editor's import. A
+        // scheme that code page 932 cannot hold is refused then. The overwrite makes that start
+        // only when the file is not there; a save refuses such a scheme whether the file is
+        // there or not.
+        auto start = [&] { return newFile(path, table); };
         IniFile::writeEntries(path, Section, entries,
-                              startWholeOrFail ? IniFile::WhenMissing::createStartingWith(start())
-                                               : IniFile::WhenMissing::createMaking(start));
+                              refuseUnencodable ? IniFile::WhenMissing::createStartingWith(start())
+                                                : IniFile::WhenMissing::createMaking(start));
     } catch (const ProfileError &e) {
         throw EditorFileError(command, e);
     }

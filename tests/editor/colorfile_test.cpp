@@ -189,6 +189,19 @@ TEST_F(ColorFileTest, ACommentCodePage932CannotHoldStaysInItsOwnFile)
         EXPECT_EQ(e.path(), copy) << e.what();
     }
     EXPECT_FALSE(QFileInfo::exists(copy));
+
+    // The file gone meanwhile: the overwrite would have to make it anew in code page 932, which
+    // cannot hold the comment either; it says so rather than make a file of the edited items.
+    ASSERT_TRUE(QFile::remove(file));
+    try {
+        ColorFile::overwrite(file, table);
+        ADD_FAILURE() << "made anew";
+    } catch (const EditorFileError &e) {
+        EXPECT_EQ(e.command(), Failure::Command::OverwriteColorFile) << e.what();
+        EXPECT_EQ(e.step(), Failure::Step::Write) << e.what();
+        EXPECT_EQ(e.path(), file) << e.what();
+    }
+    EXPECT_FALSE(QFileInfo::exists(file));
 }
 
 // The editor's 2.x import takes a file only after ";" or "//" and exactly this text.
