@@ -435,8 +435,12 @@ bool putBackStoppedWrite(const QString &path)
     try {
         if (!InPlaceWrite::recover(target))
             return false;
-    } catch (const ProfileError &) {
-        return false; // changed since it was stopped: read as it is; the next write says so
+    } catch (const ProfileError &e) {
+        // Changed since it was stopped: read as it is; the next write says so. Still half-written
+        // because it could not be put back: its bytes are not shown as good.
+        if (e.reason().code == Code::StoppedWriteChanged)
+            return false;
+        throw ProfileError::readFailed(path, e.reason());
     }
     PutBackNotice::record(path);
     return true;

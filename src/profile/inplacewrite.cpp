@@ -251,6 +251,8 @@ bool recover(const QString &path)
     }
     if (!isHalfWritten(*now, kept->old, kept->bytes))
         fail(FailureReason::Code::StoppedWriteChanged, 0);
+    if (const int fault = injectedWriteFault(WriteStep::PutBack))
+        fail(FailureReason::Code::StoppedWriteNotPutBack, fault);
     if (!overwrite(fd.get(), kept->old))
         fail(FailureReason::Code::StoppedWriteNotPutBack, errno);
     removeJournal(journal);

@@ -9,7 +9,8 @@
 // it is waited for. Commit comes
 // just before the check that the file is unchanged (a hook may change the file there, as another
 // program would); a failed KeepMetadata, or CreateTemporary failed with EACCES, sends the write in
-// place, where KeepCopy keeps the copy of the old bytes and WriteInPlace writes the new ones.
+// place, where KeepCopy keeps the copy of the old bytes and WriteInPlace writes the new ones;
+// PutBack puts the old bytes of a write in place that was stopped half-way back.
 enum class WriteStep {
     LockFolder,
     CreateTemporary,
@@ -18,7 +19,8 @@ enum class WriteStep {
     KeepMetadata,
     Commit,
     KeepCopy,
-    WriteInPlace
+    WriteInPlace,
+    PutBack
 };
 using WriteFault = std::function<int(WriteStep)>;
 

@@ -579,6 +579,25 @@ TEST_F(WriteSafety, AWriteInPlaceStoppedHalfWayIsPutBack)
     EXPECT_EQ(IniFile::read(m_path).bytes(), original);
     EXPECT_EQ(PutBackNotice::take(), QStringList());
 
+    // Where the old bytes cannot be put back, a read fails rather than show the half-written
+    // file as good, and the copy stays for the next try.
+    killedPartWay(first + 4);
+    const QByteArray halfWritten = readBytes(m_path);
+    setWriteFault([](WriteStep step) { return step == WriteStep::PutBack ? EIO : 0; });
+    try {
+        IniFile::read(m_path);
+        ADD_FAILURE() << "read";
+    } catch (const ProfileError &e) {
+        EXPECT_EQ(e.kind(), ProfileError::Kind::ReadFailed) << e.what();
+        EXPECT_EQ(e.reason().code, FailureReason::Code::StoppedWriteNotPutBack) << e.what();
+        EXPECT_EQ(e.reason().errorNumber, EIO) << e.what();
+    }
+    setWriteFault({});
+    EXPECT_EQ(readBytes(m_path), halfWritten);
+    EXPECT_EQ(keptCopies().size(), 1);
+    EXPECT_EQ(IniFile::read(m_path).bytes(), original);
+    EXPECT_EQ(PutBackNotice::take(), QStringList{m_path});
+
     // Changed by someone after the kill: the kept copy is not put over that, and the user learns
     // where it is.
     ASSERT_TRUE(writeBytes(m_path, original));
