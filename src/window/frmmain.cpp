@@ -30,12 +30,13 @@
 namespace
 {
 
-// The colour value of a colour text, or nullopt when it is not one (its label is then drawn
-// only as far as that colour, as the store that put it there reported).
 // The client area in twips, and how much wider the list of the later items makes it.
 constexpr int WindowWidth = 7395;
 constexpr int WindowHeight = 8640;
 constexpr int LaterListWidth = 4200;
+
+// The colour value of a colour text, or nullopt when it is not one (its label is then drawn
+// only as far as that colour, as the store that put it there reported).
 
 std::optional<quint32> drawableColor(const QString &text)
 {

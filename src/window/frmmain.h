@@ -81,7 +81,6 @@ protected:
 
 private:
     void createControls();
-    void setUpDialogs();
     void connectHandlers();
     void createCommandMenu(); // the context menu and the shortcuts
     void startUp();           // the form's Load: the icon and the help text
