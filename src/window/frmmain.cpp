@@ -173,8 +173,7 @@ void frmMain::takeLoaded(LoadedColors loaded)
     m_curItem = ItemNumber(last); // the panel shows it now
     // The later items' list shows with colours that hold any of them.
     showLaterItems(m_session.colors().hasLaterItems());
-    for (int n = 1; n <= ColorItems::AllCount; ++n)
-        drawItemLabel(n);
+    drawItemLabels();
     m_itemGroup->select(last);
     selectItem(1);
     showEditState();
@@ -218,15 +217,20 @@ void frmMain::drawItemLabel(int n)
     label->setForeColor(ColorText::colorValue(r.FontColor));
     label->setCaption(UserText::itemCaption(on, ColorItems::name(n)));
     label->setOn(on);
-    showInPreview();
+}
+
+void frmMain::drawItemLabels()
+{
+    for (int n = 1; n <= ColorItems::AllCount; ++n)
+        drawItemLabel(n);
+    showInPreview(); // once for them all
 }
 
 void frmMain::showChangedColors(const ColorTable &before)
 {
     if (m_session.colors().hasLaterItems())
         showLaterItems(true); // as a load shows them; a list shown by hand stays
-    for (int n = 1; n <= ColorItems::AllCount; ++n)
-        drawItemLabel(n);
+    drawItemLabels();
     const int n = m_curItem;
     if (ColorItems::isItemNumber(n) && (before(n) != m_session.colors()(n) ||
                                         before.isPresent(n) != m_session.colors().isPresent(n)))
@@ -287,6 +291,7 @@ void frmMain::storePanel(ColorSession::Store how)
     attempt([&] { m_session.store(n, m_panel->record(), how); });
     if (ColorItems::isItemNumber(n))
         drawItemLabel(n);
+    showInPreview();
     showEditState();
 }
 
@@ -322,8 +327,7 @@ void frmMain::unifyColor(ColorSession::Field field)
     if (!m_panel->takeTypedColors())
         return;
     attempt([&] { m_session.unify(field, m_panel->colorText(field)); });
-    for (int n = 1; n <= ColorItems::AllCount; ++n)
-        drawItemLabel(n);
+    drawItemLabels();
     showEditState();
 }
 

@@ -129,6 +129,7 @@ private:
     void takeLoaded(LoadedColors loaded);
     // Redraws the label of item n from the session's record, as the editor shows the item.
     void drawItemLabel(int n);
+    void drawItemLabels(); // every item's, and the preview
     // After the session's colours changed by other than the panel (undo, a write that took
     // another program's changes): every label, and the panel when its item changed.
     void showChangedColors(const ColorTable &before);
