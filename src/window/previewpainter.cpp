@@ -1,5 +1,7 @@
 #include "window/previewpainter.h"
 
+#include "window/windowface.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
@@ -156,12 +158,11 @@ PreviewPainter::PreviewPainter(const PreviewStyles &styles, const QFont &font)
 QFont PreviewPainter::sampleFont()
 {
     QFont font;
-    const QStringList families{QStringLiteral("IPAGothic"), QStringLiteral("MS Gothic"),
-                               QStringLiteral("ＭＳ ゴシック")};
-    const auto present = std::find_if(families.begin(), families.end(), [](const QString &f) {
-        return QFontDatabase::hasFamily(f);
-    });
-    if (present != families.end())
+    // Looked for once: the preview makes its font at every paint.
+    static const std::optional<QString> present =
+        firstInstalledFamily({QStringLiteral("IPAGothic"), QStringLiteral("MS Gothic"),
+                              QStringLiteral("ＭＳ ゴシック")});
+    if (present)
         font.setFamily(*present);
     else
         font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
