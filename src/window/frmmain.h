@@ -109,6 +109,7 @@ private:
     // is the change undone; then every label and the panel show the colours.
     void undoChange();
     void redoChange();
+    void stepHistory(void (ColorSession::*step)()); // undo or redo
     // After every command: the title names what is edited, marked while edits are unwritten,
     // and the undo and redo entries say what they would do.
     void showEditState();

@@ -12,22 +12,21 @@
 
 void frmMain::undoChange()
 {
-    if (!m_session.hasColors())
-        return;
-    storePanel(ColorSession::Store::KeepsUneditedAbsent);
-    const ColorTable before = m_session.colors();
-    m_session.undo();
-    showChangedColors(before);
-    showEditState();
+    stepHistory(&ColorSession::undo);
 }
 
 void frmMain::redoChange()
+{
+    stepHistory(&ColorSession::redo);
+}
+
+void frmMain::stepHistory(void (ColorSession::*step)())
 {
     if (!m_session.hasColors())
         return;
     storePanel(ColorSession::Store::KeepsUneditedAbsent);
     const ColorTable before = m_session.colors();
-    m_session.redo();
+    (m_session.*step)();
     showChangedColors(before);
     showEditState();
 }
