@@ -30,16 +30,16 @@ bool isAscii(QStringView text)
     return true;
 }
 
-// The item of a colour key "C[code]", its code matched in upper case; 0 for any other key, and
-// for a code no item has.
+// The item of a colour key "C[code]", its code matched with ASCII case ignored, as the reads
+// match it; 0 for any other key, and for a code no item has. A code with another character is
+// never an item's, even one that upper-cases to it (the long s to S): such a line is kept as it
+// is.
 int itemOfKey(QStringView key)
 {
     if (!isColorKey(key))
         return 0;
     const QStringView code = key.sliced(2, key.size() - 3);
-    if (!isAscii(code))
-        return ColorItems::numberOfCode(code.toString().toUpper());
-    if (code.size() != 3)
+    if (code.size() != 3 || !isAscii(code))
         return 0;
     std::array<char16_t, 3> upper{};
     for (std::size_t i = 0; i < upper.size(); ++i) {

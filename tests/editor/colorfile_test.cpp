@@ -113,6 +113,7 @@ TEST_F(ColorFileTest, FindsEachItemsLineByItsKeyInAnySpellingTheReadsAccept)
                                  "C[zzz]=7,7\r\n"
                                  "C[\xEF\xBD\x94"
                                  "AB]=1,0,666666,ffffff,0\r\n"
+                                 "C[\xC5\xBFPC]=1,0,888888,ffffff,0\r\n" // long s: SPC upper-cased
                                  "[Other]\r\nC[UND]=1,0,777777,ffffff,0\r\n");
         const ColorTable table = ColorFile::load(file);
         EXPECT_EQ(table.sourceText(1), s("1,0,111111,ffffff,0")); // the first of its name
@@ -122,8 +123,12 @@ TEST_F(ColorFileTest, FindsEachItemsLineByItsKeyInAnySpellingTheReadsAccept)
         const QList<ColorTable::SourceKey> expected{
             {1, {}, {}}, {2, {}, {}}, {0, s("C[]"), s("x")}, {0, s("C[zzz]"), s("7,7")}};
         EXPECT_EQ(table.sourceKeys().mid(0, 4), expected);
-        ASSERT_EQ(table.sourceKeys().size(), 5); // and the full-width one, a code of no item
+        // And the full-width one and the long s, codes of no item, kept as they are.
+        ASSERT_EQ(table.sourceKeys().size(), 6);
         EXPECT_EQ(table.sourceKeys()[4].item, 0);
+        EXPECT_EQ(table.sourceKeys()[5].item, 0);
+        EXPECT_EQ(table.sourceKeys()[5].value, s("1,0,888888,ffffff,0"));
+        EXPECT_FALSE(table.isPresent(ColorItems::numberOfCode(s("SPC"))));
     }
 }
 
