@@ -3,8 +3,8 @@
 #include "editor/colorentries.h"
 #include "editor/colorfile.h"
 #include "editor/typesettings.h"
+#include "platform/posixfile.h"
 #include "profile/inifile.h"
-#include "profile/posixfile.h"
 
 #include <QFile>
 #include <QFileInfo>

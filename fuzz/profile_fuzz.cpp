@@ -3,8 +3,8 @@
 
 #include "fuzzcheck.h"
 
+#include "platform/profileerror.h"
 #include "profile/inidocument.h"
-#include "profile/profileerror.h"
 #include "profile/textencoding.h"
 
 #include <QList>

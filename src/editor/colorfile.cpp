@@ -3,8 +3,8 @@
 #include "editor/colorentries.h"
 #include "editor/colorsection.h"
 #include "editor/editorfileerror.h"
+#include "platform/profileerror.h"
 #include "profile/inifile.h"
-#include "profile/profileerror.h"
 
 #include <QStringList>
 

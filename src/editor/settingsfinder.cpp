@@ -2,8 +2,8 @@
 
 #include "editor/windowspath.h"
 
+#include "platform/profileerror.h"
 #include "profile/inifile.h"
-#include "profile/profileerror.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include "editor/jsonwithcomments.h"
 #include "editor/vscodethemeerror.h"
 #include "model/colortext.h"
-#include "profile/posixfile.h"
+#include "platform/posixfile.h"
 
 #include <QDir>
 #include <QFileInfo>

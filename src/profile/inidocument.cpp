@@ -1,8 +1,8 @@
 #include "profile/inidocument.h"
 
+#include "platform/profileerror.h"
 #include "profile/iniindex.h"
 #include "profile/iniunits.h"
-#include "profile/profileerror.h"
 #include "profile/textencoding.h"
 
 #include <QHash>

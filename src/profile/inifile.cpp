@@ -1,10 +1,10 @@
 #include "profile/inifile.h"
 
-#include "profile/atomicreplace.h"
-#include "profile/filemessages.h"
-#include "profile/filesizelimit.h"
-#include "profile/posixfile.h"
-#include "profile/profileerror.h"
+#include "platform/atomicreplace.h"
+#include "platform/filemessages.h"
+#include "platform/filesizelimit.h"
+#include "platform/posixfile.h"
+#include "platform/profileerror.h"
 #include "profile/textencoding.h"
 
 #include <cerrno>

@@ -1,7 +1,7 @@
 #include "profile/textencoding.h"
 
+#include "platform/profileerror.h"
 #include "profile/iniunits.h"
-#include "profile/profileerror.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

@@ -4,9 +4,9 @@
 #include "editor/editorfileerror.h"
 #include "model/coloritems.h"
 #include "model/editorvalue.h"
-#include "profile/atomicreplace.h"
+#include "platform/atomicreplace.h"
+#include "platform/profileerror.h"
 #include "profile/inidocument.h"
-#include "profile/profileerror.h"
 #include "profile/textencoding.h"
 
 namespace ChangedWrite

@@ -7,8 +7,8 @@
 #include "model/colortext.h"
 #include "model/editorvalue.h"
 #include "model/failure.h"
-#include "profile/posixfile.h"
-#include "profile/putbacknotice.h"
+#include "platform/posixfile.h"
+#include "platform/putbacknotice.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
 #include "failuredata.h"
+#include "platform/profileerror.h"
+#include "platform/writefault.h"
 #include "profile/basINI.h"
 #include "profile/inifile.h"
-#include "profile/profileerror.h"
-#include "profile/writefault.h"
 #include "testfiles.h"
 #include "testtext.h"
 

@@ -1,5 +1,5 @@
+#include "platform/profileerror.h"
 #include "profile/inidocument.h"
-#include "profile/profileerror.h"
 
 #include <gtest/gtest.h>
 

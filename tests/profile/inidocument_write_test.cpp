@@ -1,7 +1,7 @@
 #include "documenttext.h"
 
+#include "platform/profileerror.h"
 #include "profile/inidocument.h"
-#include "profile/profileerror.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "editor/editorfileerror.h"
 #include "editor/typesettings.h"
 #include "model/coloritems.h"
+#include "platform/profileerror.h"
 #include "profile/inifile.h"
-#include "profile/profileerror.h"
 #include "testfiles.h"
 #include "testtext.h"
 

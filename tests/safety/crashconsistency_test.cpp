@@ -7,7 +7,7 @@
 #include "testfiles.h"
 #include "unprivileged.h"
 
-#include "profile/inplacewrite.h"
+#include "platform/inplacewrite.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,9 +5,9 @@
 
 #include "crashcontent.h"
 
+#include "platform/profileerror.h"
+#include "platform/writefault.h"
 #include "profile/inifile.h"
-#include "profile/profileerror.h"
-#include "profile/writefault.h"
 
 #include <cstdio>
 

@@ -3,7 +3,7 @@
 #include "editor/editorfileerror.h"
 #include "model/coloritems.h"
 #include "model/failure.h"
-#include "profile/writefault.h"
+#include "platform/writefault.h"
 #include "session/colorsession.h"
 #include "testfiles.h"
 #include "testtext.h"

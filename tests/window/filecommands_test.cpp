@@ -4,8 +4,8 @@
 
 #include "model/colortext.h"
 #include "model/failure.h"
-#include "profile/posixfile.h"
-#include "profile/writefault.h"
+#include "platform/posixfile.h"
+#include "platform/writefault.h"
 #include "testfiles.h"
 #include "unprivileged.h"
 

@@ -1,4 +1,4 @@
-#include "profile/posixfile.h"
+#include "platform/posixfile.h"
 
 #include <QStringList>
 

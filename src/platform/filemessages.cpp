@@ -1,6 +1,6 @@
-#include "profile/filemessages.h"
+#include "platform/filemessages.h"
 
-#include "profile/filesizelimit.h"
+#include "platform/filesizelimit.h"
 
 namespace FileMessages
 {

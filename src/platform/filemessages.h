@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profile/profileerror.h"
+#include "platform/profileerror.h"
 
 #include <QString>
 

@@ -2,10 +2,10 @@
 // its own for temporary files, and a safe path where the file cannot be replaced by a rename.
 
 #include "failuredata.h"
+#include "platform/profileerror.h"
+#include "platform/putbacknotice.h"
+#include "platform/writefault.h"
 #include "profile/inifile.h"
-#include "profile/profileerror.h"
-#include "profile/putbacknotice.h"
-#include "profile/writefault.h"
 #include "testfiles.h"
 #include "testtext.h"
 #include "unprivileged.h"

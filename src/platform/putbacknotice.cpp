@@ -1,4 +1,4 @@
-#include "profile/putbacknotice.h"
+#include "platform/putbacknotice.h"
 
 #include <utility>
 

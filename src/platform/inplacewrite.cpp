@@ -1,10 +1,10 @@
-#include "profile/inplacewrite.h"
+#include "platform/inplacewrite.h"
 
-#include "profile/filemessages.h"
-#include "profile/filesizelimit.h"
-#include "profile/posixfile.h"
-#include "profile/profileerror.h"
-#include "profile/writefault.h"
+#include "platform/filemessages.h"
+#include "platform/filesizelimit.h"
+#include "platform/posixfile.h"
+#include "platform/profileerror.h"
+#include "platform/writefault.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "profile/writefault.h"
+#include "platform/writefault.h"
 
 namespace
 {

@@ -1,13 +1,13 @@
-#include "profile/atomicreplace.h"
+#include "platform/atomicreplace.h"
 
-#include "profile/filemessages.h"
-#include "profile/filemetadata.h"
-#include "profile/filesizelimit.h"
-#include "profile/inplacewrite.h"
-#include "profile/posixfile.h"
-#include "profile/profileerror.h"
-#include "profile/putbacknotice.h"
-#include "profile/writefault.h"
+#include "platform/filemessages.h"
+#include "platform/filemetadata.h"
+#include "platform/filesizelimit.h"
+#include "platform/inplacewrite.h"
+#include "platform/posixfile.h"
+#include "platform/profileerror.h"
+#include "platform/putbacknotice.h"
+#include "platform/writefault.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>

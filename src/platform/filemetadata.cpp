@@ -1,4 +1,4 @@
-#include "profile/filemetadata.h"
+#include "platform/filemetadata.h"
 
 #include <cerrno>
 
