@@ -4,6 +4,7 @@
 #include "model/coloritems.h"
 #include "model/editorvalue.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonParseError>
 #include <QStringList>
@@ -15,24 +16,32 @@
 namespace
 {
 
+// Every text the user reads is looked up in the catalogue (translations/pigmara_*.ts) under the
+// context "UserText", its source the program's own Japanese, which a Japanese window shows as
+// it stands. A new text is written
+//     Tr::tr("色設定ファイルを開く")               in a function,
+//     QT_TRANSLATE_NOOP("UserText", "黒")          in a table, shown through Tr::tr(entry),
+// with "%1" for what is filled in, and gets its English in translations/pigmara_en.ts.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(UserText)
+};
+
 // The note that follows every question about a direct write.
 QString residentNote()
 {
-    return QStringLiteral("※サクラエディタを常駐させている場合はサクラエディタを終了してください。"
-                          "\r\n\u3000常駐したままだと直接設定が反映されません。");
+    return Tr::tr("※サクラエディタを常駐させている場合はサクラエディタを終了してください。"
+                  "\r\n　常駐したままだと直接設定が反映されません。");
 }
 
 // What a load tells after naming what lacks items: how they are shown, how they are written.
 QString absentItemsShown()
 {
-    return QStringLiteral(
-        "ない項目は斜線を引いて、サクラエディタの既定の色で表示しています。\r\n");
+    return Tr::tr("ない項目は斜線を引いて、サクラエディタの既定の色で表示しています。\r\n");
 }
 
 QString typeOf(int t, const QString &name)
 {
-    return name.isEmpty() ? QStringLiteral("タイプ %1").arg(t)
-                          : QStringLiteral("タイプ「%1」").arg(name);
+    return name.isEmpty() ? Tr::tr("タイプ %1").arg(t) : Tr::tr("タイプ「%1」").arg(name);
 }
 
 // The change an undo or redo entry names.
@@ -40,15 +49,15 @@ QString changeName(const ColorChange &change)
 {
     switch (change.kind) {
     case ColorChange::Kind::Store:
-        return QStringLiteral("設定内容反映 (%1)").arg(ColorItems::name(change.item));
+        return Tr::tr("設定内容反映 (%1)").arg(ColorItems::name(change.item));
     case ColorChange::Kind::UnifyFontColor:
-        return QStringLiteral("統一 (文字色)");
+        return Tr::tr("統一 (文字色)");
     case ColorChange::Kind::UnifyBackColor:
-        return QStringLiteral("統一 (背景色)");
+        return Tr::tr("統一 (背景色)");
     case ColorChange::Kind::LoadType:
-        return QStringLiteral("タイプの色の読み込み");
+        return Tr::tr("タイプの色の読み込み");
     case ColorChange::Kind::LoadTheme:
-        return QStringLiteral("VS Code のテーマの読み込み");
+        return Tr::tr("VS Code のテーマの読み込み");
     }
     return QString();
 }
@@ -65,12 +74,12 @@ namespace UserText
 
 QString undoCommand(const std::optional<ColorChange> &change)
 {
-    return withChange(QStringLiteral("元に戻す(&Z)"), change);
+    return withChange(Tr::tr("元に戻す(&Z)"), change);
 }
 
 QString redoCommand(const std::optional<ColorChange> &change)
 {
-    return withChange(QStringLiteral("やり直す(&Y)"), change);
+    return withChange(Tr::tr("やり直す(&Y)"), change);
 }
 
 QString windowTitle()
@@ -85,107 +94,107 @@ QString windowTitle(const QString &edited)
 
 QString editedType(int t, const QString &name, const QString &settingsFileName)
 {
-    return QStringLiteral("%1 (%2)").arg(
-        name.isEmpty() ? QStringLiteral("タイプ %1").arg(t) : name, settingsFileName);
+    return QStringLiteral("%1 (%2)").arg(name.isEmpty() ? Tr::tr("タイプ %1").arg(t) : name,
+                                         settingsFileName);
 }
 
 QString editedTheme(const QString &themeName)
 {
-    return QStringLiteral("VS Code のテーマ「%1」").arg(themeName);
+    return Tr::tr("VS Code のテーマ「%1」").arg(themeName);
 }
 
 QString openButton()
 {
-    return QStringLiteral("色設定ファイルを開く(&O)");
+    return Tr::tr("色設定ファイルを開く(&O)");
 }
 
 QString panelTitle()
 {
-    return QStringLiteral("設定内容");
+    return Tr::tr("設定内容");
 }
 
 QString dispFlag()
 {
-    return QStringLiteral("色分け/表示");
+    return Tr::tr("色分け/表示");
 }
 
 QString boldFlag()
 {
-    return QStringLiteral("太字");
+    return Tr::tr("太字");
 }
 
 QString underlineFlag()
 {
-    return QStringLiteral("下線");
+    return Tr::tr("下線");
 }
 
 QString fontColorLabel()
 {
-    return QStringLiteral("文字色");
+    return Tr::tr("文字色");
 }
 
 QString backColorLabel()
 {
-    return QStringLiteral("背景色");
+    return Tr::tr("背景色");
 }
 
 QString pickButton()
 {
-    return QStringLiteral("選択");
+    return Tr::tr("選択");
 }
 
 QString unifyButton()
 {
-    return QStringLiteral("統一");
+    return Tr::tr("統一");
 }
 
 QString storeButton()
 {
-    return QStringLiteral("設定内容反映");
+    return Tr::tr("設定内容反映");
 }
 
 QString overwriteButton()
 {
-    return QStringLiteral("色設定ファイルを上書き(&U)");
+    return Tr::tr("色設定ファイルを上書き(&U)");
 }
 
 QString typeLabel()
 {
-    return QStringLiteral("タイプ");
+    return Tr::tr("タイプ");
 }
 
 QString openSettingsButton()
 {
-    return QStringLiteral("取得");
+    return Tr::tr("取得");
 }
 
 QString writeTypeButton()
 {
-    return QStringLiteral("現在の色設定を直接サクラへ(&S)");
+    return Tr::tr("現在の色設定を直接サクラへ(&S)");
 }
 
 QString helpText()
 {
     const QStringList lines{
-        QStringLiteral("[ちょっと説明]"),
-        QStringLiteral("１．左の色設定名のはじめの「◇」"),
-        QStringLiteral("　　は色分け/表示のon/offです。"),
-        QStringLiteral("　　◇：off　　　◆：on"),
+        Tr::tr("[ちょっと説明]"),
+        Tr::tr("１．左の色設定名のはじめの「◇」"),
+        Tr::tr("　　は色分け/表示のon/offです。"),
+        Tr::tr("　　◇：off　　　◆：on"),
         QString(),
-        QStringLiteral("２．色設定をしたい設定名をクリック"),
-        QStringLiteral("　　すると設定内容で編集できるように"),
-        QStringLiteral("　　なります。"),
+        Tr::tr("２．色設定をしたい設定名をクリック"),
+        Tr::tr("　　すると設定内容で編集できるように"),
+        Tr::tr("　　なります。"),
         QString(),
-        QStringLiteral("３．色設定後、設定内容反映か他の"),
-        QStringLiteral("　　設定名をクリックするまで反映"),
-        QStringLiteral("　　されません。ご注意ください。"),
+        Tr::tr("３．色設定後、設定内容反映か他の"),
+        Tr::tr("　　設定名をクリックするまで反映"),
+        Tr::tr("　　されません。ご注意ください。"),
         QString(),
-        QStringLiteral("４．上書きしない限りファイルには"),
-        QStringLiteral("　　反映されません。やり直す場合"),
-        QStringLiteral("　　はファイルを開きなおしてください。"),
+        Tr::tr("４．上書きしない限りファイルには"),
+        Tr::tr("　　反映されません。やり直す場合"),
+        Tr::tr("　　はファイルを開きなおしてください。"),
         QString(),
-        QStringLiteral("５．直接設定する場合は取得を押し"),
-        QStringLiteral("　　てsakura.iniを選択してください。"),
+        Tr::tr("５．直接設定する場合は取得を押し"),
+        Tr::tr("　　てsakura.iniを選択してください。"),
     };
     return lines.join(QStringLiteral("\r\n"));
 }
@@ -197,225 +206,230 @@ QString itemCaption(bool on, const QString &name)
 
 QString itemColoring(bool on)
 {
-    return on ? QStringLiteral("色分け/表示 on") : QStringLiteral("色分け/表示 off");
+    return on ? Tr::tr("色分け/表示 on") : Tr::tr("色分け/表示 off");
 }
 
 QString itemSelected()
 {
-    return QStringLiteral("選択中");
+    return Tr::tr("選択中");
 }
 
 QString itemAbsent()
 {
-    return QStringLiteral("この色設定ファイルにない項目");
+    return Tr::tr("この色設定ファイルにない項目");
 }
 
 QString listSeparator()
 {
-    return QStringLiteral("、");
+    return Tr::tr("、");
 }
 
 QString absentItemName(const QString &caption)
 {
-    return caption + QStringLiteral("（ファイルにない項目）");
+    return caption + Tr::tr("（ファイルにない項目）");
 }
 
 QString openCommand()
 {
-    return QStringLiteral("色設定ファイルを開く(&O)...");
+    return Tr::tr("色設定ファイルを開く(&O)...");
 }
 
 QString overwriteCommand()
 {
-    return QStringLiteral("色設定ファイルを上書き(&U)");
+    return Tr::tr("色設定ファイルを上書き(&U)");
 }
 
 QString saveAsCommand()
 {
-    return QStringLiteral("名前を付けて保存(&A)...");
+    return Tr::tr("名前を付けて保存(&A)...");
 }
 
 QString storeCommand()
 {
-    return QStringLiteral("設定内容反映(&R)");
+    return Tr::tr("設定内容反映(&R)");
 }
 
 QString pickFontColorCommand()
 {
-    return QStringLiteral("文字色を選択(&F)...");
+    return Tr::tr("文字色を選択(&F)...");
 }
 
 QString pickBackColorCommand()
 {
-    return QStringLiteral("背景色を選択(&B)...");
+    return Tr::tr("背景色を選択(&B)...");
 }
 
 QString unifyFontColorCommand()
 {
-    return QStringLiteral("文字色をすべての項目に統一(&G)");
+    return Tr::tr("文字色をすべての項目に統一(&G)");
 }
 
 QString unifyBackColorCommand()
 {
-    return QStringLiteral("背景色をすべての項目に統一(&H)");
+    return Tr::tr("背景色をすべての項目に統一(&H)");
 }
 
 QString openSettingsCommand()
 {
-    return QStringLiteral("sakura.ini を取得(&I)...");
+    return Tr::tr("sakura.ini を取得(&I)...");
 }
 
 QString loadTypeCommand()
 {
-    return QStringLiteral("このタイプの色を読み込む(&L)");
+    return Tr::tr("このタイプの色を読み込む(&L)");
 }
 
 QString fromVsCodeCommand()
 {
-    return QStringLiteral("VS Code のテーマを読み込む(&V)...");
+    return Tr::tr("VS Code のテーマを読み込む(&V)...");
 }
 
 QString writeTypeCommand()
 {
-    return QStringLiteral("現在の色設定を直接サクラへ(&S)");
+    return Tr::tr("現在の色設定を直接サクラへ(&S)");
 }
 
 QString writeAllTypesCommand()
 {
-    return QStringLiteral("すべてのタイプへ直接設定(&T)");
+    return Tr::tr("すべてのタイプへ直接設定(&T)");
 }
 
 QString previewCommand()
 {
-    return QStringLiteral("プレビュー(&P)");
+    return Tr::tr("プレビュー(&P)");
 }
 
 QString previewTitle()
 {
-    return QStringLiteral("プレビュー - Pigmara");
+    return Tr::tr("プレビュー - Pigmara");
 }
 
 QString previewSampleName()
 {
-    return QStringLiteral("見本");
+    return Tr::tr("見本");
 }
 
 QString previewShowsUnstored(const QString &item)
 {
-    return QStringLiteral("＊「%1」は設定内容のとおりに表示しています（未反映）").arg(item);
+    return Tr::tr("＊「%1」は設定内容のとおりに表示しています（未反映）").arg(item);
 }
 
 QString closeCommand()
 {
-    return QStringLiteral("終了(&X)");
+    return Tr::tr("終了(&X)");
 }
 
 QString showLaterItemsCommand()
 {
-    return QStringLiteral("2.x の項目を表示(&E)");
+    return Tr::tr("2.x の項目を表示(&E)");
 }
 
 QString editorDoesNotUse(const QString &what)
 {
-    return QStringLiteral("サクラエディタはこの項目の「%1」を使いません。").arg(what);
+    return Tr::tr("サクラエディタはこの項目の「%1」を使いません。").arg(what);
 }
 
 QString pickFontColorName()
 {
-    return QStringLiteral("文字色を選択");
+    return Tr::tr("文字色を選択");
 }
 
 QString unifyFontColorName()
 {
-    return QStringLiteral("文字色をすべての項目に統一");
+    return Tr::tr("文字色をすべての項目に統一");
 }
 
 QString pickBackColorName()
 {
-    return QStringLiteral("背景色を選択");
+    return Tr::tr("背景色を選択");
 }
 
 QString unifyBackColorName()
 {
-    return QStringLiteral("背景色をすべての項目に統一");
+    return Tr::tr("背景色をすべての項目に統一");
 }
 
 QString itemListName()
 {
-    return QStringLiteral("色設定の項目");
+    return Tr::tr("色設定の項目");
 }
 
 QString laterItemListName()
 {
-    return QStringLiteral("2.x の項目");
+    return Tr::tr("2.x の項目");
 }
 
 QString itemLooks(const QString &fontColor, const QString &backColor, bool bold, bool underline)
 {
-    return QStringLiteral("文字色 %1、背景色 %2、太字 %3、下線 %4")
+    return Tr::tr("文字色 %1、背景色 %2、太字 %3、下線 %4")
         .arg(fontColor, backColor, bold ? QStringLiteral("on") : QStringLiteral("off"),
              underline ? QStringLiteral("on") : QStringLiteral("off"));
 }
 
 QString greyName(int shade)
 {
-    static const char *const greys[] = {"黒", "濃い灰色", "灰色", "薄い灰色", "白"};
-    return QString::fromUtf8(greys[std::clamp(shade, 0, 4)]);
+    static const char *const greys[] = {
+        QT_TRANSLATE_NOOP("UserText", "黒"), QT_TRANSLATE_NOOP("UserText", "濃い灰色"),
+        QT_TRANSLATE_NOOP("UserText", "灰色"), QT_TRANSLATE_NOOP("UserText", "薄い灰色"),
+        QT_TRANSLATE_NOOP("UserText", "白")};
+    return Tr::tr(greys[std::clamp(shade, 0, 4)]);
 }
 
 QString hueName(int hue, int tone)
 {
-    static const char *const hues[] = {"赤",   "橙",   "黄", "黄緑", "緑",
-                                       "青緑", "水色", "青", "紫",   "赤紫"};
-    const QString name = QString::fromUtf8(hues[std::clamp(hue, 0, 9)]);
-    return tone < 0   ? QStringLiteral("暗い") + name
-           : tone > 0 ? QStringLiteral("淡い") + name
-                      : name;
+    static const char *const hues[] = {
+        QT_TRANSLATE_NOOP("UserText", "赤"),   QT_TRANSLATE_NOOP("UserText", "橙"),
+        QT_TRANSLATE_NOOP("UserText", "黄"),   QT_TRANSLATE_NOOP("UserText", "黄緑"),
+        QT_TRANSLATE_NOOP("UserText", "緑"),   QT_TRANSLATE_NOOP("UserText", "青緑"),
+        QT_TRANSLATE_NOOP("UserText", "水色"), QT_TRANSLATE_NOOP("UserText", "青"),
+        QT_TRANSLATE_NOOP("UserText", "紫"),   QT_TRANSLATE_NOOP("UserText", "赤紫")};
+    const QString name = Tr::tr(hues[std::clamp(hue, 0, 9)]);
+    return tone < 0 ? Tr::tr("暗い") + name : tone > 0 ? Tr::tr("淡い") + name : name;
 }
 
 QString spokenColor(const QString &code, const QString &name)
 {
-    return QStringLiteral("%1（%2）").arg(code, name);
+    return Tr::tr("%1（%2）").arg(code, name);
 }
 
 QString colorBoxDescription(const QString &spokenColor)
 {
-    return QStringLiteral("%1、欄には青・緑・赤の順で書かれています").arg(spokenColor);
+    return Tr::tr("%1、欄には青・緑・赤の順で書かれています").arg(spokenColor);
 }
 
 QString openDialogTitle()
 {
-    return QStringLiteral("色設定ファイルを開く");
+    return Tr::tr("色設定ファイルを開く");
 }
 
 QString settingsDialogTitle()
 {
-    return QStringLiteral("INIファイルを選択");
+    return Tr::tr("INIファイルを選択");
 }
 
 QString saveDialogTitle()
 {
-    return QStringLiteral("名前を付けて保存");
+    return Tr::tr("名前を付けて保存");
 }
 
 QString themeDialogTitle()
 {
-    return QStringLiteral("VS Code のテーマを読み込む");
+    return Tr::tr("VS Code のテーマを読み込む");
 }
 
 QString colorFileFilter()
 {
-    return QStringLiteral("色設定ファイル(*.col)|*.col");
+    return Tr::tr("色設定ファイル(*.col)|*.col");
 }
 
 QString settingsFileFilter()
 {
-    return QStringLiteral("INIファイル|*.ini");
+    return Tr::tr("INIファイル|*.ini");
 }
 
 QString themeFileFilter()
 {
-    return QStringLiteral("VS Code のテーマ(*.json)|*.json|すべてのファイル|*");
+    return Tr::tr("VS Code のテーマ(*.json)|*.json|すべてのファイル|*");
 }
 
 QString themeFileStart()
@@ -435,38 +449,37 @@ QString settingsFileStart()
 
 QString confirmOverwrite(const QString &path)
 {
-    return QStringLiteral("%1 を上書きします。よろしいですか？")
-        .arg(QDir::toNativeSeparators(path));
+    return Tr::tr("%1 を上書きします。よろしいですか？").arg(QDir::toNativeSeparators(path));
 }
 
 QString confirmReplaceExisting(const QString &path)
 {
-    return QStringLiteral("「%1」は既にあります。\r\n"
-                          "このファイルの色設定を上書きします。よろしいですか？")
+    return Tr::tr("「%1」は既にあります。\r\n"
+                  "このファイルの色設定を上書きします。よろしいですか？")
         .arg(QDir::toNativeSeparators(path));
 }
 
 QString confirmWriteType(const QString &place)
 {
-    return QStringLiteral("%1 に直接設定します。よろしいですか？\r\n").arg(place) + residentNote();
+    return Tr::tr("%1 に直接設定します。よろしいですか？\r\n").arg(place) + residentNote();
 }
 
 QString confirmWriteAllTypes(int count, const QString &settingsFile)
 {
-    return QStringLiteral("現在の色設定を、%2 の一覧の %1 個のタイプすべてに直接設定します。"
-                          "よろしいですか？\r\n")
+    return Tr::tr("現在の色設定を、%2 の一覧の %1 個のタイプすべてに直接設定します。"
+                  "よろしいですか？\r\n")
                .arg(QString::number(count), QDir::toNativeSeparators(settingsFile)) +
            residentNote();
 }
 
 QString editorRunning()
 {
-    return QStringLiteral("サクラエディタが起動しています。\r\n"
-                          "このまま直接設定しても、サクラエディタは終了するときに sakura.ini を"
-                          "書き戻すため、直接設定した内容は失われます。\r\n"
-                          "先にサクラエディタを常駐も含めてすべて終了してください。\r\n"
-                          "\r\n"
-                          "それでも直接設定しますか？");
+    return Tr::tr("サクラエディタが起動しています。\r\n"
+                  "このまま直接設定しても、サクラエディタは終了するときに sakura.ini を"
+                  "書き戻すため、直接設定した内容は失われます。\r\n"
+                  "先にサクラエディタを常駐も含めてすべて終了してください。\r\n"
+                  "\r\n"
+                  "それでも直接設定しますか？");
 }
 
 QString colorFilePlace(const QString &path)
@@ -476,108 +489,107 @@ QString colorFilePlace(const QString &path)
 
 QString typePlace(const QString &settingsFile, int t, const QString &name)
 {
-    return QStringLiteral("%1 の%2").arg(QDir::toNativeSeparators(settingsFile), typeOf(t, name));
+    return Tr::tr("%1 の%2").arg(QDir::toNativeSeparators(settingsFile), typeOf(t, name));
 }
 
 QString confirmOverBothChanged(const QString &place, const QStringList &itemNames)
 {
     QStringList lines;
     for (const QString &name : itemNames)
-        lines << QStringLiteral("・") + name;
-    return QStringLiteral("%1 は、読み込んだ後（または前回の書き込みの後）にほかのプログラムで"
-                          "変更されています。\r\n次の項目は、ここでの変更と食い違います。\r\n\r\n")
+        lines << Tr::tr("・") + name;
+    return Tr::tr("%1 は、読み込んだ後（または前回の書き込みの後）にほかのプログラムで"
+                  "変更されています。\r\n次の項目は、ここでの変更と食い違います。\r\n\r\n")
                .arg(place) +
            lines.join(QStringLiteral("\r\n")) +
-           QStringLiteral("\r\n\r\nここでの設定で上書きしますか？\r\n"
-                          "「いいえ」なら何も書き込まず、ここでの変更はそのまま残ります。");
+           Tr::tr("\r\n\r\nここでの設定で上書きしますか？\r\n"
+                  "「いいえ」なら何も書き込まず、ここでの変更はそのまま残ります。");
 }
 
 QString confirmDiscard(const QString &then)
 {
-    return QStringLiteral(
-               "まだ書き込んでいない変更があります。\r\n変更を破棄して%1。よろしいですか？")
+    return Tr::tr("まだ書き込んでいない変更があります。\r\n変更を破棄して%1。よろしいですか？")
         .arg(then);
 }
 
 QString thenClose()
 {
-    return QStringLiteral("終了します");
+    return Tr::tr("終了します");
 }
 
 QString thenOpen(const QString &fileName)
 {
-    return QStringLiteral("「%1」を開きます").arg(fileName);
+    return Tr::tr("「%1」を開きます").arg(fileName);
 }
 
 QString thenLoadType(int t, const QString &name)
 {
-    return QStringLiteral("%1の色を読み込みます").arg(typeOf(t, name));
+    return Tr::tr("%1の色を読み込みます").arg(typeOf(t, name));
 }
 
 QString thenLoadTheme(const QString &themeName)
 {
-    return QStringLiteral("VS Code のテーマ「%1」を読み込みます").arg(themeName);
+    return Tr::tr("VS Code のテーマ「%1」を読み込みます").arg(themeName);
 }
 
 QString overwritten(const QString &path)
 {
-    return QStringLiteral("%1 を上書きしました。").arg(QDir::toNativeSeparators(path));
+    return Tr::tr("%1 を上書きしました。").arg(QDir::toNativeSeparators(path));
 }
 
 QString wroteType(const QString &place)
 {
-    return QStringLiteral("%1 に直接設定しました。").arg(place);
+    return Tr::tr("%1 に直接設定しました。").arg(place);
 }
 
 QString wroteAllTypes(int count, const QString &settingsFile)
 {
-    return QStringLiteral("%2 の %1 個のタイプすべてに直接設定しました。")
+    return Tr::tr("%2 の %1 個のタイプすべてに直接設定しました。")
         .arg(QString::number(count), QDir::toNativeSeparators(settingsFile));
 }
 
 QString putBack(const QString &path)
 {
-    return QStringLiteral("前回の書き込みが途中で止まっていたため、%1 を控えから書き込み前の"
-                          "内容に戻しました。")
+    return Tr::tr("前回の書き込みが途中で止まっていたため、%1 を控えから書き込み前の"
+                  "内容に戻しました。")
         .arg(QDir::toNativeSeparators(path));
 }
 
 QString saved(const QString &path)
 {
-    return QStringLiteral("%1 に保存しました。").arg(QDir::toNativeSeparators(path));
+    return Tr::tr("%1 に保存しました。").arg(QDir::toNativeSeparators(path));
 }
 
 QString loadColorsFirst()
 {
-    return QStringLiteral("色設定ファイルを読み込んでからでないと設定出来ません。");
+    return Tr::tr("色設定ファイルを読み込んでからでないと設定出来ません。");
 }
 
 QString colorTextRefused(const QString &typed)
 {
-    return QStringLiteral("「%1」は色として使えません。\r\n"
-                          "色は 6 桁の16進数で、サクラエディタと同じ青・緑・赤の順に"
-                          "入力してください（例: 0088ff）。\r\n"
-                          "#RRGGBB の形（赤・緑・青の順、例: #ff8800）でも入力できます。")
+    return Tr::tr("「%1」は色として使えません。\r\n"
+                  "色は 6 桁の16進数で、サクラエディタと同じ青・緑・赤の順に"
+                  "入力してください（例: 0088ff）。\r\n"
+                  "#RRGGBB の形（赤・緑・青の順、例: #ff8800）でも入力できます。")
         .arg(typed);
 }
 
 QString colorFileLacksItems(int count, int absent)
 {
-    return QStringLiteral("この色設定ファイルには、%1項目のうち%2項目がありません。\r\n")
+    return Tr::tr("この色設定ファイルには、%1項目のうち%2項目がありません。\r\n")
                .arg(count)
                .arg(absent) +
            absentItemsShown() +
-           QStringLiteral("上書きや直接設定では、ファイルにある項目だけを書き込みます。"
-                          "ない項目は、設定内容を変えて反映するとファイルに加わります。");
+           Tr::tr("上書きや直接設定では、ファイルにある項目だけを書き込みます。"
+                  "ない項目は、設定内容を変えて反映するとファイルに加わります。");
 }
 
 QString typeLacksItems(int t, const QString &name, int count, int absent)
 {
-    return QStringLiteral("%1には、%2項目のうち%3項目の色がありません。\r\n")
+    return Tr::tr("%1には、%2項目のうち%3項目の色がありません。\r\n")
                .arg(typeOf(t, name), QString::number(count), QString::number(absent)) +
            absentItemsShown() +
-           QStringLiteral("直接設定では、タイプにある項目だけを書き込みます。"
-                          "ない項目は、設定内容を変えて反映すると加わります。");
+           Tr::tr("直接設定では、タイプにある項目だけを書き込みます。"
+                  "ない項目は、設定内容を変えて反映すると加わります。");
 }
 
 namespace
@@ -598,15 +610,15 @@ QString fieldName(int field)
 {
     switch (field) {
     case EditorValue::Disp:
-        return QStringLiteral("色分け/表示");
+        return Tr::tr("色分け/表示");
     case EditorValue::Hutoji:
-        return QStringLiteral("太字");
+        return Tr::tr("太字");
     case EditorValue::FontColor:
-        return QStringLiteral("文字色");
+        return Tr::tr("文字色");
     case EditorValue::BackColor:
-        return QStringLiteral("背景色");
+        return Tr::tr("背景色");
     default:
-        return QStringLiteral("下線");
+        return Tr::tr("下線");
     }
 }
 
@@ -618,30 +630,30 @@ QStringList howRead(const QString &value, const EditorValue::Reading &reading)
         QStringList rest;
         for (int f = reading.fieldsRead; f < EditorValue::FieldCount; ++f)
             rest << fieldName(f);
-        const QString zeros = reading.fieldsRead == 0 ? QStringLiteral("すべて")
-                                                      : rest.join(QStringLiteral("・")) + u'を';
+        const QString zeros = reading.fieldsRead == 0
+                                  ? Tr::tr("すべて")
+                                  : Tr::tr("%1を").arg(rest.join(Tr::tr("・")));
         if (value.trimmed().isEmpty())
-            phrases << QStringLiteral("値が空なので、すべて 0 として読みます");
+            phrases << Tr::tr("値が空なので、すべて 0 として読みます");
         else if (reading.unreadable.isEmpty())
-            phrases << QStringLiteral("値が%1つしかないので、%2 0 として読みます")
+            phrases << Tr::tr("値が%1つしかないので、%2 0 として読みます")
                            .arg(reading.fieldsRead)
                            .arg(zeros);
         else
-            phrases << QStringLiteral("「%1」を読めないので、%2 0 として読みます")
+            phrases << Tr::tr("「%1」を読めないので、%2 0 として読みます")
                            .arg(quoted(reading.unreadable), zeros);
     }
     if (!reading.ignoredTail.isEmpty())
-        phrases << QStringLiteral("5つ目の値のあとの「%1」は読みません")
+        phrases << Tr::tr("5つ目の値のあとの「%1」は読みません")
                        .arg(quoted(reading.ignoredTail.trimmed()));
     for (const auto &[field, text] : reading.flagsTakenAsOn)
-        phrases
-            << QStringLiteral("%1「%2」をオンとして読みます").arg(fieldName(field), quoted(text));
+        phrases << Tr::tr("%1「%2」をオンとして読みます").arg(fieldName(field), quoted(text));
     return phrases;
 }
 
 QString itemLine(int n, const QString &how)
 {
-    return QStringLiteral("・%1 %2: %3。").arg(ColorItems::name(n), ColorItems::key(n), how);
+    return Tr::tr("・%1 %2: %3。").arg(ColorItems::name(n), ColorItems::key(n), how);
 }
 
 QString listOf(const QString &heading, const QString &more, const QStringList &lines)
@@ -658,7 +670,7 @@ QString listOf(const QString &heading, const QString &more, const QStringList &l
 
 QString readOtherwiseLine(const ColorSection::ReadOtherwise &note)
 {
-    return itemLine(note.item, howRead(note.value, note.reading).join(QStringLiteral("、")));
+    return itemLine(note.item, howRead(note.value, note.reading).join(Tr::tr("、")));
 }
 
 QString readOtherwiseList(const QList<ColorSection::ReadOtherwise> &notes)
@@ -666,18 +678,18 @@ QString readOtherwiseList(const QList<ColorSection::ReadOtherwise> &notes)
     QStringList lines;
     for (const ColorSection::ReadOtherwise &note : notes)
         lines << readOtherwiseLine(note);
-    return listOf(QStringLiteral("次の項目は、サクラエディタが読むとおりに、"
-                                 "書かれているのとは違う値として読みました。"),
-                  QStringLiteral("ほかに%1項目あります。"), lines);
+    return listOf(Tr::tr("次の項目は、サクラエディタが読むとおりに、"
+                         "書かれているのとは違う値として読みました。"),
+                  Tr::tr("ほかに%1項目あります。"), lines);
 }
 
 QString damagedList(const QList<int> &items)
 {
     QStringList lines;
     for (int n : items)
-        lines << itemLine(n, QStringLiteral("キーがありません"));
-    return listOf(QStringLiteral("次の項目が壊れています。"),
-                  QStringLiteral("ほかに%1項目が壊れています。"), lines);
+        lines << itemLine(n, Tr::tr("キーがありません"));
+    return listOf(Tr::tr("次の項目が壊れています。"), Tr::tr("ほかに%1項目が壊れています。"),
+                  lines);
 }
 
 QString loadNotes(const QString &absent, const QList<ColorSection::ReadOtherwise> &readOtherwise,
@@ -688,12 +700,12 @@ QString loadNotes(const QString &absent, const QList<ColorSection::ReadOtherwise
         parts << absent;
     if (!readOtherwise.isEmpty())
         parts << readOtherwiseList(readOtherwise).replace(u'\n', QStringLiteral("\r\n")) +
-                     QStringLiteral("\r\n変えていない項目は、書き込みでも書かれているとおりに"
-                                    "残ります。");
+                     Tr::tr("\r\n変えていない項目は、書き込みでも書かれているとおりに"
+                            "残ります。");
     if (importRefusesHeader)
-        parts << QStringLiteral("この色設定ファイルの1行目は「; テキストエディタ色設定 Ver3」で"
-                                "はないため、サクラエディタのインポートでは読み込めません。"
-                                "名前を付けて保存すると、読み込める形で書き込みます。");
+        parts << Tr::tr("この色設定ファイルの1行目は「; テキストエディタ色設定 Ver3」で"
+                        "はないため、サクラエディタのインポートでは読み込めません。"
+                        "名前を付けて保存すると、読み込める形で書き込みます。");
     return parts.join(QStringLiteral("\r\n\r\n"));
 }
 
@@ -708,27 +720,27 @@ struct SystemReason {
 };
 
 const SystemReason systemReasons[] = {
-    {EACCES, "アクセスが拒否されました"},
-    {EPERM, "アクセスが拒否されました"},
-    {EROFS, "読み取り専用のファイルシステムです"},
-    {ENOSPC, "ディスクの空き容量が足りません"},
+    {EACCES, QT_TRANSLATE_NOOP("UserText", "アクセスが拒否されました")},
+    {EPERM, QT_TRANSLATE_NOOP("UserText", "アクセスが拒否されました")},
+    {EROFS, QT_TRANSLATE_NOOP("UserText", "読み取り専用のファイルシステムです")},
+    {ENOSPC, QT_TRANSLATE_NOOP("UserText", "ディスクの空き容量が足りません")},
 #ifdef EDQUOT
-    {EDQUOT, "ディスクの使用量の上限に達しました"},
+    {EDQUOT, QT_TRANSLATE_NOOP("UserText", "ディスクの使用量の上限に達しました")},
 #endif
-    {ENOENT, "ファイルまたはフォルダーが見つかりません"},
-    {EISDIR, "ファイルではなくフォルダーです"},
-    {ENOTDIR, "パスの途中にフォルダーでないものがあります"},
-    {ENAMETOOLONG, "パスが長すぎます"},
-    {EIO, "入出力エラーが発生しました"},
-    {EMFILE, "開いているファイルが多すぎます"},
-    {ENFILE, "開いているファイルが多すぎます"},
-    {EBUSY, "ファイルが使用中です"},
-    {ETXTBSY, "ファイルが使用中です"},
-    {EFBIG, "ファイルが大きすぎます"},
-    {ELOOP, "シンボリックリンクが多すぎます"},
-    {EEXIST, "同じ名前のファイルがすでにあります"},
-    {EXDEV, "別のドライブへは置き換えられません"},
-    {ENOMEM, "メモリが足りません"},
+    {ENOENT, QT_TRANSLATE_NOOP("UserText", "ファイルまたはフォルダーが見つかりません")},
+    {EISDIR, QT_TRANSLATE_NOOP("UserText", "ファイルではなくフォルダーです")},
+    {ENOTDIR, QT_TRANSLATE_NOOP("UserText", "パスの途中にフォルダーでないものがあります")},
+    {ENAMETOOLONG, QT_TRANSLATE_NOOP("UserText", "パスが長すぎます")},
+    {EIO, QT_TRANSLATE_NOOP("UserText", "入出力エラーが発生しました")},
+    {EMFILE, QT_TRANSLATE_NOOP("UserText", "開いているファイルが多すぎます")},
+    {ENFILE, QT_TRANSLATE_NOOP("UserText", "開いているファイルが多すぎます")},
+    {EBUSY, QT_TRANSLATE_NOOP("UserText", "ファイルが使用中です")},
+    {ETXTBSY, QT_TRANSLATE_NOOP("UserText", "ファイルが使用中です")},
+    {EFBIG, QT_TRANSLATE_NOOP("UserText", "ファイルが大きすぎます")},
+    {ELOOP, QT_TRANSLATE_NOOP("UserText", "シンボリックリンクが多すぎます")},
+    {EEXIST, QT_TRANSLATE_NOOP("UserText", "同じ名前のファイルがすでにあります")},
+    {EXDEV, QT_TRANSLATE_NOOP("UserText", "別のドライブへは置き換えられません")},
+    {ENOMEM, QT_TRANSLATE_NOOP("UserText", "メモリが足りません")},
 };
 
 QString native(const QString &path)
@@ -745,47 +757,47 @@ QString jsonReason(int error)
 {
     switch (QJsonParseError::ParseError(error)) {
     case QJsonParseError::UnterminatedObject:
-        return QStringLiteral("「}」がありません");
+        return Tr::tr("「}」がありません");
     case QJsonParseError::MissingNameSeparator:
-        return QStringLiteral("名前の後に「:」がありません");
+        return Tr::tr("名前の後に「:」がありません");
     case QJsonParseError::UnterminatedArray:
-        return QStringLiteral("「]」がありません");
+        return Tr::tr("「]」がありません");
     case QJsonParseError::MissingValueSeparator:
-        return QStringLiteral("値の間に「,」がありません");
+        return Tr::tr("値の間に「,」がありません");
     case QJsonParseError::IllegalNumber:
     case QJsonParseError::TerminationByNumber:
-        return QStringLiteral("数値が正しくありません");
+        return Tr::tr("数値が正しくありません");
     case QJsonParseError::IllegalEscapeSequence:
-        return QStringLiteral("文字列の「\\」の後が正しくありません");
+        return Tr::tr("文字列の「\\」の後が正しくありません");
     case QJsonParseError::IllegalUTF8String:
-        return QStringLiteral("UTF-8 として読めない文字があります");
+        return Tr::tr("UTF-8 として読めない文字があります");
     case QJsonParseError::UnterminatedString:
-        return QStringLiteral("文字列が閉じていません");
+        return Tr::tr("文字列が閉じていません");
     case QJsonParseError::MissingObject:
-        return QStringLiteral("「{」で始まっていません");
+        return Tr::tr("「{」で始まっていません");
     case QJsonParseError::DeepNesting:
-        return QStringLiteral("入れ子が深すぎます");
+        return Tr::tr("入れ子が深すぎます");
     case QJsonParseError::GarbageAtEnd:
-        return QStringLiteral("終わりの後に余分な文字があります");
+        return Tr::tr("終わりの後に余分な文字があります");
     default:
-        return QStringLiteral("JSON として読めない値があります");
+        return Tr::tr("JSON として読めない値があります");
     }
 }
 
 // A write in place that could not keep its copy: why, and what to do before writing again.
 QString noCopyKept(const QString &why, const QString &then)
 {
-    return QStringLiteral("ファイルを置き換えられないため、その場で書き換える必要があります。"
-                          "ただ、途中で止まったときに元に戻すための控えを%1。控えなしに"
-                          "書き換えるとファイルが壊れるおそれがあるため、書き込みません"
-                          "でした。%2、もう一度書き込んでください")
+    return Tr::tr("ファイルを置き換えられないため、その場で書き換える必要があります。"
+                  "ただ、途中で止まったときに元に戻すための控えを%1。控えなしに"
+                  "書き換えるとファイルが壊れるおそれがあるため、書き込みません"
+                  "でした。%2、もう一度書き込んでください")
         .arg(why, then);
 }
 
 QString copyKeptAt(const QString &copy)
 {
-    return QStringLiteral("。元の内容の控えは %1 にあります。ファイルを確かめて"
-                          "から控えを削除すると、また書き込めます")
+    return Tr::tr("。元の内容の控えは %1 にあります。ファイルを確かめて"
+                  "から控えを削除すると、また書き込めます")
         .arg(native(copy));
 }
 
@@ -794,9 +806,9 @@ QString themeReason(const FailureReason &reason)
 {
     switch (reason.code) {
     case Code::NotRegularFile:
-        return QStringLiteral("普通のファイルではありません");
+        return Tr::tr("普通のファイルではありません");
     case Code::TooLarge:
-        return QStringLiteral("%1 MB を超えるファイルはテーマとして読み込みません")
+        return Tr::tr("%1 MB を超えるファイルはテーマとして読み込みません")
             .arg(megabytes(reason.limit));
     default:
         return UserText::failureReason(reason);
@@ -807,19 +819,19 @@ QString commandHeadline(Failure::Command command)
 {
     switch (command) {
     case Failure::Command::OpenColorFile:
-        return QStringLiteral("色設定ファイルを開けませんでした。");
+        return Tr::tr("色設定ファイルを開けませんでした。");
     case Failure::Command::OverwriteColorFile:
-        return QStringLiteral("色設定ファイルを上書きできませんでした。");
+        return Tr::tr("色設定ファイルを上書きできませんでした。");
     case Failure::Command::SaveColorFile:
-        return QStringLiteral("色設定ファイルを保存できませんでした。");
+        return Tr::tr("色設定ファイルを保存できませんでした。");
     case Failure::Command::ListTypes:
-        return QStringLiteral("タイプの一覧を取得できませんでした。");
+        return Tr::tr("タイプの一覧を取得できませんでした。");
     case Failure::Command::LoadTypeColors:
-        return QStringLiteral("タイプの色を読み込めませんでした。");
+        return Tr::tr("タイプの色を読み込めませんでした。");
     case Failure::Command::WriteSettings:
-        return QStringLiteral("サクラエディタの設定ファイルに書き込めませんでした。");
+        return Tr::tr("サクラエディタの設定ファイルに書き込めませんでした。");
     case Failure::Command::LoadTheme:
-        return QStringLiteral("VS Code のテーマを読み込めませんでした。");
+        return Tr::tr("VS Code のテーマを読み込めませんでした。");
     case Failure::Command::None:
         break;
     }
@@ -832,11 +844,9 @@ QString fileFailure(const Failure &failure)
     const QString reason = UserText::failureReason(failure.reason());
     switch (failure.step()) {
     case Failure::Step::Read:
-        return QStringLiteral("%1 を読み込めませんでした。(%2)")
-            .arg(native(failure.path()), reason);
+        return Tr::tr("%1 を読み込めませんでした。(%2)").arg(native(failure.path()), reason);
     case Failure::Step::Write:
-        return QStringLiteral("%1 に書き込めませんでした。(%2)")
-            .arg(native(failure.path()), reason);
+        return Tr::tr("%1 に書き込めませんでした。(%2)").arg(native(failure.path()), reason);
     case Failure::Step::None:
         break;
     }
@@ -849,17 +859,17 @@ QString systemReason(int errorNumber, const QString &qtText)
 {
     for (const SystemReason &reason : systemReasons) {
         if (reason.errorNumber == errorNumber)
-            return QString::fromUtf8(reason.text);
+            return Tr::tr(reason.text);
     }
     // Qt's text for a system error is the system's own message (strerror).
     for (const SystemReason &reason : systemReasons) {
         const QString systemText = QString::fromLocal8Bit(std::strerror(reason.errorNumber));
         if (!systemText.isEmpty() && qtText.contains(systemText, Qt::CaseInsensitive))
-            return QString::fromUtf8(reason.text);
+            return Tr::tr(reason.text);
     }
     if (!qtText.isEmpty())
         return qtText;
-    return QStringLiteral("原因はわかりません");
+    return Tr::tr("原因はわかりません");
 }
 
 QString failureReason(const FailureReason &reason)
@@ -869,109 +879,102 @@ QString failureReason(const FailureReason &reason)
     case Code::System:
         return systemReason(reason.errorNumber, reason.qtText);
     case Code::NoFileNamed:
-        return QStringLiteral("ファイルが指定されていません");
+        return Tr::tr("ファイルが指定されていません");
     case Code::FileNotFound:
-        return QStringLiteral("ファイルが見つかりません");
+        return Tr::tr("ファイルが見つかりません");
     case Code::FolderNotFound:
-        return QStringLiteral("フォルダーが見つかりません");
+        return Tr::tr("フォルダーが見つかりません");
     case Code::NotRegularFile:
-        return QStringLiteral("通常のファイルではありません");
+        return Tr::tr("通常のファイルではありません");
     case Code::TooLarge:
-        return QStringLiteral(
-                   "ファイルが %1 MB を超えています。これほど大きなファイルは扱えません")
+        return Tr::tr("ファイルが %1 MB を超えています。これほど大きなファイルは扱えません")
             .arg(megabytes(reason.limit));
     case Code::BigEndianUtf16:
-        return QStringLiteral("UTF-16 (ビッグエンディアン) のファイルには対応していません");
+        return Tr::tr("UTF-16 (ビッグエンディアン) のファイルには対応していません");
     case Code::Utf16WithoutMark:
-        return QStringLiteral("バイト順マークのない UTF-16 のファイルには対応していません");
+        return Tr::tr("バイト順マークのない UTF-16 のファイルには対応していません");
     case Code::BadUtf16:
-        return QStringLiteral("ファイルの内容が UTF-16 として正しくありません");
+        return Tr::tr("ファイルの内容が UTF-16 として正しくありません");
     case Code::NoCodePage932:
-        return QStringLiteral("この環境では Shift_JIS (コードページ 932) の文字を"
-                              "変換できません。Qt を ICU 付きで用意してください。");
+        return Tr::tr("この環境では Shift_JIS (コードページ 932) の文字を"
+                      "変換できません。Qt を ICU 付きで用意してください。");
     case Code::SectionNameBreak:
-        return QStringLiteral("セクション名に改行や NUL 文字を含めることはできません");
+        return Tr::tr("セクション名に改行や NUL 文字を含めることはできません");
     case Code::SectionNameRefused:
-        return QStringLiteral("セクション名「%1」は使えません").arg(reason.name);
+        return Tr::tr("セクション名「%1」は使えません").arg(reason.name);
     case Code::KeyNameBreak:
-        return QStringLiteral("キー名に改行や NUL 文字を含めることはできません");
+        return Tr::tr("キー名に改行や NUL 文字を含めることはできません");
     case Code::KeyNameRefused:
-        return QStringLiteral("キー名「%1」は使えません").arg(reason.name);
+        return Tr::tr("キー名「%1」は使えません").arg(reason.name);
     case Code::ValueBreak:
-        return QStringLiteral("キー「%1」の値に改行や NUL 文字を含めることはできません")
-            .arg(reason.name);
+        return Tr::tr("キー「%1」の値に改行や NUL 文字を含めることはできません").arg(reason.name);
     case Code::SectionNameNotEncodable:
     case Code::KeyNameNotEncodable:
     case Code::ValueNotEncodable: {
         const QString what = reason.code == Code::SectionNameNotEncodable
-                                 ? QStringLiteral("セクション名「%1」").arg(reason.name)
+                                 ? Tr::tr("セクション名「%1」").arg(reason.name)
                              : reason.code == Code::KeyNameNotEncodable
-                                 ? QStringLiteral("キー名「%1」").arg(reason.name)
-                                 : QStringLiteral("キー「%1」の値").arg(reason.name);
-        return QStringLiteral("%1には %2 で表せない文字が含まれています")
-            .arg(what, reason.encoding);
+                                 ? Tr::tr("キー名「%1」").arg(reason.name)
+                                 : Tr::tr("キー「%1」の値").arg(reason.name);
+        return Tr::tr("%1には %2 で表せない文字が含まれています").arg(what, reason.encoding);
     }
     case Code::OtherWriterBusy:
-        return QStringLiteral("ほかのプログラムが同じフォルダーのファイルに書き込み中です。"
-                              "しばらくしてからもう一度お試しください");
+        return Tr::tr("ほかのプログラムが同じフォルダーのファイルに書き込み中です。"
+                      "しばらくしてからもう一度お試しください");
     case Code::ChangedTooOften:
-        return QStringLiteral("書き込みの間にほかのプログラムがファイルを何度も変更しました。"
-                              "しばらくしてからもう一度お試しください");
+        return Tr::tr("書き込みの間にほかのプログラムがファイルを何度も変更しました。"
+                      "しばらくしてからもう一度お試しください");
     case Code::NoCopyFolder:
-        return noCopyKept(QStringLiteral("置くフォルダーがありません（環境変数 HOME も "
-                                         "XDG_STATE_HOME も設定されていません）"),
-                          QStringLiteral("HOME か XDG_STATE_HOME を設定してから"));
+        return noCopyKept(Tr::tr("置くフォルダーがありません（環境変数 HOME も "
+                                 "XDG_STATE_HOME も設定されていません）"),
+                          Tr::tr("HOME か XDG_STATE_HOME を設定してから"));
     case Code::CopyNotMade:
-        return noCopyKept(
-            QStringLiteral(" %1 に作れませんでした（%2）")
-                .arg(native(reason.place), systemReason(reason.errorNumber)),
-            QStringLiteral("%1 に書き込めるようにしてから").arg(native(reason.place)));
+        return noCopyKept(Tr::tr(" %1 に作れませんでした（%2）")
+                              .arg(native(reason.place), systemReason(reason.errorNumber)),
+                          Tr::tr("%1 に書き込めるようにしてから").arg(native(reason.place)));
     case Code::NotPutBack:
         return systemReason(reason.errorNumber) +
-               QStringLiteral("。元の内容にも戻せませんでした。元の内容の控えは %1 にあり、"
-                              "次の書き込みのときに元に戻します")
+               Tr::tr("。元の内容にも戻せませんでした。元の内容の控えは %1 にあり、"
+                      "次の書き込みのときに元に戻します")
                    .arg(native(reason.place));
     case Code::StoppedWriteNotPutBack:
-        return QStringLiteral("前回の書き込みが途中で止まっていましたが、元に戻せません（%1）")
+        return Tr::tr("前回の書き込みが途中で止まっていましたが、元に戻せません（%1）")
                    .arg(systemReason(reason.errorNumber)) +
                copyKeptAt(reason.place);
     case Code::StoppedWriteChanged:
-        return QStringLiteral("前回の書き込みが途中で止まった後に、ファイルが変更されています") +
+        return Tr::tr("前回の書き込みが途中で止まった後に、ファイルが変更されています") +
                copyKeptAt(reason.place);
     case Code::ItemsDamaged:
         return damagedList(reason.items);
     case Code::NotJson:
-        return QStringLiteral("%1 行目: %2")
+        return Tr::tr("%1 行目: %2")
             .arg(QString::number(reason.line), jsonReason(reason.jsonError));
     case Code::NotJsonObject:
-        return QStringLiteral("テーマの JSON は「{」で始まるオブジェクトです");
+        return Tr::tr("テーマの JSON は「{」で始まるオブジェクトです");
     case Code::IncludeNotOpened:
-        return QStringLiteral("含めるテーマ「%1」を開けません: %2")
+        return Tr::tr("含めるテーマ「%1」を開けません: %2")
             .arg(native(reason.name), systemReason(reason.errorNumber));
     case Code::IncludeLoops:
-        return QStringLiteral("含めるテーマ「%1」がこのファイルに戻ってきます")
-            .arg(native(reason.name));
+        return Tr::tr("含めるテーマ「%1」がこのファイルに戻ってきます").arg(native(reason.name));
     case Code::TokenColorsElsewhere:
-        return QStringLiteral("トークンの色を別のファイル「%1」に置くテーマには対応していません")
+        return Tr::tr("トークンの色を別のファイル「%1」に置くテーマには対応していません")
             .arg(reason.name);
     case Code::NoColors:
-        return QStringLiteral("色の指定が一つもありません");
+        return Tr::tr("色の指定が一つもありません");
     case Code::ItemOutOfRange:
-        return QStringLiteral("項目番号 %1 は範囲外です。(1～%2)")
-            .arg(reason.number)
-            .arg(reason.limit);
+        return Tr::tr("項目番号 %1 は範囲外です。(1～%2)").arg(reason.number).arg(reason.limit);
     case Code::TypeOutOfRange:
-        return QStringLiteral("タイプ番号 %1 は 0 から %2 の範囲にありません。")
+        return Tr::tr("タイプ番号 %1 は 0 から %2 の範囲にありません。")
             .arg(reason.number)
             .arg(reason.limit - 1);
     case Code::TypeCountOutOfRange:
-        return QStringLiteral("タイプの数 %1 は 1 から %2 の範囲にありません。")
+        return Tr::tr("タイプの数 %1 は 1 から %2 の範囲にありません。")
             .arg(reason.number)
             .arg(reason.limit);
     case Code::ColorNotHex:
-        return QStringLiteral("色の値「%1」は16進数の色ではありません。").arg(reason.name);
+        return Tr::tr("色の値「%1」は16進数の色ではありません。").arg(reason.name);
     case Code::ColorTooLong:
-        return QStringLiteral("色の値「%1」は6桁を超えています。").arg(reason.name);
+        return Tr::tr("色の値「%1」は6桁を超えています。").arg(reason.name);
     }
     return systemReason(reason.errorNumber, reason.qtText);
 }
@@ -991,15 +994,13 @@ QString failure(const Failure &failure)
         body = native(failure.path()) + QStringLiteral("\n\n") + failureReason(reason);
         if (failure.command() == Failure::Command::LoadTypeColors)
             return (reason.name.isEmpty()
-                        ? QStringLiteral("タイプ %1 の色を読み込めませんでした。")
-                              .arg(reason.number)
-                        : QStringLiteral("タイプ「%1」の色を読み込めませんでした。")
-                              .arg(reason.name)) +
+                        ? Tr::tr("タイプ %1 の色を読み込めませんでした。").arg(reason.number)
+                        : Tr::tr("タイプ「%1」の色を読み込めませんでした。").arg(reason.name)) +
                    u'\n' + body;
     } else if (failure.command() == Failure::Command::WriteSettings &&
                reason.code == Code::FileNotFound) {
         // A write into sakura.ini never makes one.
-        body = QStringLiteral("%1 が見つかりません。設定ファイルは新しく作りません。")
+        body = Tr::tr("%1 が見つかりません。設定ファイルは新しく作りません。")
                    .arg(native(failure.path()));
     } else {
         body = fileFailure(failure);
@@ -1009,76 +1010,76 @@ QString failure(const Failure &failure)
 
 QString commandLineDescription()
 {
-    return QStringLiteral("サクラエディタの色設定ファイル (*.col) と sakura.ini の"
-                          "タイプ別の色を編集します。");
+    return Tr::tr("サクラエディタの色設定ファイル (*.col) と sakura.ini の"
+                  "タイプ別の色を編集します。");
 }
 
 QString helpOption()
 {
-    return QStringLiteral("この使い方を表示して終了します。");
+    return Tr::tr("この使い方を表示して終了します。");
 }
 
 QString versionOption()
 {
-    return QStringLiteral("バージョンを表示して終了します。");
+    return Tr::tr("バージョンを表示して終了します。");
 }
 
 QString fromVsCodeOption()
 {
-    return QStringLiteral("VS Code の色のテーマ THEME.json を色設定ファイル OUT.col に書き出して"
-                          "終了します。");
+    return Tr::tr("VS Code の色のテーマ THEME.json を色設定ファイル OUT.col に書き出して"
+                  "終了します。");
 }
 
 QString forceOption()
 {
-    return QStringLiteral("--from-vscode で、すでにある OUT.col の色を書き換えます。");
+    return Tr::tr("--from-vscode で、すでにある OUT.col の色を書き換えます。");
 }
 
 QString fileArgument()
 {
-    return QStringLiteral("起動してすぐに開く色設定ファイル");
+    return Tr::tr("起動してすぐに開く色設定ファイル");
 }
 
 QString commandLineError(const QString &program, const QString &what)
 {
-    return QStringLiteral("%1: %2\n%1 --help で使い方を表示します。\n").arg(program, what);
+    return Tr::tr("%1: %2\n%1 --help で使い方を表示します。\n").arg(program, what);
 }
 
 QString noSuchOption(const QString &typed)
 {
-    return QStringLiteral("「%1」というオプションはありません。").arg(typed);
+    return Tr::tr("「%1」というオプションはありません。").arg(typed);
 }
 
 QString fromVsCodeNeedsOneFile()
 {
-    return QStringLiteral("--from-vscode には書き出す色設定ファイル OUT.col を一つ指定します。");
+    return Tr::tr("--from-vscode には書き出す色設定ファイル OUT.col を一つ指定します。");
 }
 
 QString forceNeedsFromVsCode()
 {
-    return QStringLiteral("--force は --from-vscode と一緒に使います。");
+    return Tr::tr("--force は --from-vscode と一緒に使います。");
 }
 
 QString onlyOneFile()
 {
-    return QStringLiteral("開けるファイルは一つだけです。");
+    return Tr::tr("開けるファイルは一つだけです。");
 }
 
 QString convertedFileExists(const QString &path)
 {
-    return QStringLiteral("%1 はすでにあります。書き換えるときは --force を付けます。")
+    return Tr::tr("%1 はすでにあります。書き換えるときは --force を付けます。")
         .arg(QDir::toNativeSeparators(path));
 }
 
 QString themeConverted(const QString &themeName, const QString &path)
 {
-    return QStringLiteral("VS Code のテーマ「%1」を %2 に書き出しました。\n")
+    return Tr::tr("VS Code のテーマ「%1」を %2 に書き出しました。\n")
         .arg(themeName, QDir::toNativeSeparators(path));
 }
 
 QString unexpectedFailure()
 {
-    return QStringLiteral("予期しないエラーが発生しました。");
+    return Tr::tr("予期しないエラーが発生しました。");
 }
 
 } // namespace UserText
