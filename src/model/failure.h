@@ -56,6 +56,14 @@ struct FailureReason {
         TypeCountOutOfRange, // a count of types outside 1 to limit
         ColorNotHex,         // name: the colour text, with a character that is no hex digit
         ColorTooLong,        // name: the colour text, of more than six digits
+        // A write back into a file that has lost what was read (empty, its section gone, or
+        // fewer than half of the items read still there), and stayed so while waited for: name
+        // the section, number the items read still there, limit the items read.
+        LostWhatWasRead,
+        // The copy of a file's previous bytes, kept before a write into sakura.ini so that the
+        // write can be taken back, could not be made: place the folder of the copies ("" when
+        // there is none: neither HOME nor XDG_STATE_HOME is set), errorNumber.
+        WriteCopyNotKept,
     };
 
     Code code = Code::Unknown;

@@ -9,16 +9,34 @@
 #include "profile/inidocument.h"
 #include "profile/textencoding.h"
 
+#include <QThread>
+
+#include <utility>
+
 namespace ChangedWrite
 {
 namespace
 {
 
-// Leaves the write before anything is replaced.
+// How often a file that has lost what was read is read, and how long apart: an editor that
+// truncates its file and writes it again in pieces is done well within that.
+constexpr int Reads = 6;
+constexpr unsigned long ReadAgainAfterMs = 100;
+
+// Leave the write before anything is replaced.
 struct NoFile {
 };
 struct HeldBack {
 };
+struct LostWhatWasRead {
+    int still; // of the items read, those the file holds now
+};
+
+std::function<void()> &waitSeam()
+{
+    static std::function<void()> wait;
+    return wait;
+}
 
 // Whether two value texts (nullopt: no key) are the same settings to the editor.
 bool sameValue(const std::optional<QString> &a, const std::optional<QString> &b)
@@ -28,9 +46,25 @@ bool sameValue(const std::optional<QString> &a, const std::optional<QString> &b)
     return !a || *a == *b || EditorValue::read(*a).rec == EditorValue::read(*b).rec;
 }
 
-} // namespace
+// The items whose source texts came from the place: what was read of it (or last written).
+int itemsRead(const ColorTable &ours)
+{
+    int count = 0;
+    for (int n = 1; n <= ColorItems::AllCount; ++n)
+        count += ours.sourceText(n).has_value();
+    return count;
+}
 
-Result write(const Target &target, const ColorTable &ours, BothChanged how)
+bool onlyBlanks(const QByteArray &bytes)
+{
+    for (const char c : bytes) {
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            return false;
+    }
+    return true;
+}
+
+Result writeOnce(const Target &target, const ColorTable &ours, BothChanged how, int read)
 {
     Result result;
     ColorTable merged;
@@ -42,8 +76,15 @@ Result write(const Target &target, const ColorTable &ours, BothChanged how)
             throw ProfileError::writeFailed(target.path, *why);
         IniDocument document = IniDocument::fromBytes(*old);
         const ColorTable theirs = ColorSection::read(document, target.section).table;
+        int still = 0;
+        for (int n = 1; n <= ColorItems::AllCount; ++n)
+            still += ours.sourceText(n) && theirs.isPresent(n);
+        if (onlyBlanks(*old) || still * 2 < read)
+            throw LostWhatWasRead{still};
         merged = ours;
         result.bothChanged.clear();
+        result.bothSides.clear();
+        result.keptInFile.clear();
         QList<IniEntry> entries;
         for (int n = 1; n <= ColorItems::AllCount; ++n) {
             // What the place held when read or last written is each item's source text.
@@ -52,9 +93,16 @@ Result write(const Target &target, const ColorTable &ours, BothChanged how)
                 const bool sameAsOurs =
                     theirs.isPresent(n) &&
                     EditorValue::editorForm(theirs(n)) == EditorValue::editorForm(ours(n));
-                if (changedThere && !sameAsOurs)
+                if (changedThere && !sameAsOurs) {
                     result.bothChanged.append(n);
+                    result.bothSides.append({n, ours(n), theirs(n), theirs.isPresent(n)});
+                }
                 entries.append({ColorItems::key(n), ours.valueText(n)});
+            } else if (!ours.isPresent(n) && ours.sourceText(n) && theirs.isPresent(n)) {
+                // Absent here since it was read or written: its line stays, and so does the
+                // difference.
+                result.keptInFile.append({n, ours(n), theirs(n), true});
+                merged.setSourceText(n, theirs.sourceText(n));
             } else if (changedThere) {
                 merged(n) = theirs(n); // changed only there: the window shows it as it is now
                 merged.setPresent(n, theirs.isPresent(n));
@@ -68,6 +116,8 @@ Result write(const Target &target, const ColorTable &ours, BothChanged how)
         } catch (const ProfileError &e) {
             throw e.inWriteOf(target.path);
         }
+        if (target.beforeReplace)
+            target.beforeReplace(*old, document.bytes());
         return document.bytes();
     };
     try {
@@ -78,6 +128,7 @@ Result write(const Target &target, const ColorTable &ours, BothChanged how)
         result.fileFound = false;
         return result;
     } catch (const HeldBack &) {
+        result.keptInFile.clear();
         return result;
     } catch (const ProfileError &e) {
         throw EditorFileError(target.command, e);
@@ -85,6 +136,35 @@ Result write(const Target &target, const ColorTable &ours, BothChanged how)
     merged.markWritten();
     result.written = std::move(merged);
     return result;
+}
+
+} // namespace
+
+Result write(const Target &target, const ColorTable &ours, BothChanged how)
+{
+    const int read = itemsRead(ours);
+    for (int reads = 1;; ++reads) {
+        try {
+            return writeOnce(target, ours, how, read);
+        } catch (const LostWhatWasRead &lost) {
+            if (reads == Reads) {
+                FailureReason reason = FailureReason::of(FailureReason::Code::LostWhatWasRead);
+                reason.name = target.section;
+                reason.number = lost.still;
+                reason.limit = read;
+                throw EditorFileError(Failure::Step::Write, target.path, reason, target.command);
+            }
+            if (waitSeam())
+                waitSeam()();
+            else
+                QThread::msleep(ReadAgainAfterMs);
+        }
+    }
+}
+
+void setWaitBeforeReadingAgain(std::function<void()> wait)
+{
+    waitSeam() = std::move(wait);
 }
 
 } // namespace ChangedWrite

@@ -12,6 +12,11 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace
 {
 
@@ -36,6 +41,14 @@ bool sameFile(const QString &path, const QString &source)
 {
     return path == source || QFileInfo(path) == QFileInfo(source) ||
            PosixFile::sameFile(path, source);
+}
+
+// A write of the whole colours: nothing to merge, nothing to ask.
+WriteResult wholeWritten()
+{
+    WriteResult result;
+    result.written = true;
+    return result;
 }
 
 ChangedWrite::BothChanged changedWriteHow(ColorSession::BothChanged how)
@@ -102,6 +115,19 @@ QString ColorSession::fileNamed(const QString &path)
 bool ColorSession::fileExists(const QString &path)
 {
     return PosixFile::exists(path);
+}
+
+bool ColorSession::isReadOnly(const QString &path)
+{
+    // As the write itself decides: the user's own rights, not the real ones of a set-id start.
+    if (::faccessat(AT_FDCWD, PosixFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0)
+        return false;
+    return errno == EACCES || errno == EPERM || errno == EROFS || errno == ETXTBSY;
+}
+
+bool ColorSession::sourceIsReadOnly() const
+{
+    return m_source.isColorFile() && isReadOnly(m_source.path());
 }
 
 QStringList ColorSession::takePutBackFiles()
@@ -171,7 +197,7 @@ WriteResult ColorSession::overwrite(BothChanged how)
         ColorFile::overwrite(path, m_colors); // made again, holding the whole scheme
         m_colors.markWritten();
         markWritten();
-        return {true, {}};
+        return wholeWritten();
     }
     return tookWrite(std::move(result));
 }
@@ -193,7 +219,7 @@ WriteResult ColorSession::saveAs(const QString &path, BothChanged how)
     m_source = ColorSource::colorFile(path); // the overwrite writes here from now on
     m_colors.markWritten();
     markWritten();
-    return {true, {}};
+    return wholeWritten();
 }
 
 WriteResult ColorSession::writeType(int t, BothChanged how)
@@ -212,7 +238,7 @@ WriteResult ColorSession::writeType(int t, BothChanged how)
     if (ownType)
         m_colors.markWritten();
     markWritten(); // the type holds them now, and loading its colours gives them back
-    return {true, {}};
+    return wholeWritten();
 }
 
 void ColorSession::writeAllTypes()
@@ -228,10 +254,16 @@ void ColorSession::writeAllTypes()
 WriteResult ColorSession::tookWrite(ChangedWrite::Result result)
 {
     if (!result.written)
-        return {false, std::move(result.bothChanged)};
+        return {false, std::move(result.bothChanged), std::move(result.bothSides), {}};
     m_colors = std::move(*result.written);
     markWritten();
-    return {true, std::move(result.bothChanged)};
+    // What the file still holds of them is what was last written: they stay unwritten.
+    for (const ChangedWrite::BothSides &kept : result.keptInFile) {
+        m_baseline(kept.item) = kept.there;
+        m_baseline.setPresent(kept.item, true);
+    }
+    return {true, std::move(result.bothChanged), std::move(result.bothSides),
+            std::move(result.keptInFile)};
 }
 
 std::optional<ColorChange> ColorSession::nextUndo() const

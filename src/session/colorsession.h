@@ -29,6 +29,11 @@ struct WriteResult {
     // The items changed here whose values the file changed too since it was read or last
     // written, item 1 first. When they held the write back, nothing was written.
     QList<int> bothChanged;
+    // The same items, each with its settings here and as the file holds it now.
+    QList<ChangedWrite::BothSides> bothSides;
+    // The items absent here that the file still holds, with the file's settings
+    // (ChangedWrite::Result::keptInFile): after the write they are still unwritten.
+    QList<ChangedWrite::BothSides> keptInFile;
 };
 
 // A change of the colours that undo takes back: which command made it; for a store, the item.
@@ -83,6 +88,11 @@ public:
     static QString fileNamed(const QString &path);
     // Whether anything is there by the name's own bytes.
     static bool fileExists(const QString &path);
+    // Whether this user may not write the file at path (its mode, a read-only file system):
+    // what a write into it would be refused for. False when it is not there.
+    static bool isReadOnly(const QString &path);
+    // The same of the colour file the colours came from; false for any other source.
+    bool sourceIsReadOnly() const;
 
     // The files that the reads and writes since the last call found half-written by a write in
     // place that was stopped, and put back from its kept copy before going on (PutBackNotice).

@@ -975,6 +975,21 @@ QString failureReason(const FailureReason &reason)
         return Tr::tr("色の値「%1」は16進数の色ではありません。").arg(reason.name);
     case Code::ColorTooLong:
         return Tr::tr("色の値「%1」は6桁を超えています。").arg(reason.name);
+    case Code::LostWhatWasRead:
+        return Tr::tr("読み込んだときの [%1] の項目 %2 個のうち、いまファイルにあるのは "
+                      "%3 個だけです（空になったか、ほかのプログラムが書き込み中です）。"
+                      "この内容に重ねると失われるものがあるため、何も書き込みません"
+                      "でした。ファイルを確かめてから、もう一度書き込んでください")
+            .arg(reason.name)
+            .arg(reason.limit)
+            .arg(reason.number);
+    case Code::WriteCopyNotKept:
+        return (reason.place.isEmpty()
+                    ? Tr::tr("書き込みを元に戻すための控えを置くフォルダーがありません"
+                             "（環境変数 HOME も XDG_STATE_HOME も設定されていません）")
+                    : Tr::tr("書き込みを元に戻すための控えを %1 に作れませんでした（%2）")
+                          .arg(native(reason.place), systemReason(reason.errorNumber))) +
+               Tr::tr("。控えなしには書き込みません");
     }
     return systemReason(reason.errorNumber, reason.qtText);
 }

@@ -4,9 +4,11 @@
 #include "model/coloritems.h"
 #include "model/failure.h"
 #include "platform/writefault.h"
+#include "session/changedwrite.h"
 #include "session/colorsession.h"
 #include "testfiles.h"
 #include "testtext.h"
+#include "unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +18,9 @@
 
 #include <cerrno>
 #include <functional>
+#include <stdexcept>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace TestFiles;
@@ -408,6 +412,10 @@ TEST_F(WriteBackTest, AnItemChangedOnBothSidesHoldsTheWriteUntilToldToWriteOurs)
         const WriteResult held = write(c.back);
         EXPECT_FALSE(held.written);
         EXPECT_EQ(held.bothChanged, QList<int>{CMT});
+        // Both settings, for the question: ours, and the file's now.
+        EXPECT_EQ(held.bothSides, (QList<ChangedWrite::BothSides>{
+                                      {CMT, rec("0", "0", "0", "00ff00", "ffffff"),
+                                       rec("1", "1", "0", "0000ff", "ffffff"), true}}));
         EXPECT_EQ(readBytes(file), before);
         for (int n = 1; n <= ColorItems::AllCount; ++n)
             EXPECT_EQ(session.colors()(n), colors(n)) << n;
@@ -420,6 +428,103 @@ TEST_F(WriteBackTest, AnItemChangedOnBothSidesHoldsTheWriteUntilToldToWriteOurs)
         EXPECT_EQ(now(9), rec("1", "1", "0", "000000", "ffffff"));
         EXPECT_FALSE(session.hasUnwrittenEdits());
     }
+}
+
+// The file took away an item edited here: the question shows it gone there.
+TEST_F(WriteBackTest, AnItemEditedHereThatTheFileLostIsAskedAboutAsGoneThere)
+{
+    load(Back::Overwrite);
+    QByteArray bytes = readBytes(file);
+    const QByteArray line = ColorItems::key(CMT).toLatin1() + "=1,0,000000,ffffff,0\r\n";
+    ASSERT_TRUE(bytes.contains(line));
+    writeBytes(file, bytes.replace(line, ""));
+    session.store(CMT, rec("0", "0", "0", "00ff00", "ffffff"),
+                  ColorSession::Store::AddsAbsentItem);
+    const WriteResult held = session.overwrite();
+    EXPECT_FALSE(held.written);
+    ASSERT_EQ(held.bothSides.size(), 1);
+    EXPECT_EQ(held.bothSides[0].item, CMT);
+    EXPECT_FALSE(held.bothSides[0].presentThere);
+}
+
+namespace
+{
+
+// What another writer leaves for a moment (an editor that truncates its file and writes it
+// again in pieces) or for good.
+enum class Cut { Emptied, SectionGone, MostItemsGone, FewItemsGone };
+
+} // namespace
+
+// Merged onto, such a file would lose its header, its other sections and every item not
+// changed here: it is read again, and while it stays so nothing is written. A file that lost
+// only a few items is an ordinary change of it.
+TEST_F(WriteBackTest, AFileThatHasLostWhatWasReadIsNotWrittenOnto)
+{
+    const struct {
+        Cut cut;
+        const char *name;
+        bool written;
+    } cuts[] = {{Cut::Emptied, "emptied", false},
+                {Cut::SectionGone, "section gone", false},
+                {Cut::MostItemsGone, "25 of the 35 items gone", false},
+                {Cut::FewItemsGone, "5 of the 35 items gone", true}};
+    int waits = 0;
+    ChangedWrite::setWaitBeforeReadingAgain([&] { ++waits; });
+    auto cutDown = [&](Cut cut) {
+        QByteArray bytes = readBytes(file);
+        const QByteArray header = "[" + section.toLatin1() + "]";
+        if (cut == Cut::Emptied)
+            return QByteArray();
+        if (cut == Cut::SectionGone)
+            return bytes.replace(header, "[Gone]");
+        for (int n = cut == Cut::MostItemsGone ? 11 : 31; n <= ColorItems::Count; ++n) {
+            const qsizetype at =
+                bytes.indexOf(ColorItems::key(n).toLatin1() + '=', bytes.indexOf(header));
+            bytes.remove(at, bytes.indexOf("\r\n", at) + 2 - at);
+        }
+        return bytes;
+    };
+    for (const BackCase &c : BackCases) {
+        for (const auto &cut : cuts) {
+            SCOPED_TRACE(std::string(c.name) + ", " + cut.name);
+            load(c.back);
+            session.store(2, rec("0", "1", "1", "123456", "abcdef"),
+                          ColorSession::Store::AddsAbsentItem);
+            const QByteArray bytes = cutDown(cut.cut);
+            writeBytes(file, bytes);
+            waits = 0;
+            if (cut.written) {
+                EXPECT_TRUE(write(c.back).written);
+                EXPECT_EQ(waits, 0);
+                continue;
+            }
+            try {
+                write(c.back);
+                ADD_FAILURE() << "written";
+            } catch (const Failure &e) {
+                EXPECT_EQ(e.code(), FailureReason::Code::LostWhatWasRead) << e.what();
+                EXPECT_EQ(e.step(), Failure::Step::Write);
+                EXPECT_EQ(e.path(), c.back == Back::SaveAsOntoItsOtherLink ? other : file);
+                EXPECT_EQ(e.reason().limit, ColorItems::Count);
+            }
+            EXPECT_GT(waits, 0) << "read again before refusing";
+            EXPECT_EQ(readBytes(file), bytes);
+            EXPECT_TRUE(session.hasUnwrittenEdits());
+        }
+    }
+
+    // Written once the other writer is done, onto what it wrote.
+    load(Back::Overwrite);
+    session.store(2, rec("0", "1", "1", "123456", "abcdef"), ColorSession::Store::AddsAbsentItem);
+    const QByteArray theirs = "; theirs\r\n" + colorFile();
+    writeBytes(file, "");
+    ChangedWrite::setWaitBeforeReadingAgain([&] { writeBytes(file, theirs); });
+    EXPECT_TRUE(session.overwrite().written);
+    ChangedWrite::setWaitBeforeReadingAgain({});
+    EXPECT_TRUE(readBytes(file).startsWith("; theirs\r\n[SakuraColor]\r\n"));
+    EXPECT_EQ(reread()(2), rec("0", "1", "1", "123456", "abcdef"));
+    EXPECT_EQ(reread()(35), rec("1", "0", "0", "000000", "ffffff"));
 }
 
 // Written elsewhere, the colours are written whole: a save as into another file, a direct
@@ -492,4 +597,70 @@ TEST_F(ColorSessionTest, UndoAndRedoTakeBackEachChangeAndTheUnwrittenStateFollow
     EXPECT_EQ(session.nextRedo(), std::nullopt) << "a new change drops what could be redone";
     open("other.col");
     EXPECT_EQ(session.nextUndo(), std::nullopt) << "other colours start a new history";
+}
+
+// Undo past the write that added an item the file lacked: a write sets values and takes no line
+// away, so the file keeps the item; here it stays unwritten, with the file's settings as what
+// was last written, until it is stored again or the file loses it too.
+TEST_F(ColorSessionTest, AnItemAbsentAgainAfterItsWriteStaysUnwritten)
+{
+    const int KW1 = ColorItems::numberOfCode(QStringLiteral("KW1"));
+    const QByteArray line = ColorItems::key(KW1).toLatin1() + "=1,0,000000,ffffff,0\r\n";
+    const QByteArray without = colorFile().replace(line, "");
+    const QString file = open("a.col", without);
+    ASSERT_FALSE(session.colors().isPresent(KW1));
+    const ColorRec stored = rec("1", "1", "0", "0000ff", "ffffff");
+    session.store(KW1, stored, ColorSession::Store::AddsAbsentItem);
+    ASSERT_TRUE(session.overwrite().written);
+    session.undo();
+    ASSERT_FALSE(session.colors().isPresent(KW1));
+
+    const WriteResult result = session.overwrite();
+    EXPECT_TRUE(result.written);
+    ASSERT_EQ(result.keptInFile.size(), 1);
+    EXPECT_EQ(result.keptInFile[0].item, KW1);
+    EXPECT_EQ(result.keptInFile[0].there, stored);
+    EXPECT_TRUE(session.hasUnwrittenEdits());
+    EXPECT_FALSE(session.colors().isPresent(KW1));
+    EXPECT_TRUE(
+        readBytes(file).contains(ColorItems::key(KW1).toLatin1() + "=1,1,0000ff,ffffff,0"));
+
+    session.redo(); // the file's settings again: nothing unwritten
+    EXPECT_FALSE(session.hasUnwrittenEdits());
+    session.undo();
+    writeBytes(file, without); // and once the file lacks it too, the two agree
+    EXPECT_TRUE(session.overwrite().keptInFile.isEmpty());
+    EXPECT_FALSE(session.hasUnwrittenEdits());
+    EXPECT_EQ(readBytes(file), without);
+}
+
+// Whether this user may write the colour file, for the title and for 上書き to offer 名前を付けて
+// 保存: told by its mode bits to a user they bind (as root, the check runs as nobody).
+TEST(ColorSessionReadOnly, AColourFileThisUserMayNotWriteIsReadOnly)
+{
+    ReachableTemporaryDir folder;
+    if (!folder.whyNot().isEmpty())
+        GTEST_SKIP() << folder.whyNot().toStdString();
+    const QString file = folder.filePath(s("a.col"));
+    writeBytes(file, colorFile());
+    const struct {
+        mode_t mode;
+        const char *seen;
+    } cases[] = {{0666, ""}, {0444, "read-only"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.seen);
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), c.mode), 0);
+        ColorSession session;
+        session.take(ColorSession::readColorFile(file));
+        const std::optional<QString> seen = failureWithoutRoot(file, [&] {
+            if (ColorSession::isReadOnly(file) != session.sourceIsReadOnly())
+                throw std::runtime_error("the two disagree");
+            if (session.sourceIsReadOnly())
+                throw std::runtime_error("read-only");
+        });
+        if (!seen)
+            GTEST_SKIP() << "cannot run as a user the mode binds here";
+        EXPECT_EQ(*seen, s(c.seen));
+    }
+    EXPECT_FALSE(ColorSession::isReadOnly(folder.filePath(s("none.col"))));
 }

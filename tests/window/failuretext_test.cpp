@@ -263,6 +263,24 @@ TEST_F(FailureText, TheRarerReasonsAreWordedWithWhatToDo)
         {withPlace(Code::StoppedWriteChanged, 0, copy),
          cannotWrite + s("前回の書き込みが途中で止まった後に、ファイルが変更されています") +
              copyKept},
+        {[] {
+             FailureReason reason = FailureReason::named(Code::LostWhatWasRead, s("SakuraColor"));
+             reason.number = 3;
+             reason.limit = 35;
+             return reason;
+         }(),
+         cannotWrite + s("読み込んだときの [SakuraColor] の項目 35 個のうち、いまファイルにある"
+                         "のは 3 個だけです（空になったか、ほかのプログラムが書き込み中です）。"
+                         "この内容に重ねると失われるものがあるため、何も書き込みませんでした。"
+                         "ファイルを確かめてから、もう一度書き込んでください)")},
+        {withPlace(Code::WriteCopyNotKept, ENOSPC, folder),
+         cannotWrite + s("書き込みを元に戻すための控えを ") + folder +
+             s(" に作れませんでした（ディスクの空き容量が足りません）。控えなしには書き込みません"
+               ")")},
+        {FailureReason::of(Code::WriteCopyNotKept),
+         cannotWrite + s("書き込みを元に戻すための控えを置くフォルダーがありません（環境変数 "
+                         "HOME も XDG_STATE_HOME も設定されていません）。控えなしには書き込みま"
+                         "せん)")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text.toStdString());
