@@ -5,10 +5,10 @@
 #include "filebytes.h"
 #include "fuzzcheck.h"
 
-#include "editor/jsonwithcomments.h"
-#include "editor/vscodecolors.h"
-#include "editor/vscodethemeerror.h"
 #include "model/colortext.h"
+#include "theme/jsonwithcomments.h"
+#include "theme/vscodecolors.h"
+#include "theme/vscodethemeerror.h"
 
 #include <QFileInfo>
 #include <QJsonParseError>

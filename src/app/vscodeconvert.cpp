@@ -2,7 +2,7 @@
 
 #include "editor/colorfile.h"
 #include "editor/editorfileerror.h"
-#include "editor/vscodecolors.h"
+#include "theme/vscodecolors.h"
 #include "window/usertext.h"
 
 #include <QCoreApplication>

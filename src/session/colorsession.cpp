@@ -2,13 +2,13 @@
 
 #include "editor/colorfile.h"
 #include "editor/typesettings.h"
-#include "editor/vscodecolors.h"
 #include "model/coloritems.h"
 #include "model/colortext.h"
 #include "model/editorvalue.h"
 #include "model/failure.h"
 #include "platform/posixfile.h"
 #include "platform/putbacknotice.h"
+#include "theme/vscodecolors.h"
 
 #include <QFileInfo>
 

@@ -3,8 +3,6 @@
 #include "editor/colorfile.h"
 #include "editor/editorfileerror.h"
 #include "editor/typesettings.h"
-#include "editor/vscodetheme.h"
-#include "editor/vscodethemeerror.h"
 #include "model/coloritems.h"
 #include "model/colortext.h"
 #include "platform/filemessages.h"
@@ -14,6 +12,8 @@
 #include "profile/inifile.h"
 #include "testfiles.h"
 #include "testtext.h"
+#include "theme/vscodetheme.h"
+#include "theme/vscodethemeerror.h"
 #include "window/usertext.h"
 
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
-#include "editor/vscodetheme.h"
+#include "theme/vscodetheme.h"
 
-#include "editor/jsonwithcomments.h"
-#include "editor/vscodethemeerror.h"
 #include "model/colortext.h"
 #include "platform/posixfile.h"
+#include "theme/jsonwithcomments.h"
+#include "theme/vscodethemeerror.h"
 
 #include <QDir>
 #include <QFileInfo>

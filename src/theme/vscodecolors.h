@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editor/vscodetheme.h"
 #include "model/colorrec.h"
 #include "model/colortable.h"
+#include "theme/vscodetheme.h"
 
 #include <QList>
 #include <QString>

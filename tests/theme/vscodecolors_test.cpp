@@ -1,8 +1,8 @@
 // A VS Code colour theme as the editor's 57 items.
-#include "editor/vscodecolors.h"
-#include "editor/vscodetheme.h"
 #include "testfiles.h"
 #include "testtext.h"
+#include "theme/vscodecolors.h"
+#include "theme/vscodetheme.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/vscodetheme.h"
+#include "theme/vscodetheme.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "editor/vscodecolors.h"
+#include "theme/vscodecolors.h"
 
-#include "editor/vscodescopes.h"
 #include "model/coloritems.h"
 #include "model/colortext.h"
+#include "theme/vscodescopes.h"
 
 #include <QFileInfo>
 #include <QStringList>

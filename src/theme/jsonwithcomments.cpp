@@ -1,4 +1,4 @@
-#include "editor/jsonwithcomments.h"
+#include "theme/jsonwithcomments.h"
 
 #include <QJsonParseError>
 

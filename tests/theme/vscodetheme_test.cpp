@@ -1,9 +1,9 @@
 // Reading VS Code colour themes: JSON with comments, includes, colours and token rules.
-#include "editor/jsonwithcomments.h"
-#include "editor/vscodescopes.h"
-#include "editor/vscodetheme.h"
-#include "editor/vscodethemeerror.h"
 #include "testfiles.h"
+#include "theme/jsonwithcomments.h"
+#include "theme/vscodescopes.h"
+#include "theme/vscodetheme.h"
+#include "theme/vscodethemeerror.h"
 
 #include <QDir>
 #include <QFile>

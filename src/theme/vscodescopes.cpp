@@ -1,4 +1,4 @@
-#include "editor/vscodescopes.h"
+#include "theme/vscodescopes.h"
 
 #include <QStringList>
 
