@@ -8,8 +8,7 @@
 #include "platform/profileerror.h"
 #include "profile/inidocument.h"
 #include "profile/textencoding.h"
-
-#include <QThread>
+#include "session/lostfile.h"
 
 #include <utility>
 
@@ -17,11 +16,6 @@ namespace ChangedWrite
 {
 namespace
 {
-
-// How often a file that has lost what was read is read, and how long apart: an editor that
-// truncates its file and writes it again in pieces is done well within that.
-constexpr int Reads = 6;
-constexpr unsigned long ReadAgainAfterMs = 100;
 
 // Leave the write before anything is replaced.
 struct NoFile {
@@ -32,20 +26,6 @@ struct LostWhatWasRead {
     int still; // of the items read, those the file holds now
 };
 
-std::function<void()> &waitSeam()
-{
-    static std::function<void()> wait;
-    return wait;
-}
-
-// Whether two value texts (nullopt: no key) are the same settings to the editor.
-bool sameValue(const std::optional<QString> &a, const std::optional<QString> &b)
-{
-    if (a.has_value() != b.has_value())
-        return false;
-    return !a || *a == *b || EditorValue::read(*a).rec == EditorValue::read(*b).rec;
-}
-
 // The items whose source texts came from the place: what was read of it (or last written).
 int itemsRead(const ColorTable &ours)
 {
@@ -53,15 +33,6 @@ int itemsRead(const ColorTable &ours)
     for (int n = 1; n <= ColorItems::AllCount; ++n)
         count += ours.sourceText(n).has_value();
     return count;
-}
-
-bool onlyBlanks(const QByteArray &bytes)
-{
-    for (const char c : bytes) {
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
-            return false;
-    }
-    return true;
 }
 
 Result writeOnce(const Target &target, const ColorTable &ours, BothChanged how, int read)
@@ -79,7 +50,7 @@ Result writeOnce(const Target &target, const ColorTable &ours, BothChanged how, 
         int still = 0;
         for (int n = 1; n <= ColorItems::AllCount; ++n)
             still += ours.sourceText(n) && theirs.isPresent(n);
-        if (onlyBlanks(*old) || still * 2 < read)
+        if (LostFile::holdsNothing(*old) || still * 2 < read)
             throw LostWhatWasRead{still};
         merged = ours;
         result.bothChanged.clear();
@@ -140,6 +111,13 @@ Result writeOnce(const Target &target, const ColorTable &ours, BothChanged how, 
 
 } // namespace
 
+bool sameValue(const std::optional<QString> &a, const std::optional<QString> &b)
+{
+    if (a.has_value() != b.has_value())
+        return false;
+    return !a || *a == *b || EditorValue::read(*a).rec == EditorValue::read(*b).rec;
+}
+
 Result write(const Target &target, const ColorTable &ours, BothChanged how)
 {
     const int read = itemsRead(ours);
@@ -147,24 +125,12 @@ Result write(const Target &target, const ColorTable &ours, BothChanged how)
         try {
             return writeOnce(target, ours, how, read);
         } catch (const LostWhatWasRead &lost) {
-            if (reads == Reads) {
-                FailureReason reason = FailureReason::of(FailureReason::Code::LostWhatWasRead);
-                reason.name = target.section;
-                reason.number = lost.still;
-                reason.limit = read;
-                throw EditorFileError(Failure::Step::Write, target.path, reason, target.command);
-            }
-            if (waitSeam())
-                waitSeam()();
-            else
-                QThread::msleep(ReadAgainAfterMs);
+            if (reads == LostFile::Reads)
+                throw LostFile::failure(target.path, target.section, lost.still, read,
+                                        target.command);
+            LostFile::waitBeforeReadingAgain();
         }
     }
-}
-
-void setWaitBeforeReadingAgain(std::function<void()> wait)
-{
-    waitSeam() = std::move(wait);
 }
 
 } // namespace ChangedWrite

@@ -20,7 +20,7 @@
 // A place that has lost what was read (the file empty, the section gone, or fewer than half of
 // the items read still there) is another program's write in progress, or its damage: nothing is
 // merged onto it. It is read again a few times, briefly apart, and while it stays so the write
-// is refused (FailureReason::Code::LostWhatWasRead).
+// is refused (LostFile).
 namespace ChangedWrite
 {
 
@@ -67,13 +67,12 @@ struct Result {
     std::optional<ColorTable> written;
 };
 
+// Whether two value texts (nullopt: no key) are the same settings to the editor.
+bool sameValue(const std::optional<QString> &a, const std::optional<QString> &b);
+
 // One read and at most one replace of the file (more reads while it has lost what was read).
 // Throws EditorFileError, as part of target.command, when the file cannot be read or replaced;
 // it is then as it was.
 Result write(const Target &target, const ColorTable &ours, BothChanged how);
-
-// For tests: called in place of the short wait before the file is read again after it was found
-// to have lost what was read (empty: the wait itself).
-void setWaitBeforeReadingAgain(std::function<void()> wait);
 
 } // namespace ChangedWrite

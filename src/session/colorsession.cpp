@@ -1,5 +1,6 @@
 #include "session/colorsession.h"
 
+#include "editor/colorentries.h"
 #include "editor/colorfile.h"
 #include "editor/typesettings.h"
 #include "model/coloritems.h"
@@ -8,6 +9,7 @@
 #include "model/failure.h"
 #include "platform/posixfile.h"
 #include "platform/putbacknotice.h"
+#include "session/settingswrite.h"
 #include "theme/vscodecolors.h"
 
 #include <QFileInfo>
@@ -130,6 +132,16 @@ bool ColorSession::sourceIsReadOnly() const
     return m_source.isColorFile() && isReadOnly(m_source.path());
 }
 
+QList<KeptWrites::KeptWrite> ColorSession::keptWrites()
+{
+    return KeptWrites::list();
+}
+
+PutBack::Result ColorSession::putBack(const KeptWrites::KeptWrite &kept, BothChanged how)
+{
+    return PutBack::putBack(kept, changedWriteHow(how));
+}
+
 QStringList ColorSession::takePutBackFiles()
 {
     return PutBackNotice::take();
@@ -227,14 +239,22 @@ WriteResult ColorSession::writeType(int t, BothChanged how)
     const bool ownType = m_source.kind() == ColorSource::Kind::SettingsType &&
                          m_source.path() == m_settingsFile && m_source.type() == t;
     if (ownType) {
-        ChangedWrite::Result result = ChangedWrite::write(
-            {m_settingsFile, TypeSettings::section(t), Failure::Command::WriteSettings}, m_colors,
-            changedWriteHow(how));
+        SettingsWrite::WayBack wayBack(m_settingsFile);
+        ChangedWrite::Result result =
+            ChangedWrite::write({m_settingsFile, TypeSettings::section(t),
+                                 Failure::Command::WriteSettings, wayBack.beforeReplace()},
+                                m_colors, changedWriteHow(how));
+        if (result.written)
+            wayBack.done();
         if (result.fileFound)
             return tookWrite(std::move(result));
     }
     // Into another type, or a sakura.ini that is not there (refused).
-    TypeSettings::writeType(m_settingsFile, t, m_colors);
+    if (!TypeSettings::isTypeNumber(t))
+        throw RangeError(FailureReason::outOfRange(FailureReason::Code::TypeOutOfRange, t,
+                                                   TypeSettings::MaxCount));
+    SettingsWrite::writeSections(m_settingsFile,
+                                 {{TypeSettings::section(t), ColorEntries::items(m_colors)}});
     if (ownType)
         m_colors.markWritten();
     markWritten(); // the type holds them now, and loading its colours gives them back
@@ -244,7 +264,14 @@ WriteResult ColorSession::writeType(int t, BothChanged how)
 void ColorSession::writeAllTypes()
 {
     const int count = int(m_typeNames.size());
-    TypeSettings::writeAllTypes(m_settingsFile, count, m_colors);
+    if (count < 1 || count > TypeSettings::MaxCount)
+        throw RangeError(FailureReason::outOfRange(FailureReason::Code::TypeCountOutOfRange, count,
+                                                   TypeSettings::MaxCount));
+    const QList<IniEntry> entries = ColorEntries::items(m_colors);
+    QList<IniSectionEntries> sections;
+    for (int t = 0; t < count; ++t)
+        sections.append({TypeSettings::section(t), entries});
+    SettingsWrite::writeSections(m_settingsFile, sections);
     if (m_source.kind() == ColorSource::Kind::SettingsType && m_source.path() == m_settingsFile &&
         m_source.type() < count)
         m_colors.markWritten(); // their own type holds them as written

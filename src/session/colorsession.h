@@ -4,6 +4,8 @@
 #include "model/colortable.h"
 #include "session/changedwrite.h"
 #include "session/colorsource.h"
+#include "session/keptwrites.h"
+#include "session/putback.h"
 
 #include <QList>
 #include <QString>
@@ -135,6 +137,15 @@ public:
     WriteResult writeType(int t, BothChanged how = BothChanged::Ask);
     // Writes them into every listed type of the chosen sakura.ini in one write.
     void writeAllTypes();
+    // Each of the writes into sakura.ini above keeps the file's previous bytes first
+    // (KeptWrites; when they cannot be kept, nothing is written). These are the last ten, newest
+    // first, of every sakura.ini.
+    static QList<KeptWrites::KeptWrite> keptWrites();
+    // Takes one back three-way (PutBack): what changed in the file since stays, an item changed
+    // by the write and since is asked about unless told to put ours back. The colours here do
+    // not change; a later write back into their type takes what the put back changed there.
+    static PutBack::Result putBack(const KeptWrites::KeptWrite &kept,
+                                   BothChanged how = BothChanged::Ask);
 
     // Undo and redo of the changes since the colours were opened. Writes are not undone: an
     // undo past one leaves the colours unwritten again. A new change drops what could be

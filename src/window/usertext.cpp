@@ -976,6 +976,11 @@ QString failureReason(const FailureReason &reason)
     case Code::ColorTooLong:
         return Tr::tr("色の値「%1」は6桁を超えています。").arg(reason.name);
     case Code::LostWhatWasRead:
+        if (reason.limit == 0)
+            return Tr::tr(
+                "ファイルが空になっています（ほかのプログラムが書き込み中かもしれません）。"
+                "この内容に重ねると設定が失われるため、何も書き込みませんでした。"
+                "ファイルを確かめてから、もう一度書き込んでください");
         return Tr::tr("読み込んだときの [%1] の項目 %2 個のうち、いまファイルにあるのは "
                       "%3 個だけです（空になったか、ほかのプログラムが書き込み中です）。"
                       "この内容に重ねると失われるものがあるため、何も書き込みません"

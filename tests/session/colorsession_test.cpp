@@ -6,6 +6,8 @@
 #include "platform/writefault.h"
 #include "session/changedwrite.h"
 #include "session/colorsession.h"
+#include "session/lostfile.h"
+#include "sessionfiles.h"
 #include "testfiles.h"
 #include "testtext.h"
 #include "unprivileged.h"
@@ -27,27 +29,6 @@ using namespace TestFiles;
 
 namespace
 {
-
-// A colour file with the items first to last, each "1,0,000000,ffffff,0".
-QByteArray colorFile(int first = 1, int last = ColorItems::Count)
-{
-    QByteArray bytes = "[SakuraColor]\r\n";
-    for (int n = first; n <= last; ++n)
-        bytes += ColorItems::key(n).toLatin1() + "=1,0,000000,ffffff,0\r\n";
-    return bytes;
-}
-
-// A sakura.ini of three types whose items are all "1,0,000000,ffffff,0".
-QByteArray settingsFile()
-{
-    QByteArray bytes = "[Other]\r\nnTypesCount=3\r\n";
-    for (int t = 0; t < 3; ++t) {
-        bytes += "[Types(" + QByteArray::number(t) + ")]\r\nszTypeName=T" + QByteArray::number(t) +
-                 "\r\n";
-        bytes += colorFile().mid(int(qstrlen("[SakuraColor]\r\n")));
-    }
-    return bytes;
-}
 
 class ColorSessionTest : public ::testing::Test
 {
@@ -470,7 +451,7 @@ TEST_F(WriteBackTest, AFileThatHasLostWhatWasReadIsNotWrittenOnto)
                 {Cut::MostItemsGone, "25 of the 35 items gone", false},
                 {Cut::FewItemsGone, "5 of the 35 items gone", true}};
     int waits = 0;
-    ChangedWrite::setWaitBeforeReadingAgain([&] { ++waits; });
+    LostFile::setWaitBeforeReadingAgain([&] { ++waits; });
     auto cutDown = [&](Cut cut) {
         QByteArray bytes = readBytes(file);
         const QByteArray header = "[" + section.toLatin1() + "]";
@@ -519,9 +500,9 @@ TEST_F(WriteBackTest, AFileThatHasLostWhatWasReadIsNotWrittenOnto)
     session.store(2, rec("0", "1", "1", "123456", "abcdef"), ColorSession::Store::AddsAbsentItem);
     const QByteArray theirs = "; theirs\r\n" + colorFile();
     writeBytes(file, "");
-    ChangedWrite::setWaitBeforeReadingAgain([&] { writeBytes(file, theirs); });
+    LostFile::setWaitBeforeReadingAgain([&] { writeBytes(file, theirs); });
     EXPECT_TRUE(session.overwrite().written);
-    ChangedWrite::setWaitBeforeReadingAgain({});
+    LostFile::setWaitBeforeReadingAgain({});
     EXPECT_TRUE(readBytes(file).startsWith("; theirs\r\n[SakuraColor]\r\n"));
     EXPECT_EQ(reread()(2), rec("0", "1", "1", "123456", "abcdef"));
     EXPECT_EQ(reread()(35), rec("1", "0", "0", "000000", "ffffff"));

@@ -273,6 +273,11 @@ TEST_F(FailureText, TheRarerReasonsAreWordedWithWhatToDo)
                          "のは 3 個だけです（空になったか、ほかのプログラムが書き込み中です）。"
                          "この内容に重ねると失われるものがあるため、何も書き込みませんでした。"
                          "ファイルを確かめてから、もう一度書き込んでください)")},
+        {FailureReason::of(Code::LostWhatWasRead),
+         cannotWrite +
+             s("ファイルが空になっています（ほかのプログラムが書き込み中かもしれません）。"
+               "この内容に重ねると設定が失われるため、何も書き込みませんでした。"
+               "ファイルを確かめてから、もう一度書き込んでください)")},
         {withPlace(Code::WriteCopyNotKept, ENOSPC, folder),
          cannotWrite + s("書き込みを元に戻すための控えを ") + folder +
              s(" に作れませんでした（ディスクの空き容量が足りません）。控えなしには書き込みません"

@@ -1,0 +1,87 @@
+#include "session/settingswrite.h"
+
+#include "editor/editorfileerror.h"
+#include "platform/atomicreplace.h"
+#include "platform/profileerror.h"
+#include "profile/textencoding.h"
+#include "session/keptwrites.h"
+#include "session/lostfile.h"
+
+#include <QDateTime>
+
+namespace SettingsWrite
+{
+namespace
+{
+
+struct HoldsNothing {
+};
+
+using Code = FailureReason::Code;
+
+} // namespace
+
+WayBack::~WayBack()
+{
+    if (!m_done && !m_id.isEmpty())
+        KeptWrites::drop(m_id);
+}
+
+void WayBack::keep(const QByteArray &before, const QByteArray &after)
+{
+    if (!m_id.isEmpty())
+        KeptWrites::drop(m_id); // the edit is made again on the file's new content
+    m_id.clear();
+    if (before != after)
+        m_id = KeptWrites::keep(m_path, before, after, QDateTime::currentDateTimeUtc());
+}
+
+void WayBack::done()
+{
+    m_done = true;
+    if (!m_id.isEmpty())
+        KeptWrites::trim();
+}
+
+void writeSections(const QString &path, const QList<IniSectionEntries> &sections)
+{
+    for (int reads = 1;; ++reads) {
+        WayBack wayBack(path);
+        auto edit = [&](const QByteArray *old) {
+            // A new sakura.ini would hold nothing but these colours: never made.
+            if (!old)
+                throw ProfileError(ProfileError::Kind::MissingFile, Failure::Step::Write, path,
+                                   FailureReason::of(Code::FileNotFound));
+            if (const std::optional<FailureReason> why =
+                    TextEncodingRules::unsupportedEncoding(*old))
+                throw ProfileError::writeFailed(path, *why);
+            if (LostFile::holdsNothing(*old))
+                throw HoldsNothing();
+            IniDocument document = IniDocument::fromBytes(*old);
+            try {
+                document.write(sections);
+            } catch (const ProfileError &e) {
+                throw e.inWriteOf(path);
+            }
+            wayBack.keep(*old, document.bytes());
+            return document.bytes();
+        };
+        try {
+            if (path.isEmpty())
+                throw ProfileError::writeFailed(path, FailureReason::of(Code::NoFileNamed));
+            // Replaced even when the bytes come out the same: a file we may not write is
+            // reported now.
+            replaceFile(path, edit);
+            wayBack.done();
+            return;
+        } catch (const HoldsNothing &) {
+            if (reads == LostFile::Reads)
+                throw LostFile::failure(path, QString(), 0, 0, Failure::Command::WriteSettings);
+            LostFile::waitBeforeReadingAgain();
+        } catch (const ProfileError &e) {
+            throw EditorFileError(Failure::Command::WriteSettings, e);
+        }
+    }
+}
+
+} // namespace SettingsWrite

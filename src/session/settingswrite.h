@@ -1,0 +1,48 @@
+#pragma once
+
+#include "profile/inidocument.h"
+#include "session/changedwrite.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// The writes into sakura.ini: each keeps the file's previous bytes first (KeptWrites), so that
+// it can be taken back.
+namespace SettingsWrite
+{
+
+// The copies of one write of path: made again for each time its edit is made, taken away when
+// the write does not take place, and the oldest beyond the last ten removed when it does.
+class WayBack
+{
+public:
+    explicit WayBack(const QString &path) : m_path(path) {}
+    ~WayBack();
+    WayBack(const WayBack &) = delete;
+    WayBack &operator=(const WayBack &) = delete;
+
+    // Keeps the bytes of the write about to be made (none when they are the same). Throws
+    // ProfileError when they cannot be kept: the write is then not made.
+    void keep(const QByteArray &before, const QByteArray &after);
+    ChangedWrite::BeforeReplace beforeReplace()
+    {
+        return [this](const QByteArray &before, const QByteArray &after) { keep(before, after); };
+    }
+    // The write took place.
+    void done();
+
+private:
+    QString m_path;
+    QString m_id;
+    bool m_done = false;
+};
+
+// Writes the entries of every section into the sakura.ini at path in one read and one replace,
+// its previous bytes kept first. Never makes the file: one that is not there is refused
+// (FailureReason::Code::FileNotFound), and so is one that holds nothing, after it has been read
+// again a few times (LostFile). Throws EditorFileError (Failure::Command::WriteSettings) naming
+// the file and the reason; the file is then as it was and nothing is kept.
+void writeSections(const QString &path, const QList<IniSectionEntries> &sections);
+
+} // namespace SettingsWrite

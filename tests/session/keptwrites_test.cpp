@@ -1,0 +1,274 @@
+// The way back from writes into sakura.ini: the copies each write keeps, and putting one back.
+#include "editor/editorfileerror.h"
+#include "model/coloritems.h"
+#include "model/failure.h"
+#include "platform/writefault.h"
+#include "session/colorsession.h"
+#include "session/keptwrites.h"
+#include "session/lostfile.h"
+#include "sessionfiles.h"
+#include "testfiles.h"
+#include "testtext.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
+
+using namespace TestFiles;
+
+namespace
+{
+
+const int CMT = ColorItems::numberOfCode(QStringLiteral("CMT"));
+const int Later = ColorItems::Count + 5; // a later item, which settingsFile() lacks
+
+// Each test keeps its copies in a state folder of its own.
+class KeptWritesTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir folder;
+    ColorSession session;
+    QString ini;
+
+    void SetUp() override
+    {
+        m_hadState = qEnvironmentVariableIsSet("XDG_STATE_HOME");
+        m_oldState = qgetenv("XDG_STATE_HOME");
+        qputenv("XDG_STATE_HOME", QFile::encodeName(path("state")));
+        ini = path("sakura.ini");
+        writeBytes(ini, settingsFile());
+        session.takeSettings(ini, ColorSession::readTypeNames(ini));
+    }
+    void TearDown() override
+    {
+        setWriteFault({});
+        LostFile::setWaitBeforeReadingAgain({});
+        if (m_hadState)
+            qputenv("XDG_STATE_HOME", m_oldState);
+        else
+            qunsetenv("XDG_STATE_HOME");
+    }
+    QString path(const char *name) const { return folder.filePath(QString::fromLatin1(name)); }
+
+    // Colours from a colour file: items 2 and CMT unlike the types', and the later item.
+    void openColours()
+    {
+        QByteArray bytes =
+            colorFile() + ColorItems::key(Later).toLatin1() + "=1,0,00ff00,ffffff,0\r\n";
+        writeBytes(path("a.col"), bytes);
+        session.take(ColorSession::readColorFile(path("a.col")));
+        session.store(2, rec("0", "1", "1", "123456", "abcdef"),
+                      ColorSession::Store::AddsAbsentItem);
+        session.store(CMT, rec("1", "0", "0", "111111", "222222"),
+                      ColorSession::Store::AddsAbsentItem);
+    }
+    // What another program does: item n of type t gets value.
+    void changeOutside(int t, int n, const QByteArray &value)
+    {
+        QByteArray bytes = readBytes(ini);
+        const QByteArray key = ColorItems::key(n).toLatin1() + '=';
+        const qsizetype at =
+            bytes.indexOf(key, bytes.indexOf("[Types(" + QByteArray::number(t) + ")]"));
+        ASSERT_GE(at, 0);
+        bytes.replace(at + key.size(), bytes.indexOf("\r\n", at) - at - key.size(), value);
+        writeBytes(ini, bytes);
+    }
+
+private:
+    bool m_hadState = false;
+    QByteArray m_oldState;
+};
+
+} // namespace
+
+// Every write into sakura.ini keeps the bytes it replaced and those it left, under the file's
+// name and the time; a write into a colour file keeps none, nor a write that failed.
+TEST_F(KeptWritesTest, EachWriteIntoTheSettingsFileKeepsTheBytesItReplaced)
+{
+    const struct {
+        const char *name;
+        std::function<void()> write;
+    } writes[] = {
+        {"a type", [&] { session.writeType(2); }},
+        {"every type", [&] { session.writeAllTypes(); }},
+        {"the type of the colours",
+         [&] {
+             session.take(session.readType(1));
+             session.store(4, rec("0", "1", "0", "333333", "444444"),
+                           ColorSession::Store::AddsAbsentItem);
+             session.writeType(1);
+         }},
+    };
+    openColours();
+    session.overwrite(); // a colour file: nothing kept
+    EXPECT_TRUE(ColorSession::keptWrites().isEmpty());
+    qsizetype count = 0;
+    for (const auto &w : writes) {
+        SCOPED_TRACE(w.name);
+        const QByteArray before = readBytes(ini);
+        setWriteFault([](WriteStep step) { return step == WriteStep::Commit ? EIO : 0; });
+        EXPECT_THROW(w.write(), EditorFileError);
+        setWriteFault({});
+        EXPECT_EQ(ColorSession::keptWrites().size(), count) << "a failed write keeps nothing";
+
+        w.write();
+        const QList<KeptWrites::KeptWrite> kept = ColorSession::keptWrites();
+        ASSERT_EQ(kept.size(), ++count);
+        EXPECT_EQ(kept[0].path, ini);
+        EXPECT_TRUE(kept[0].id.startsWith(s("sakura.ini."))) << kept[0].id.toStdString();
+        EXPECT_LE(kept[0].time, QDateTime::currentDateTimeUtc());
+        const KeptWrites::Copies copies = KeptWrites::read(kept[0]);
+        EXPECT_EQ(copies.before, before);
+        EXPECT_EQ(copies.after, readBytes(ini));
+        EXPECT_EQ(readBytes(KeptWrites::folder() + u'/' + kept[0].id + s(".before")), before)
+            << "the old bytes as they were, for the user too";
+    }
+}
+
+TEST_F(KeptWritesTest, OnlyTheLastTenWritesAreKept)
+{
+    openColours();
+    QList<QByteArray> befores;
+    for (int i = 0; i < 12; ++i) {
+        session.store(5, rec("1", "0", "0", "000000", i % 2 ? "ffffff" : "fefefe"),
+                      ColorSession::Store::AddsAbsentItem);
+        befores.prepend(readBytes(ini));
+        session.writeType(0);
+    }
+    const QList<KeptWrites::KeptWrite> kept = ColorSession::keptWrites();
+    ASSERT_EQ(kept.size(), KeptWrites::Kept);
+    for (int i = 0; i < KeptWrites::Kept; ++i)
+        EXPECT_EQ(KeptWrites::read(kept[i]).before, befores[i]) << i;
+    EXPECT_EQ(QDir(KeptWrites::folder()).entryList(QDir::Files).size(), 3 * KeptWrites::Kept);
+}
+
+// Untouched since, the file gets its old bytes back whole (the items the write added
+// included); the put back is a write like any other, and can be taken back too.
+TEST_F(KeptWritesTest, APutBackOfAFileUntouchedSinceGivesItsBytesBack)
+{
+    openColours();
+    const QByteArray before = readBytes(ini);
+    session.writeAllTypes();
+    ASSERT_NE(readBytes(ini), before);
+    const QByteArray written = readBytes(ini);
+    const PutBack::Result result = ColorSession::putBack(ColorSession::keptWrites()[0]);
+    EXPECT_TRUE(result.written);
+    EXPECT_TRUE(result.bothChanged.isEmpty());
+    EXPECT_TRUE(result.keptInFile.isEmpty());
+    EXPECT_EQ(readBytes(ini), before);
+
+    ASSERT_EQ(ColorSession::keptWrites().size(), 2);
+    EXPECT_TRUE(ColorSession::putBack(ColorSession::keptWrites()[0]).written);
+    EXPECT_EQ(readBytes(ini), written);
+}
+
+// Changed since, the file gets back only what the write changed and it still holds: another
+// program's change stays, an item changed by both is asked about first, and a line the write
+// added stays (a write takes no line away).
+TEST_F(KeptWritesTest, APutBackKeepsWhatChangedSinceAndAsksAboutWhatChangedOnBothSides)
+{
+    openColours();
+    session.writeType(2);
+    const KeptWrites::KeptWrite kept = ColorSession::keptWrites()[0];
+    changeOutside(2, 4, "0,0,abcdef,ffffff,0");   // not the write's
+    changeOutside(2, 2, "1,1,fedcba,ffffff,0");   // the write's, changed again
+    changeOutside(0, CMT, "0,0,010101,ffffff,0"); // another type
+    const QByteArray changed = readBytes(ini);
+
+    const PutBack::Result held = ColorSession::putBack(kept);
+    EXPECT_FALSE(held.written);
+    EXPECT_EQ(held.bothChanged,
+              (QList<PutBack::TypeItem>{{2,
+                                         {2, rec("1", "0", "0", "000000", "ffffff"),
+                                          rec("1", "1", "0", "fedcba", "ffffff"), true}}}));
+    EXPECT_EQ(readBytes(ini), changed);
+    EXPECT_EQ(ColorSession::keptWrites().size(), 1) << "nothing written, nothing kept";
+
+    const PutBack::Result done = ColorSession::putBack(kept, ColorSession::BothChanged::WriteOurs);
+    EXPECT_TRUE(done.written);
+    ASSERT_EQ(done.keptInFile.size(), 1);
+    EXPECT_EQ(done.keptInFile[0].type, 2);
+    EXPECT_EQ(done.keptInFile[0].sides.item, Later);
+    const ColorTable type2 = session.readType(2).table;
+    EXPECT_EQ(type2(2), rec("1", "0", "0", "000000", "ffffff"));
+    EXPECT_EQ(type2(CMT), rec("1", "0", "0", "000000", "ffffff"));
+    EXPECT_EQ(type2(4), rec("0", "0", "0", "abcdef", "ffffff"));
+    EXPECT_TRUE(type2.isPresent(Later));
+    EXPECT_EQ(session.readType(0).table(CMT), rec("0", "0", "0", "010101", "ffffff"));
+}
+
+// No copy, no write: the way back is promised before every write into sakura.ini.
+TEST_F(KeptWritesTest, AWriteWhoseCopyCannotBeKeptWritesNothing)
+{
+    openColours();
+    writeBytes(path("plain"), "not a folder");
+    const QByteArray before = readBytes(ini);
+    const struct {
+        const char *name;
+        std::function<void()> environment;
+        QString place;
+    } cases[] = {
+        {"state folder under a plain file",
+         [&] { qputenv("XDG_STATE_HOME", QFile::encodeName(path("plain"))); },
+         path("plain") + s("/pigmara/kept-writes")},
+        {"neither HOME nor XDG_STATE_HOME",
+         [] {
+             qunsetenv("XDG_STATE_HOME");
+             qunsetenv("HOME");
+         },
+         QString()},
+    };
+    const QByteArray home = qgetenv("HOME");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.environment();
+        try {
+            session.writeAllTypes();
+            ADD_FAILURE() << "written";
+        } catch (const Failure &e) {
+            EXPECT_EQ(e.code(), FailureReason::Code::WriteCopyNotKept) << e.what();
+            EXPECT_EQ(e.command(), Failure::Command::WriteSettings);
+            EXPECT_EQ(e.path(), ini);
+            EXPECT_EQ(e.reason().place, c.place);
+        }
+        qputenv("HOME", home);
+        EXPECT_EQ(readBytes(ini), before);
+    }
+}
+
+// A sakura.ini another program has just emptied is not written onto by any write into it.
+TEST_F(KeptWritesTest, AnEmptiedSettingsFileIsNotWrittenOnto)
+{
+    openColours();
+    session.writeType(2);
+    const KeptWrites::KeptWrite kept = ColorSession::keptWrites()[0];
+    int waits = 0;
+    LostFile::setWaitBeforeReadingAgain([&] { ++waits; });
+    const struct {
+        const char *name;
+        std::function<void()> write;
+    } writes[] = {
+        {"a type", [&] { session.writeType(1); }},
+        {"every type", [&] { session.writeAllTypes(); }},
+        {"a put back", [&] { ColorSession::putBack(kept); }},
+    };
+    for (const auto &w : writes) {
+        SCOPED_TRACE(w.name);
+        writeBytes(ini, "\r\n");
+        waits = 0;
+        try {
+            w.write();
+            ADD_FAILURE() << "written";
+        } catch (const Failure &e) {
+            EXPECT_EQ(e.code(), FailureReason::Code::LostWhatWasRead) << e.what();
+            EXPECT_EQ(e.path(), ini);
+        }
+        EXPECT_GT(waits, 0);
+        EXPECT_EQ(readBytes(ini), "\r\n");
+    }
+    EXPECT_EQ(ColorSession::keptWrites().size(), 1);
+}
