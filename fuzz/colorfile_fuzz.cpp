@@ -8,6 +8,7 @@
 
 #include "editor/colorfile.h"
 #include "editor/editorfileerror.h"
+#include "editor/editorprofile.h"
 #include "editor/typesettings.h"
 #include "model/colortext.h"
 #include "model/editorvalue.h"
@@ -109,15 +110,16 @@ void fuzzOne(const QByteArray &input)
     ColorTable written;
     if (table) {
         written = *table;
-        const IniDocument document = IniFile::read(path);
+        const EditorProfile document(IniFile::read(path));
         for (int n = 1; n <= ColorItems::AllCount; ++n) {
             const ColorRec &rec = (*table)(n);
             // The records hold what the editor reads from the file's values, which they keep
             // as their source texts; an item the file lacks is absent.
-            const QString missing = QStringLiteral("\n");
-            const QString value = document.read(ColorFile::Section, ColorItems::key(n), missing);
-            check(table->isPresent(n) == (value != missing), "an item's presence is wrong",
+            const std::optional<QString> found =
+                document.value(ColorFile::Section, ColorItems::key(n));
+            check(table->isPresent(n) == found.has_value(), "an item's presence is wrong",
                   ColorItems::key(n));
+            const QString value = found.value_or(QString());
             check(!table->isPresent(n) || (EditorValue::read(value).rec == rec &&
                                            table->sourceText(n) == value && !table->isEdited(n)),
                   "a loaded record is not the file's value", ColorItems::key(n));
@@ -149,15 +151,12 @@ void fuzzOne(const QByteArray &input)
         return;
     }
     check(typeNames(path) == names, "the direct write changed a type name");
-    const IniDocument document = IniFile::read(path);
-    // Each item with the text the write gave it. A value between quotes loses them to the next
-    // read, and one near the profile service's cut of 1024 bytes may not come back whole.
+    const EditorProfile document(IniFile::read(path));
+    // Each item with the text the write gave it, as the editor reads it back.
     for (int n = 1; n <= ColorItems::AllCount; ++n) {
         const QString value = written.valueText(n);
-        const bool quoted = value.startsWith(u'"') || value.startsWith(u'\'');
-        check(!written.isPresent(n) || quoted || value.size() > 1000 ||
-                  document.read(TypeSettings::section(type), ColorItems::key(n), QString()) ==
-                      value,
+        check(!written.isPresent(n) ||
+                  document.value(TypeSettings::section(type), ColorItems::key(n)) == value,
               "the direct write did not store an item", ColorItems::key(n));
     }
 }

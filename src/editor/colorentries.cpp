@@ -1,7 +1,5 @@
 #include "editor/colorentries.h"
 
-#include "model/editorvalue.h"
-
 #include <array>
 
 namespace ColorEntries
@@ -11,8 +9,8 @@ QList<IniEntry> edited(const ColorTable &table)
 {
     QList<IniEntry> entries;
     for (int n = 1; n <= ColorItems::AllCount; ++n)
-        if (table.isPresent(n) && table.isEdited(n)) // then its value text is the editor's own
-            entries.append({ColorItems::key(n), EditorValue::text(table(n))});
+        if (table.isPresent(n) && table.isEdited(n))
+            entries.append({ColorItems::key(n), table.valueText(n)});
     return entries;
 }
 

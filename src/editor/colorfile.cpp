@@ -3,6 +3,7 @@
 #include "editor/colorentries.h"
 #include "editor/colorsection.h"
 #include "editor/editorfileerror.h"
+#include "editor/sectionwrite.h"
 #include "platform/profileerror.h"
 #include "profile/inifile.h"
 
@@ -38,13 +39,12 @@ bool importRefuses(const IniDocument &document)
 // ProfileError naming the file when a value cannot be held in code page 932.
 QByteArray newFile(const QString &path, const ColorTable &table)
 {
-    IniDocument document = IniDocument::fromBytes(EditorHeader);
     try {
-        document.write(Section, ColorEntries::whole(table));
+        return ColorSection::written(IniDocument::fromBytes(EditorHeader),
+                                     {{Section, ColorEntries::whole(table)}});
     } catch (const ProfileError &e) {
         throw e.inWriteOf(path);
     }
-    return document.bytes();
 }
 
 void writeEntries(const QString &path, const QList<IniEntry> &entries, const ColorTable &table,
@@ -57,9 +57,9 @@ void writeEntries(const QString &path, const QList<IniEntry> &entries, const Col
         // only when the file is not there; a save refuses such a scheme whether the file is
         // there or not.
         auto start = [&] { return newFile(path, table); };
-        IniFile::writeEntries(path, Section, entries,
-                              refuseUnencodable ? IniFile::WhenMissing::createStartingWith(start())
-                                                : IniFile::WhenMissing::createMaking(start));
+        SectionWrite::write(path, {{Section, entries}},
+                            refuseUnencodable ? IniFile::WhenMissing::createStartingWith(start())
+                                              : IniFile::WhenMissing::createMaking(start));
     } catch (const ProfileError &e) {
         throw EditorFileError(command, e);
     }
@@ -76,7 +76,19 @@ Opened open(const QString &path)
         throw EditorFileError(Failure::Command::OpenColorFile, e);
     }
     ColorSection::Read read = ColorSection::read(document, Section);
-    // A file with none of the items is not one of the editor's colour files.
+    // Without the section the file is no colour file at all (binary, empty, plain text, keys
+    // under another section); a line that only resembles the section's is named.
+    if (!read.hasSection) {
+        FailureReason reason = FailureReason::of(FailureReason::Code::NotColorFile);
+        for (const ColorSection::ReadOtherwise &note : read.readOtherwise) {
+            if (note.kind == ColorSection::ReadOtherwise::Kind::NearSection) {
+                reason.name = note.value;
+                break;
+            }
+        }
+        throw EditorFileError(Failure::Step::Read, path, reason, Failure::Command::OpenColorFile);
+    }
+    // A section with none of the items is not one of the editor's colour files either.
     if (!read.table.hasAnyItem()) {
         FailureReason reason = FailureReason::of(FailureReason::Code::ItemsDamaged);
         reason.items = read.missing;

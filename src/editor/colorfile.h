@@ -23,9 +23,10 @@ struct Opened {
 };
 
 // Reads the file once, as the editor reads it (ColorSection::read). The items it lacks are
-// absent and hold the editor's defaults. Throws EditorFileError when the file cannot be read,
-// or when it holds none of the items (no section SakuraColor, or none of the 57 keys): the
-// message then lists the items of the first list as lacking.
+// absent and hold the editor's defaults. Throws EditorFileError when the file cannot be read;
+// when it has no section SakuraColor (NotColorFile, naming a line that only resembles the
+// section's when there is one); or when the section holds none of the 57 keys (ItemsDamaged,
+// listing the items of the first list as lacking).
 Opened open(const QString &path);
 ColorTable load(const QString &path); // open(path).table
 

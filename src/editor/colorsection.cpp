@@ -1,7 +1,10 @@
 #include "editor/colorsection.h"
 
 #include "editor/editordefaults.h"
+#include "editor/editorprofile.h"
 #include "model/editorvalue.h"
+
+#include <QSet>
 
 #include <array>
 #include <optional>
@@ -14,39 +17,37 @@ namespace
 
 const int Caret = ColorItems::numberOfCode(QStringLiteral("CAR"));
 
-// "C[" (either case) … "]".
-bool isColorKey(QStringView key)
+// The item whose key is exactly this, as the editor compares keys; 0 for any other.
+int itemOfExactKey(QStringView key)
 {
-    return key.size() >= 3 && (key[0] == u'C' || key[0] == u'c') && key[1] == u'[' &&
-           key.back() == u']';
-}
-
-bool isAscii(QStringView text)
-{
-    for (QChar c : text) {
-        if (c.unicode() >= 0x80)
-            return false;
-    }
-    return true;
-}
-
-// The item of a colour key "C[code]", its code matched with ASCII case ignored, as the reads
-// match it; 0 for any other key, and for a code no item has. A code with another character is
-// never an item's, even one that upper-cases to it (the long s to S): such a line is kept as it
-// is.
-int itemOfKey(QStringView key)
-{
-    if (!isColorKey(key))
+    if (key.size() != 6 || !key.startsWith(u"C[") || !key.endsWith(u']'))
         return 0;
-    const QStringView code = key.sliced(2, key.size() - 3);
-    if (code.size() != 3 || !isAscii(code))
+    return ColorItems::numberOfCode(key.sliced(2, 3));
+}
+
+// The item a key names with ASCII case ignored and blanks around it trimmed, as a reader that
+// folds and trims would take it; 0 for none. A code with another character never names one.
+int itemOfNearKey(QStringView key)
+{
+    const QStringView k = key.trimmed();
+    if (k.size() != 6 || k[1] != u'[' || (k[0] != u'C' && k[0] != u'c') || k[5] != u']')
         return 0;
     std::array<char16_t, 3> upper{};
     for (std::size_t i = 0; i < upper.size(); ++i) {
-        const char16_t c = code[qsizetype(i)].unicode();
+        const char16_t c = k[qsizetype(i) + 2].unicode();
+        if (c >= 0x80)
+            return 0;
         upper[i] = c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c;
     }
     return ColorItems::numberOfCode(QStringView(upper.data(), 3));
+}
+
+// A key that looks like a colour key, "C[" … "]" in either case and after blanks: kept with
+// the scheme so that a copy holds it as written.
+bool looksLikeColorKey(QStringView key)
+{
+    const QStringView k = key.trimmed();
+    return k.size() >= 3 && (k[0] == u'C' || k[0] == u'c') && k[1] == u'[' && k.back() == u']';
 }
 
 } // namespace
@@ -54,28 +55,34 @@ int itemOfKey(QStringView key)
 Read read(const IniDocument &document, const QString &section)
 {
     Read result;
-    // Each item's value: the value of the first line of its key, ASCII case ignored, as a read
-    // of the item's key finds it (a key with other characters is never that line).
+    const EditorProfile profile(document);
+    result.hasSection = profile.hasSection(section);
+    // Each item's value: the value of the first line of its exact key.
     std::array<std::optional<QString>, ColorItems::AllCount> values;
     QList<ColorTable::SourceKey> order;
     order.reserve(ColorItems::AllCount);
-    document.visitEntries(section, u"C[", [&](QStringView key, const QString &value) {
-        if (!isColorKey(key))
+    QList<ReadOtherwise> nearKeys;
+    QSet<QString> otherKeys;
+    profile.visitEntries(section, u"C[", [&](const QString &key, const QString &value) {
+        if (!looksLikeColorKey(key))
             return;
-        if (const int n = itemOfKey(key)) {
+        if (const int n = itemOfExactKey(key)) {
             order.append({n, {}, {}});
-            if (isAscii(key))
-                values[std::size_t(n - 1)] = value;
-        } else {
-            order.append({0, key.toString(), {}});
+            std::optional<QString> &slot = values[std::size_t(n - 1)];
+            if (!slot)
+                slot = value;
+            return;
+        }
+        if (const int n = itemOfNearKey(key))
+            nearKeys.append({n, key, {}, ReadOtherwise::Kind::NearKey, {}});
+        // Kept as read, the first line of its name (the one a read of the name finds).
+        if (!otherKeys.contains(key)) {
+            otherKeys.insert(key);
+            order.append({0, key, value});
         }
     });
-    for (ColorTable::SourceKey &key : order) {
-        // Read by the key as listed, as a copy writes it back.
-        if (key.item == 0)
-            key.value = document.read(section, key.key, QString());
-    }
     result.table.setSourceKeys(order);
+    ReadOtherwise textAfter{0, {}, {}, ReadOtherwise::Kind::TextAfterValue, {}};
     for (int n = 1; n <= ColorItems::AllCount; ++n) {
         const std::optional<QString> &value = values[std::size_t(n - 1)];
         if (!value) {
@@ -91,10 +98,30 @@ Read read(const IniDocument &document, const QString &section)
         result.table.setPresent(n, true);
         result.table.setSourceText(n, value);
         // How the editor reads the value otherwise is looked at only when it does.
-        if (!EditorValue::readRecord(*value, result.table(n)))
-            result.readOtherwise.append({n, *value, EditorValue::read(*value)});
+        if (EditorValue::readRecord(*value, result.table(n)))
+            continue;
+        EditorValue::Reading reading = EditorValue::read(*value);
+        if (!reading.ignoredTail.isEmpty()) {
+            if (textAfter.items.isEmpty()) {
+                textAfter.item = n;
+                textAfter.value = reading.ignoredTail;
+            }
+            textAfter.items.append(n);
+        }
+        if (reading.readOtherwiseBeforeTail())
+            result.readOtherwise.append({n, *value, std::move(reading)});
     }
+    if (!textAfter.items.isEmpty())
+        result.readOtherwise.append(std::move(textAfter));
+    result.readOtherwise += nearKeys;
+    for (const QString &line : profile.nearSectionLines(section))
+        result.readOtherwise.append({0, line, {}, ReadOtherwise::Kind::NearSection, {}});
     return result;
+}
+
+QByteArray written(const IniDocument &document, const QList<IniSectionEntries> &sections)
+{
+    return EditorProfile::written(document, sections);
 }
 
 } // namespace ColorSection

@@ -2,12 +2,20 @@
 
 #include "model/colorrec.h"
 
-// What the editor gives an item that nothing else sets: its built-in default colours (the
-// item catalogue's defaults). The panel starts from these for an item that the colours lack.
+#include <QString>
+
+// What the editor gives what nothing else sets: an item's built-in default colours (the item
+// catalogue's defaults; the panel starts from these for an item that the colours lack), and a
+// type's name.
 namespace EditorDefaults
 {
 
 // Throws RangeError outside 1 to 57.
 ColorRec color(int n);
+
+// The name the editor gives type t (0 to 59) when its sakura.ini names none: below 17 the name
+// of its built-in type of that number (基本, テキスト, …, 設定ファイル), from 17 on "設定" and the
+// number, the name of the copy of 基本 it makes there.
+QString typeName(int t);
 
 } // namespace EditorDefaults

@@ -1,7 +1,10 @@
 #include "editor/typesettings.h"
 
 #include "editor/colorentries.h"
+#include "editor/editordefaults.h"
 #include "editor/editorfileerror.h"
+#include "editor/editorprofile.h"
+#include "editor/sectionwrite.h"
 #include "platform/profileerror.h"
 #include "profile/inifile.h"
 
@@ -54,26 +57,32 @@ QString section(int t)
 
 int typeCount(const IniDocument &document)
 {
-    // No value read from a line holds a line break.
-    const QString missing = QStringLiteral("\n");
-    const QString count =
-        document.read(QStringLiteral("Other"), QStringLiteral("nTypesCount"), missing);
-    if (count != missing)
-        return std::clamp(leadingNumber(count), 1, MaxCount);
-    int shown = 0;
-    for (int t = 0; t < MostUncounted; ++t) {
-        if (document.hasSection(section(t)))
-            shown = t + 1;
-    }
-    return std::max(shown, FewestListed);
+    return typeCount(EditorProfile(document));
+}
+
+int typeCount(const EditorProfile &profile)
+{
+    const std::optional<QString> count =
+        profile.value(QStringLiteral("Other"), QStringLiteral("nTypesCount"));
+    return count ? std::clamp(leadingNumber(*count), 1, MaxCount) : MostUncounted;
+}
+
+QString typeName(const EditorProfile &profile, int t)
+{
+    // The editor holds a name in 64 UTF-16 units, its end included, and keeps the type's own
+    // name when the file's does not fit (its 2.4.3; 2.4.2 cut it).
+    constexpr qsizetype NameUnits = 64;
+    const std::optional<QString> name = profile.value(section(t), QStringLiteral("szTypeName"));
+    return name && name->size() < NameUnits ? *name : EditorDefaults::typeName(t);
 }
 
 QStringList typeNames(const IniDocument &document)
 {
+    const EditorProfile profile(document);
     QStringList names;
-    const int count = typeCount(document);
+    const int count = typeCount(profile);
     for (int t = 0; t < count; ++t)
-        names << document.read(section(t), QStringLiteral("szTypeName"), QString());
+        names << typeName(profile, t);
     return names;
 }
 
@@ -103,7 +112,7 @@ ColorSection::Read openColors(const QString &path, int t)
         FailureReason reason = FailureReason::of(FailureReason::Code::ItemsDamaged);
         reason.items = read.missing;
         reason.number = t;
-        reason.name = document.read(section(t), QStringLiteral("szTypeName"), QString());
+        reason.name = typeName(EditorProfile(document), t);
         throw EditorFileError(Failure::Step::Read, path, reason, Failure::Command::LoadTypeColors);
     }
     return read;
@@ -123,7 +132,7 @@ void writeIntoTypes(const QString &path, const QList<IniFile::SectionEntries> &s
     try {
         // A new sakura.ini would hold nothing but these colours: never make one (the window
         // says so for a write that finds no file).
-        IniFile::writeSections(path, sections, IniFile::WhenMissing::refuse());
+        SectionWrite::write(path, sections, IniFile::WhenMissing::refuse());
     } catch (const ProfileError &e) {
         throw EditorFileError(Failure::Command::WriteSettings, e);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/colorsection.h"
+#include "editor/editorprofile.h"
 #include "model/colortable.h"
 #include "profile/inidocument.h"
 
@@ -11,10 +12,8 @@
 namespace TypeSettings
 {
 
-// The 1.x line before 1.6.3 has 20 types: a file without a count lists at least these.
-constexpr int FewestListed = 20;
-// A file without [Other] nTypesCount comes from 1.x or from 2.x before 2.1.1, and neither
-// reads more than 30 types.
+// A file without [Other] nTypesCount comes from 1.x or from 2.x before 2.1.1: today's editor
+// reads 30 types from it, whatever sections it holds.
 constexpr int MostUncounted = 30;
 // The editor takes nTypesCount within 1 to 60.
 constexpr int MaxCount = 60;
@@ -24,12 +23,17 @@ QString section(int t);   // "Types(" + t + ")"
 
 // How many types the editor reads from this file: [Other] nTypesCount when the file has it
 // (its leading whole number, 0 when it has none, kept within 1 to 60, as the editor's 2.x line
-// up to 2.4.2 takes it); otherwise as many as its Types(n) sections show, 20 to 30.
+// up to 2.4.2 takes it); 30 without it. Keys and sections as the editor reads them
+// (EditorProfile).
 int typeCount(const IniDocument &document);
+int typeCount(const EditorProfile &profile);
+// The name the editor shows for type t: its szTypeName, or the editor's own name for a type
+// the file names none or names longer than the editor holds, 63 UTF-16 units
+// (EditorDefaults::typeName).
+QString typeName(const EditorProfile &profile, int t);
 
-// The szTypeName of each type the editor reads (typeCount of them), type n at position n, ""
-// where the file has none; one read of the file. Throws EditorFileError with the reason when the
-// file cannot be read.
+// The name of each type the editor reads (typeCount of them), type n at position n; one read of
+// the file. Throws EditorFileError with the reason when the file cannot be read.
 QStringList typeNames(const QString &path);
 QStringList typeNames(const IniDocument &document);
 

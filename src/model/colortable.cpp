@@ -69,9 +69,14 @@ QString ColorTable::valueText(int n) const
     // As isEdited, with the editor's form made once for both.
     const std::optional<QString> &source = sourceText(n);
     const ColorRec form = EditorValue::editorForm((*this)(n));
-    if (source && EditorValue::read(*source).rec == form)
+    if (!source)
+        return ColorText::joinValue(form);
+    const EditorValue::Reading read = EditorValue::read(*source);
+    if (read.rec == form)
         return *source;
-    return ColorText::joinValue(form);
+    // What the source holds after the fifth field (a comment, as many files have) is the
+    // user's, and the editor never reads it: the edited value keeps it, blanks and all.
+    return ColorText::joinValue(form) + read.ignoredTail;
 }
 
 void ColorTable::markWritten()

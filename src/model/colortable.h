@@ -43,7 +43,8 @@ public:
     // texts that the editor reads alike are the same settings.
     bool isEdited(int n) const;
     // What a write puts into a file for item n: its source text while it is not edited, else
-    // its settings in the editor's own form.
+    // its settings in the editor's own form followed by any text the source has after the
+    // fifth field, which the editor never reads.
     QString valueText(int n) const;
     // After a write into the colours' own file: each present item's source text becomes the
     // text the write gave it, so a later write compares with what the file holds now.

@@ -39,18 +39,31 @@ bool scanNumber(QStringView text, qsizetype &pos, qint64 &value)
     return true;
 }
 
-bool scanColor(QStringView text, qsizetype &pos, quint32 &value)
+// Reads a colour as the editor's "%06x" does, moving pos past it; false when it cannot be read
+// (pos then unchanged). The six characters after blanks take a sign and a "0x" prefix too:
+// "0x1234" is 001234, "+12233" is 012233, and a negative number stands for the colour of its
+// lowest three bytes, the one the editor draws. prefixed: whether a sign or prefix was read.
+bool scanColor(QStringView text, qsizetype &pos, quint32 &value, bool *prefixed = nullptr)
 {
     qsizetype i = pos;
     while (i < text.size() && isBlank(text[i]))
         ++i;
+    const qsizetype start = i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        negative = text[i++] == u'-';
+    // "0x" is taken only as a prefix: without a digit after it nothing is read.
+    if (i + 1 < text.size() && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X'))
+        i += 2;
     const qsizetype digits = i;
     quint32 number = 0;
-    for (; i < text.size() && i - digits < 6 && ColorText::hexDigit(text[i]) >= 0; ++i)
+    for (; i < text.size() && i - start < 6 && ColorText::hexDigit(text[i]) >= 0; ++i)
         number = number * 16 + quint32(ColorText::hexDigit(text[i]));
     if (i == digits)
         return false;
-    value = number;
+    value = negative ? quint32(0) - number : number;
+    if (prefixed)
+        *prefixed = digits != start;
     pos = i;
     return true;
 }
@@ -91,8 +104,9 @@ namespace
 // Reads the fields of text into rec as the editor does, from pos on, and gives how many it read
 // (pos then where reading stopped). Each flag other than 0 and 1 is handed to flagOn(field,
 // its text).
-template <typename FlagOn>
-int readFields(QStringView text, ColorRec &rec, qsizetype &pos, FlagOn flagOn)
+template <typename FlagOn, typename ColorPrefixed>
+int readFields(QStringView text, ColorRec &rec, qsizetype &pos, FlagOn flagOn,
+               ColorPrefixed colorPrefixed)
 {
     // The record's texts in file order.
     const std::array<QString *, FieldCount> fields{&rec.Disp, &rec.Hutoji, &rec.FontColor,
@@ -114,9 +128,12 @@ int readFields(QStringView text, ColorRec &rec, qsizetype &pos, FlagOn flagOn)
                 flagOn(Field(field), text.sliced(start, pos - start));
         } else {
             quint32 color = 0;
-            if (!scanColor(text, pos, color))
+            bool prefixed = false;
+            if (!scanColor(text, pos, color, &prefixed))
                 break;
             *fields[std::size_t(field)] = ColorText::colorText(color);
+            if (prefixed)
+                colorPrefixed(Field(field), text.sliced(start, pos - start));
         }
     }
     for (int f = field; f < FieldCount; ++f)
@@ -131,9 +148,14 @@ Reading read(const QString &value)
     const QStringView text(value);
     Reading reading;
     qsizetype pos = 0;
-    reading.fieldsRead = readFields(text, reading.rec, pos, [&](Field field, QStringView flag) {
-        reading.flagsTakenAsOn.append({field, flag.trimmed().toString()});
-    });
+    reading.fieldsRead = readFields(
+        text, reading.rec, pos,
+        [&](Field field, QStringView flag) {
+            reading.flagsTakenAsOn.append({field, flag.trimmed().toString()});
+        },
+        [&](Field field, QStringView color) {
+            reading.colorsReadAs.append({field, color.trimmed().toString()});
+        });
     if (reading.fieldsRead < FieldCount)
         reading.unreadable = text.sliced(pos).toString();
     else
@@ -145,10 +167,11 @@ bool readRecord(const QString &value, ColorRec &rec)
 {
     const QStringView text(value);
     qsizetype pos = 0;
-    bool flagsAsWritten = true;
-    const int fields =
-        readFields(text, rec, pos, [&](Field, QStringView) { flagsAsWritten = false; });
-    return fields == FieldCount && pos == text.size() && flagsAsWritten;
+    bool asWritten = true;
+    const int fields = readFields(
+        text, rec, pos, [&](Field, QStringView) { asWritten = false; },
+        [&](Field, QStringView) { asWritten = false; });
+    return fields == FieldCount && pos == text.size() && asWritten;
 }
 
 ColorRec editorForm(const ColorRec &rec)

@@ -29,11 +29,20 @@ struct Reading {
     QString unreadable;  // the text where reading stopped; empty when the value had ended
     QString ignoredTail; // what follows the fifth field, which the editor never looks at
     QList<std::pair<Field, QString>> flagsTakenAsOn; // flags with a number other than 0 and 1
+    // Colours written with a sign or "0x", as written: rec holds the colour the editor takes.
+    QList<std::pair<Field, QString>> colorsReadAs;
     // Whether the editor takes the value as written: each field read, nothing after them, no
-    // flag other than 0 or 1. Blanks it skips and the case of hexadecimal digits do not count.
+    // flag other than 0 or 1, no colour with a sign or prefix. Blanks it skips and the case of
+    // hexadecimal digits do not count.
     bool readAsWritten() const
     {
-        return fieldsRead == FieldCount && ignoredTail.isEmpty() && flagsTakenAsOn.isEmpty();
+        return fieldsRead == FieldCount && ignoredTail.isEmpty() && flagsTakenAsOn.isEmpty() &&
+               colorsReadAs.isEmpty();
+    }
+    // Whether it differs in more than the text after the fifth field.
+    bool readOtherwiseBeforeTail() const
+    {
+        return fieldsRead < FieldCount || !flagsTakenAsOn.isEmpty() || !colorsReadAs.isEmpty();
     }
     friend bool operator==(const Reading &, const Reading &) = default;
 };
@@ -43,8 +52,8 @@ Reading read(const QString &value);
 bool readRecord(const QString &value, ColorRec &rec);
 
 // A record as the editor holds it after reading its fields one by one: each flag "1" when on,
-// else "0"; each colour the hexadecimal digits at its start (up to six, after blanks; 0 when
-// there are none) as six lower-case digits.
+// else "0"; each colour as its "%06x" reads it (up to six characters after blanks, a sign and
+// "0x" among them; 0 when it has no digit) as six lower-case digits.
 ColorRec editorForm(const ColorRec &rec);
 // The value the editor would write for the record: editorForm joined with commas.
 QString text(const ColorRec &rec);

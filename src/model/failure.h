@@ -64,6 +64,9 @@ struct FailureReason {
         // write can be taken back, could not be made: place the folder of the copies ("" when
         // there is none: neither HOME nor XDG_STATE_HOME is set), errorNumber.
         WriteCopyNotKept,
+        // A file without the section SakuraColor: no colour file. name: a line that resembles
+        // the section's only in case or blanks, when the file has one.
+        NotColorFile,
     };
 
     Code code = Code::Unknown;

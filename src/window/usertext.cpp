@@ -643,9 +643,12 @@ QStringList howRead(const QString &value, const EditorValue::Reading &reading)
             phrases << Tr::tr("「%1」を読めないので、%2 0 として読みます")
                            .arg(quoted(reading.unreadable), zeros);
     }
-    if (!reading.ignoredTail.isEmpty())
-        phrases << Tr::tr("5つ目の値のあとの「%1」は読みません")
-                       .arg(quoted(reading.ignoredTail.trimmed()));
+    // Text after the fifth field is told once for the whole section (textAfterValueLine).
+    for (const auto &[field, text] : reading.colorsReadAs)
+        phrases << Tr::tr("%1「%2」を %3 として読みます")
+                       .arg(fieldName(field), quoted(text),
+                            field == EditorValue::FontColor ? reading.rec.FontColor
+                                                            : reading.rec.BackColor);
     for (const auto &[field, text] : reading.flagsTakenAsOn)
         phrases << Tr::tr("%1「%2」をオンとして読みます").arg(fieldName(field), quoted(text));
     return phrases;
@@ -673,14 +676,58 @@ QString readOtherwiseLine(const ColorSection::ReadOtherwise &note)
     return itemLine(note.item, howRead(note.value, note.reading).join(Tr::tr("、")));
 }
 
+namespace
+{
+
+using NoteKind = ColorSection::ReadOtherwise::Kind;
+
+// The notes about a section's lines rather than an item's value, one line each.
+QString lineNote(const ColorSection::ReadOtherwise &note)
+{
+    switch (note.kind) {
+    case NoteKind::TextAfterValue:
+        return Tr::tr("・行末のコメントは読みません（%1 など %2 項目の 5つ目の値のあとの"
+                      "「%3」など）。変更した項目でもそのまま残ります。")
+            .arg(ColorItems::key(note.item))
+            .arg(note.items.size())
+            .arg(quoted(note.value.trimmed()));
+    case NoteKind::NearKey:
+        return Tr::tr("・「%1」の行は大文字・小文字か空白が %2 と違うため、サクラエディタ"
+                      "は%3の値として読みません。この行はそのまま残し、%3を変えたときは "
+                      "%2 の行に書き込みます。")
+            .arg(quoted(note.value), ColorItems::key(note.item), ColorItems::name(note.item));
+    case NoteKind::NearSection:
+        return Tr::tr("・「%1」の行は、大文字・小文字か空白が違うか同じ名前の2つ目の"
+                      "セクションなので、サクラエディタはこのセクションとして読みません。"
+                      "そのまま残します。")
+            .arg(quoted(note.value));
+    case NoteKind::Value:
+        break;
+    }
+    return QString();
+}
+
+} // namespace
+
 QString readOtherwiseList(const QList<ColorSection::ReadOtherwise> &notes)
 {
     QStringList lines;
-    for (const ColorSection::ReadOtherwise &note : notes)
-        lines << readOtherwiseLine(note);
-    return listOf(Tr::tr("次の項目は、サクラエディタが読むとおりに、"
-                         "書かれているのとは違う値として読みました。"),
-                  Tr::tr("ほかに%1項目あります。"), lines);
+    QStringList others;
+    for (const ColorSection::ReadOtherwise &note : notes) {
+        if (note.kind == NoteKind::Value)
+            lines << readOtherwiseLine(note);
+        else
+            others << lineNote(note);
+    }
+    QStringList parts;
+    if (!lines.isEmpty())
+        parts << listOf(Tr::tr("次の項目は、サクラエディタが読むとおりに、"
+                               "書かれているのとは違う値として読みました。"),
+                        Tr::tr("ほかに%1項目あります。"), lines);
+    if (!others.isEmpty())
+        parts << listOf(Tr::tr("次の行は、サクラエディタが読まない行です。"),
+                        Tr::tr("ほかに%1行あります。"), others);
+    return parts.join(u'\n');
 }
 
 QString damagedList(const QList<int> &items)
@@ -995,6 +1042,13 @@ QString failureReason(const FailureReason &reason)
                     : Tr::tr("書き込みを元に戻すための控えを %1 に作れませんでした（%2）")
                           .arg(native(reason.place), systemReason(reason.errorNumber))) +
                Tr::tr("。控えなしには書き込みません");
+    case Code::NotColorFile:
+        if (reason.name.isEmpty())
+            return Tr::tr("色設定ファイルではありません（[SakuraColor] セクションがありません）");
+        return Tr::tr("色設定ファイルではありません（[SakuraColor] セクションがありません。"
+                      "「%1」は大文字・小文字か空白が違うため、サクラエディタは"
+                      "このセクションとして読みません）")
+            .arg(quoted(reason.name));
     }
     return systemReason(reason.errorNumber, reason.qtText);
 }

@@ -92,43 +92,113 @@ TEST_F(ColorFileTest, LoadsKeysInAnyOrderFromTheirOwnSectionAsTheEditorReadsThem
     EXPECT_FALSE(opened.importRefusesHeader);
 }
 
-// An item's line is found as the editor's reads find its key, C[code] with ASCII case ignored,
-// at the first line of that name; a key with any other character is never an item's line.
-TEST_F(ColorFileTest, FindsEachItemsLineByItsKeyInAnySpellingTheReadsAccept)
+// An item's line is the one the editor reads: its exact key C[code] in the first section of
+// the exact name SakuraColor, the first line of that key; a value is read whole. A line that
+// names the item only in another case or with blanks is kept as it stands, told of, and never
+// written in the item's place: an edit goes to the exact line, or adds it.
+TEST_F(ColorFileTest, FindsEachItemsLineByItsExactKeyAsTheEditorDoes)
 {
+    using Kind = ColorSection::ReadOtherwise::Kind;
     const struct {
         const char *what;
         QByteArray bom;
     } encodings[] = {{"code page 932", ""}, {"UTF-8", "\xEF\xBB\xBF"}};
+    const QByteArray longValue = "1," + QByteArray(1100, ' ') + "1,0000ff,00ff00,1";
     for (const auto &e : encodings) {
         SCOPED_TRACE(e.what);
         const QString file = path("spelling.col");
-        writeBytes(file, e.bom + "[SakuraColor]\r\n"
+        const QByteArray bytes = e.bom +
+                                 "[SakuraColor]\r\n"
                                  "c[txt]=1,0,111111,ffffff,0\r\n"
                                  "C[TXT]=1,0,222222,ffffff,0\r\n"
+                                 "C[TXT]=1,0,999999,ffffff,0\r\n"
                                  "  C[Rul] = 1,1,333333,ffffff,0\r\n"
+                                 "C[UND] =1,0,333333,ffffff,0\r\n"
                                  ";C[LNO]=1,0,444444,ffffff,0\r\n"
                                  "C[MOD=1,0,555555,ffffff,0\r\n"
                                  "C[]=x\r\n"
                                  "C[zzz]=7,7\r\n"
                                  "C[\xEF\xBD\x94"
                                  "AB]=1,0,666666,ffffff,0\r\n"
-                                 "C[\xC5\xBFPC]=1,0,888888,ffffff,0\r\n" // long s: SPC upper-cased
-                                 "[Other]\r\nC[UND]=1,0,777777,ffffff,0\r\n");
-        const ColorTable table = ColorFile::load(file);
-        EXPECT_EQ(table.sourceText(1), s("1,0,111111,ffffff,0")); // the first of its name
-        EXPECT_EQ(table(2), rec("1", "1", "0", "333333", "ffffff"));
-        for (int n : {3, 4, 5, 6})
+                                 "C[\xC5\xBFPC]=1,0,888888,ffffff,0\r\n" // long s
+                                 "C[KW2]=" +
+                                 longValue +
+                                 "\r\n"
+                                 "[sakuracolor]\r\nC[TAB]=1,0,777777,ffffff,0\r\n"
+                                 "[SakuraColor]\r\nC[SPC]=1,0,777777,ffffff,0\r\n";
+        writeBytes(file, bytes);
+        const ColorFile::Opened opened = ColorFile::open(file);
+        const ColorTable &table = opened.table;
+        EXPECT_EQ(table.sourceText(1), s("1,0,222222,ffffff,0")); // exact, the first of two
+        for (int n : {2, 3, 4, 5, 6, 7})
             EXPECT_FALSE(table.isPresent(n)) << n;
-        const QList<ColorTable::SourceKey> expected{
-            {1, {}, {}}, {2, {}, {}}, {0, s("C[]"), s("x")}, {0, s("C[zzz]"), s("7,7")}};
-        EXPECT_EQ(table.sourceKeys().mid(0, 4), expected);
+        // However long, the value is read whole, as the editor reads it.
+        EXPECT_EQ(table(16), rec("1", "1", "1", "0000ff", "00ff00"));
+        EXPECT_EQ(table.sourceText(16), QString::fromLatin1(longValue));
+        const QList<ColorTable::SourceKey> expected{{0, s("c[txt]"), s("1,0,111111,ffffff,0")},
+                                                    {1, {}, {}},
+                                                    {1, {}, {}},
+                                                    {0, s("  C[Rul] "), s(" 1,1,333333,ffffff,0")},
+                                                    {0, s("C[UND] "), s("1,0,333333,ffffff,0")},
+                                                    {0, s("C[]"), s("x")},
+                                                    {0, s("C[zzz]"), s("7,7")}};
+        EXPECT_EQ(table.sourceKeys().mid(0, 7), expected);
         // And the full-width one and the long s, codes of no item, kept as they are.
-        ASSERT_EQ(table.sourceKeys().size(), 6);
-        EXPECT_EQ(table.sourceKeys()[4].item, 0);
-        EXPECT_EQ(table.sourceKeys()[5].item, 0);
-        EXPECT_EQ(table.sourceKeys()[5].value, s("1,0,888888,ffffff,0"));
-        EXPECT_FALSE(table.isPresent(ColorItems::numberOfCode(s("SPC"))));
+        ASSERT_EQ(table.sourceKeys().size(), 10);
+        EXPECT_EQ(table.sourceKeys()[8].value, s("1,0,888888,ffffff,0"));
+        EXPECT_EQ(table.sourceKeys()[9].item, 16);
+        // The near lines are told of, each once.
+        QList<std::pair<Kind, QString>> notes;
+        for (const ColorSection::ReadOtherwise &note : opened.readOtherwise)
+            notes.append({note.kind, note.value});
+        const QList<std::pair<Kind, QString>> told{{Kind::NearKey, s("c[txt]")},
+                                                   {Kind::NearKey, s("  C[Rul] ")},
+                                                   {Kind::NearKey, s("C[UND] ")},
+                                                   {Kind::NearSection, s("[sakuracolor]")},
+                                                   {Kind::NearSection, s("[SakuraColor]")}};
+        EXPECT_EQ(notes, told);
+
+        // Edits go to the editor's lines: TXT's exact first line, RUL as a new exact line after
+        // the section's last key; every other line keeps its bytes.
+        ColorTable edited = table;
+        edited(1).FontColor = s("abcdef");
+        edited(2) = rec("1", "0", "0", "123456", "ffffff");
+        edited.setPresent(2, true);
+        ColorFile::overwrite(file, edited);
+        QByteArray want = bytes;
+        want.replace("C[TXT]=1,0,222222", "C[TXT]=1,0,abcdef");
+        want.replace("\r\n[sakuracolor]", "\r\nC[RUL]=1,0,123456,ffffff,0\r\n[sakuracolor]");
+        EXPECT_EQ(readBytes(file), want);
+        const ColorTable again = ColorFile::load(file);
+        EXPECT_EQ(again(1).FontColor, s("abcdef"));
+        EXPECT_EQ(again(2).FontColor, s("123456"));
+    }
+}
+
+// The editor reads a value to its line's end, however long: so does every read here, and a copy
+// into a new file or onto another colour file holds it whole, a long comment included.
+TEST_F(ColorFileTest, ALongValueIsReadAndCopiedWhole)
+{
+    const QByteArray blanks = "1,0,0000ff," + QByteArray(1100, ' ') + "00ff00,1";
+    const QByteArray comment = "1,0,000000,ffffff,0 ;" + QByteArray(1500, 'c');
+    const QString file = path("long.col");
+    writeBytes(file, "[SakuraColor]\r\nC[KW2]=" + blanks + "\r\nC[CMT]=" + comment +
+                         "\r\nC[zzz]=" + comment + "\r\n");
+    const ColorTable table = ColorFile::load(file);
+    EXPECT_EQ(table(16), rec("1", "0", "1", "0000ff", "00ff00"));
+    for (const char *target : {"new.col", "other.col"}) {
+        SCOPED_TRACE(target);
+        const QString copy = path(target);
+        if (QByteArray(target) == "other.col")
+            writeBytes(copy, "[SakuraColor]\r\nC[CMT]=0,0,000000,000000,0\r\n");
+        ColorFile::saveAs(copy, table);
+        const ColorTable copied = ColorFile::load(copy);
+        EXPECT_EQ(copied.sourceText(16), QString::fromLatin1(blanks));
+        EXPECT_EQ(copied.sourceText(17), QString::fromLatin1(comment));
+        if (QByteArray(target) == "new.col")
+            EXPECT_EQ(copied.sourceKeys(), table.sourceKeys());
+        else
+            EXPECT_EQ(copied.sourceKeys().back().value, QString::fromLatin1(comment)); // C[zzz]
     }
 }
 
@@ -150,6 +220,8 @@ TEST_F(ColorFileTest, ReadsEachValueAsTheEditorDoesAndSaysHowWhereItDiffers)
         {"C[CMT]=x", rec("0", "0", "0", "000000", "000000"), true},
         {"C[CMT]=1,0,008000,f0fbff,0  ;comment", rec("1", "0", "0", "008000", "f0fbff"), true},
         {"C[CMT]=2,0,008000,f0fbff,0,x", rec("1", "0", "0", "008000", "f0fbff"), true},
+        {"C[CMT]=1,0,0x1234,f0fbff,0", rec("1", "0", "0", "001234", "f0fbff"), true},
+        {"C[CMT]=1,0,-11223,+f0fbf,0", rec("1", "0", "0", "feeddd", "0f0fbf"), true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.line);
@@ -158,9 +230,19 @@ TEST_F(ColorFileTest, ReadsEachValueAsTheEditorDoesAndSaysHowWhereItDiffers)
         const ColorFile::Opened opened = ColorFile::open(file);
         EXPECT_EQ(opened.table(17), c.loaded);
         const QString value = QString::fromLatin1(c.line).mid(7).trimmed();
+        // Text after the fifth field is one note for the whole file, not part of the item's.
         using Notes = QList<ColorSection::ReadOtherwise>;
-        const Notes expected =
-            c.readOtherwise ? Notes{{17, value, EditorValue::read(value)}} : Notes();
+        const EditorValue::Reading reading = EditorValue::read(value);
+        Notes expected;
+        if (reading.readOtherwiseBeforeTail())
+            expected.append({17, value, reading});
+        if (!reading.ignoredTail.isEmpty())
+            expected.append({17,
+                             reading.ignoredTail,
+                             {},
+                             ColorSection::ReadOtherwise::Kind::TextAfterValue,
+                             {17}});
+        EXPECT_EQ(expected.isEmpty(), !c.readOtherwise);
         EXPECT_EQ(opened.readOtherwise, expected);
         // Unedited, the value stays exactly as written.
         ColorFile::overwrite(file, opened.table);
@@ -264,29 +346,47 @@ TEST_F(ColorFileTest, AFileLackingItemsOpensAndItsOverwriteWritesOnlyThePresentO
     EXPECT_EQ(ColorFile::load(file).absentCount(), 0);
 }
 
-// Only what the editor cannot use at all is refused: no SakuraColor section, or none of the 57
-// keys in it. A later item alone is enough.
-TEST_F(ColorFileTest, AFileWithNoneOfTheItemsIsRefusedListingTheFirstListAsMissing)
+// Only what the editor cannot use at all is refused: a file without the SakuraColor section is
+// no colour file (not one whose items are all broken); a section with none of the 57 keys lists
+// the first list as missing. A later item alone is enough.
+TEST_F(ColorFileTest, AFileWithNoneOfTheItemsIsRefusedSayingWhy)
 {
-    const char *refused[] = {
-        "// \x83\x65 Ver3\r\n\r\n[SakuraColor]\r\nC[XYZ]=1,0,000000,ffffff,0\r\n",
-        "// \x83\x65 Ver3\r\n\r\n[Types(0)]\r\nC[TXT]=1,0,000000,ffffff,0\r\n",
+    using Code = FailureReason::Code;
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        Code code;
+        const char *name; // the line named for NotColorFile
+    } refused[] = {
+        {"no item's key",
+         "// \x83\x65 Ver3\r\n\r\n[SakuraColor]\r\nC[XYZ]=1,0,000000,ffffff,0\r\n",
+         Code::ItemsDamaged, ""},
+        {"keys under another section",
+         "// \x83\x65 Ver3\r\n\r\n[Types(0)]\r\nC[TXT]=1,0,000000,ffffff,0\r\n",
+         Code::NotColorFile, ""},
+        {"empty", "", Code::NotColorFile, ""},
+        {"plain text", "just some words\nC[TXT]=1,0,000000,ffffff,0\n", Code::NotColorFile, ""},
+        {"binary", QByteArray("\x00\x01\x02[\xff\xfe]\x00", 9), Code::NotColorFile, ""},
+        {"the section in another case", "[sakuracolor]\r\nC[TXT]=1,0,000000,ffffff,0\r\n",
+         Code::NotColorFile, "[sakuracolor]"},
+        {"a blank after the section", "[SakuraColor] \r\nC[TXT]=1,0,000000,ffffff,0\r\n",
+         Code::NotColorFile, "[SakuraColor] "},
     };
-    for (const char *bytes : refused) {
-        SCOPED_TRACE(bytes);
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.what);
         const QString file = path("none.col");
-        writeBytes(file, bytes);
+        writeBytes(file, c.bytes);
         const std::optional<EditorFileError> failure = loadFailure(file);
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->command(), Failure::Command::OpenColorFile);
-        EXPECT_EQ(failure->code(), FailureReason::Code::ItemsDamaged);
+        EXPECT_EQ(failure->code(), c.code);
         EXPECT_EQ(failure->path(), file);
-        // The 35 items of the first list, each lacking.
-        QList<int> firstList;
-        for (int n = 1; n <= ColorItems::Count; ++n)
+        QList<int> firstList; // the 35 items of the first list, each lacking
+        for (int n = 1; n <= ColorItems::Count && c.code == Code::ItemsDamaged; ++n)
             firstList.append(n);
         EXPECT_EQ(failure->reason().items, firstList);
-        EXPECT_EQ(readBytes(file), QByteArray(bytes));
+        EXPECT_EQ(failure->reason().name, QString::fromLatin1(c.name));
+        EXPECT_EQ(readBytes(file), c.bytes);
     }
     const QString file = path("caret.col");
     writeBytes(file, "[SakuraColor]\r\nC[CAR]=1,0,000000,ffffff,0\r\n");

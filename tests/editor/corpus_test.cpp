@@ -100,8 +100,10 @@ TEST(Corpus, EachColourFileOpensKeepsItsBytesUneditedAndAnEditChangesOneLine)
             if (now[i] != old[i])
                 changed << i;
         ASSERT_EQ(changed.size(), 1);
+        // A comment after the value stays on the edited line (four of these files have one).
+        const QString tail = EditorValue::read(*table.sourceText(n)).ignoredTail;
         EXPECT_EQ(withoutLineEnd(now[changed[0]]),
-                  (ColorItems::key(n) + u'=' + EditorValue::text(r)).toLatin1());
+                  (ColorItems::key(n) + u'=' + EditorValue::text(r) + tail).toUtf8());
     }
 }
 

@@ -96,7 +96,18 @@ QStringList namesUpTo(int count)
 
 } // namespace
 
-TEST(TypeSettings, ListsTheTypesTheEditorReadsFromTheCountOrTheSections)
+// The editor's own names of its types 0 to 16, and from 17 on "設定" and the number.
+QString editorsName(int t)
+{
+    static const char *const builtIn[] = {
+        "基本",           "テキスト",    "C/C++",      "HTML",   "PL/SQL",
+        "COBOL",          "Java",        "アセンブラ", "AWK",    "MS-DOSバッチファイル",
+        "Pascal",         "TeX",         "Perl",       "Python", "Visual Basic",
+        "リッチテキスト", "設定ファイル"};
+    return t < 17 ? QString::fromUtf8(builtIn[t]) : QStringLiteral("設定%1").arg(t);
+}
+
+TEST(TypeSettings, ListsTheTypesTheEditorReadsFromTheCountOr30)
 {
     const struct {
         const char *what;
@@ -114,11 +125,14 @@ TEST(TypeSettings, ListsTheTypesTheEditorReadsFromTheCountOrTheSections)
         {"a count that is no number is 1", "nTypesCount=many", 20, 1},
         {"an empty count is 1", "nTypesCount=", 20, 1},
         {"the digits a count starts with", "nTypesCount=17types", 20, 17},
-        {"blanks around a count", "nTypesCount = 17 ", 20, 17},
-        {"1.6.3 and 2.0 without a count: the sections", "", 30, 30},
-        {"a 1.x file with 20 sections", "", 20, 20},
-        {"a file with few sections still lists 20", "", 5, 20},
-        {"sections between 20 and 30", "", 25, 25},
+        {"blanks before the count's digits", "nTypesCount= 17 ", 20, 17},
+        // The editor reads its keys exactly: these are not its count.
+        {"blanks around the key", "nTypesCount = 17", 20, 30},
+        {"the key in another case", "ntypescount=17", 20, 30},
+        // Without a count the editor has 30 types, whatever sections the file holds.
+        {"1.6.3 and 2.0 without a count", "", 30, 30},
+        {"17 sections without a count", "", 17, 30},
+        {"few sections", "", 5, 30},
         {"no editor reads past 30 without a count", "", 40, 30},
     };
     for (const auto &c : cases) {
@@ -127,26 +141,33 @@ TEST(TypeSettings, ListsTheTypesTheEditorReadsFromTheCountOrTheSections)
         EXPECT_EQ(TypeSettings::typeCount(document), c.listed);
         QStringList expected = namesUpTo(std::min(c.listed, c.sections));
         while (expected.size() < c.listed)
-            expected << QString(); // a type the editor has and the file does not name
+            expected << editorsName(int(expected.size())); // a type the file has no section of
         EXPECT_EQ(TypeSettings::typeNames(document), expected);
     }
 }
 
-TEST(TypeSettings, ATypeWithoutANameOrSectionStaysAnEmptyEntryInItsPosition)
+TEST(TypeSettings, ATypeTheFileNamesNoneOfHasTheEditorsNameForIt)
 {
     QByteArray bytes = settingsFile("nTypesCount=30", 30);
     bytes.replace("szTypeName=\xE5\x9E\x8B"
                   "3\r\n",
                   "");
     bytes.replace("[Types(29)]", "[Types(x)]");
+    bytes.replace("[Types(20)]", "[types(20)]");
+    bytes.replace("[Types(21)]", "[Types(21)] ");
+    bytes.replace("szTypeName=\xE5\x9E\x8B"
+                  "22\r\n",
+                  "szTypeName =\xE5\x9E\x8B"
+                  "22\r\n");
     const IniDocument document = IniDocument::fromBytes(bytes);
     QStringList expected = namesUpTo(30);
-    expected[3] = QString();
-    expected[29] = QString();
+    // "[types(20)]" is a section of another name; "[Types(21)] " is no section line at all, so
+    // its keys are those of the section before it, "types(20)"; "szTypeName " is not the key.
+    for (int t : {3, 20, 21, 22, 29})
+        expected[t] = editorsName(t);
     EXPECT_EQ(TypeSettings::typeNames(document), expected);
-    // Without a count the last section shown decides, a gap before it included.
     bytes.replace("nTypesCount=30\r\n", "");
-    EXPECT_EQ(TypeSettings::typeNames(IniDocument::fromBytes(bytes)), expected.mid(0, 29));
+    EXPECT_EQ(TypeSettings::typeNames(IniDocument::fromBytes(bytes)), expected);
 }
 
 TEST(TypeSettings, WritesIntoATypeBeyondTheTwentyOfThe1xLine)
@@ -176,14 +197,14 @@ TEST(TypeSettings, WritesIntoATypeBeyondTheTwentyOfThe1xLine)
     EXPECT_EQ(TypeSettings::typeNames(file), namesUpTo(30));
 }
 
-TEST(TypeSettings, ListsTwentyNamesInTheFilesEncodingEmptyWhereThereIsNone)
+TEST(TypeSettings, ListsThirtyNamesInTheFilesEncodingTheEditorsOwnWhereThereIsNone)
 {
     const QStringList names = TypeSettings::typeNames(dataFile(FiveTypes));
     QStringList expected{QStringLiteral("基本"), QStringLiteral("テキスト"),
                          QStringLiteral("C/C++"), QStringLiteral("HTML"),
                          QStringLiteral("設定ファイル")};
-    while (expected.size() < TypeSettings::FewestListed)
-        expected << QString();
+    while (expected.size() < TypeSettings::MostUncounted)
+        expected << editorsName(int(expected.size()));
     EXPECT_EQ(names, expected);
 }
 
@@ -398,7 +419,7 @@ TEST(TypeSettings, ReadsATypesColoursAsAColourFilesAre)
         EXPECT_EQ(e.code(), FailureReason::Code::ItemsDamaged);
         EXPECT_EQ(e.path(), file);
         EXPECT_EQ(e.reason().number, 7);
-        EXPECT_EQ(e.reason().name, QString()); // it has no name
+        EXPECT_EQ(e.reason().name, QStringLiteral("アセンブラ")); // the editor's own name of 7
         EXPECT_EQ(e.reason().items.size(), ColorItems::Count);
     }
 

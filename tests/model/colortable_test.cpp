@@ -47,7 +47,8 @@ TEST(ColorTable, AnUneditedItemKeepsItsSourceTextAndAnEditedOneTakesTheEditorsFo
     EXPECT_FALSE(table.isEdited(1));
     table(1).Hutoji = s("1");
     EXPECT_TRUE(table.isEdited(1));
-    EXPECT_EQ(table.valueText(1), s("1,1,d6b1a9,261b1a,0"));
+    // The text after the fifth field, which the editor never reads, stays with its blanks.
+    EXPECT_EQ(table.valueText(1), s("1,1,d6b1a9,261b1a,0  ;テキスト"));
     // Without a source text an item is always written in the editor's form.
     table(2) = rec("01", "0", "0", "FFFBF0", "f");
     EXPECT_TRUE(table.isEdited(2));
@@ -55,7 +56,7 @@ TEST(ColorTable, AnUneditedItemKeepsItsSourceTextAndAnEditedOneTakesTheEditorsFo
     // After a write the file holds those texts: an edit back to the old settings is an edit.
     table.markWritten();
     EXPECT_FALSE(table.isEdited(1));
-    EXPECT_EQ(table.sourceText(1), s("1,1,d6b1a9,261b1a,0"));
+    EXPECT_EQ(table.sourceText(1), s("1,1,d6b1a9,261b1a,0  ;テキスト"));
     table(1).Hutoji = s("0");
     EXPECT_TRUE(table.isEdited(1));
     EXPECT_FALSE(table.sourceText(36).has_value()); // absent items get none

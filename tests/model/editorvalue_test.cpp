@@ -58,6 +58,51 @@ TEST(EditorValue, ReadsAsTheEditorsScannerDoesIntoZeros)
     }
 }
 
+// The editor reads each colour with "%06x": its six characters after blanks may hold a sign and
+// a "0x" prefix. These are its readings, seen in its export after import.
+TEST(EditorValue, AColourWithASignOrPrefixIsReadAsTheEditorsSixCharactersGiveIt)
+{
+    const struct {
+        const char *value;
+        ColorRec rec;
+        const char *readAs; // the text of the text colour as written, "" when read as written
+    } cases[] = {
+        {"1,0,0x1234,f0fbff,0", rec("1", "0", "0", "001234", "f0fbff"), "0x1234"},
+        {"1,0,0X00ff,f0fbff,0", rec("1", "0", "0", "0000ff", "f0fbff"), "0X00ff"},
+        // Only four digits fit after "0x": the fifth stops the value, and all after it are 0.
+        {"1,0,0x44556,f0fbff,1", rec("1", "0", "0", "004455", "000000"), "0x4455"},
+        {"1,0,+12233,f0fbff,0", rec("1", "0", "0", "012233", "f0fbff"), "+12233"},
+        {"1,0, +0x12,f0fbff,0", rec("1", "0", "0", "000012", "f0fbff"), "+0x12"},
+        // A negative colour is the one its lowest three bytes give, as the editor draws it.
+        {"1,0,-11223,f0fbff,0", rec("1", "0", "0", "feeddd", "f0fbff"), "-11223"},
+        {"1,0,-1,f0fbff,0", rec("1", "0", "0", "ffffff", "f0fbff"), "-1"},
+        {"1,0,-0,f0fbff,0", rec("1", "0", "0", "000000", "f0fbff"), "-0"},
+        // "0x" without a digit, or a sign alone, reads nothing.
+        {"1,0,0x,f0fbff,0", rec("1", "0", "0", "000000", "000000"), ""},
+        {"1,0,-,f0fbff,0", rec("1", "0", "0", "000000", "000000"), ""},
+        // Leading zeros are digits like any other.
+        {"1,0,000x12,f0fbff,0", rec("1", "0", "0", "000000", "000000"), ""},
+        {"1,0,012345,f0fbff,0", rec("1", "0", "0", "012345", "f0fbff"), ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        const Reading r = read(s(c.value));
+        EXPECT_EQ(r.rec, c.rec);
+        const QList<std::pair<Field, QString>> readAs =
+            *c.readAs ? QList<std::pair<Field, QString>>{{FontColor, s(c.readAs)}}
+                      : QList<std::pair<Field, QString>>{};
+        EXPECT_EQ(r.colorsReadAs, readAs);
+        ColorRec alone;
+        EXPECT_EQ(readRecord(s(c.value), alone), r.readAsWritten());
+        EXPECT_EQ(alone, c.rec);
+        EXPECT_FALSE(*c.readAs && r.readAsWritten());
+        // The panel's texts read alike.
+        const QString written = s(c.value).split(u',')[2];
+        EXPECT_EQ(editorForm(ColorRec{s("1"), s("0"), s("0"), written, s("0")}).FontColor,
+                  c.rec.FontColor);
+    }
+}
+
 TEST(EditorValue, FlagsOtherThanZeroAndOneAreReadAsOnAndSaidSo)
 {
     const Reading r = read(s("2,0,000000,ffffff,-1"));

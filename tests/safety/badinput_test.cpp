@@ -75,7 +75,8 @@ struct BadFile {
     std::function<QByteArray()> bytes;
     bool loads;                 // the colour load accepts it
     FailureReason::Code reason; // else why it is refused
-    const char *firstTypeName;  // what the type listing gives for Types(0)
+    const char *firstTypeName;  // what the type listing gives for Types(0): the editor's own
+                                // name without one in the file
     bool listsTypes = true;     // else the type listing refuses it with reason too
 };
 
@@ -116,7 +117,7 @@ TEST_P(BadInput, EndsInAMessageOrAHarmlessResultAndLeavesTheFileAlone)
     try {
         const QStringList names = TypeSettings::typeNames(m_path);
         EXPECT_TRUE(c.listsTypes) << "the type listing accepted it";
-        ASSERT_EQ(names.size(), TypeSettings::FewestListed);
+        ASSERT_EQ(names.size(), TypeSettings::MostUncounted);
         EXPECT_EQ(names.first(), s(c.firstTypeName));
         for (const QString &name : names)
             EXPECT_LE(name.size(), 1024);
@@ -133,28 +134,28 @@ TEST_P(BadInput, EndsInAMessageOrAHarmlessResultAndLeavesTheFileAlone)
 
 const QByteArray tenMegabytes(10 << 20, 'x');
 constexpr FailureReason::Code None = FailureReason::Code::Unknown;
-constexpr FailureReason::Code Damaged = FailureReason::Code::ItemsDamaged;
+constexpr FailureReason::Code NoSection = FailureReason::Code::NotColorFile; // no section at all
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadInput,
     testing::Values(
-        BadFile{"empty", [] { return QByteArray(); }, false, Damaged, ""},
+        BadFile{"empty", [] { return QByteArray(); }, false, NoSection, "基本"},
         BadFile{"10 MB single line after the items",
-                [] { return colourFile() + "; " + tenMegabytes; }, true, None, ""},
+                [] { return colourFile() + "; " + tenMegabytes; }, true, None, "基本"},
         BadFile{"10 MB value", [] { return withFirstValue("1,0,000000,ffffff,0" + tenMegabytes); },
-                true, None, ""},
-        BadFile{"10 MB file with no line end at all", [] { return tenMegabytes; }, false, Damaged,
-                ""},
+                true, None, "基本"},
+        BadFile{"10 MB file with no line end at all", [] { return tenMegabytes; }, false,
+                NoSection, "基本"},
         BadFile{"NUL bytes between the lines",
                 [] { return colourFile(QByteArray("\0\0; \0 \0", 7)) + QByteArray(16, '\0'); },
-                true, None, ""},
+                true, None, "基本"},
         BadFile{"NUL byte in a colour",
                 [] {
                     return withFirstValue(QByteArray("1,0,00\0"
                                                      "000,ffffff,0",
                                                      19));
                 },
-                true, None, ""},
+                true, None, "基本"},
         BadFile{"invalid code page 932 in a comment and a type name",
                 [] {
                     return colourFile("; \x81\x20\xFF\x80\xA0\xFD") +
@@ -162,27 +163,36 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 true, None, "\xEF\xBF\xBD"},
         BadFile{"invalid code page 932 in a colour",
-                [] { return withFirstValue("1,0,\x82,ffffff,0"); }, true, None, ""},
+                [] { return withFirstValue("1,0,\x82,ffffff,0"); }, true, None, "基本"},
         BadFile{"lone code page 932 lead byte ending a value",
-                [] { return withFirstValue("1,0,000000,ffffff,0\x82"); }, true, None, ""},
+                [] { return withFirstValue("1,0,000000,ffffff,0\x82"); }, true, None, "基本"},
         BadFile{"UTF-16 without its byte-order mark",
                 [] { return utf16WithoutMark(colourFile() + "[Types(0)]\r\nszTypeName=x\r\n"); },
-                false, FailureReason::Code::Utf16WithoutMark, "", false},
-        BadFile{"random binary", [] { return randomBytes(1 << 16); }, false, Damaged, ""}));
+                false, FailureReason::Code::Utf16WithoutMark, "基本", false},
+        BadFile{"random binary", [] { return randomBytes(1 << 16); }, false, NoSection, "基本"}));
 
-TEST(BadInput, ALongTypeNameIsCutTo1024Bytes)
+// The editor holds a type's name in 64 UTF-16 units, its end included, and ignores a longer
+// one (its 2.4.3): the type keeps the name it has without one.
+TEST(BadInput, ATypeNameLongerThanTheEditorHoldsGivesTheTypesOwnName)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(s("sakura.ini"));
-    // "あ" is two bytes in code page 932: 512 whole characters fit.
-    QByteArray line;
-    for (int i = 0; i < (5 << 20); ++i)
-        line += "\x82\xA0";
-    ASSERT_TRUE(writeBytes(path, "[Types(0)]\r\nszTypeName=" + line));
-    const QStringList names = TypeSettings::typeNames(path);
-    ASSERT_EQ(names.size(), TypeSettings::FewestListed);
-    EXPECT_EQ(names.first(), QString(512, QChar(u'あ')));
+    const struct {
+        int characters;
+        bool kept;
+    } cases[] = {{63, true}, {64, false}, {5 << 20, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.characters);
+        // "あ" is two bytes in code page 932.
+        QByteArray line;
+        for (int i = 0; i < c.characters; ++i)
+            line += "\x82\xA0";
+        ASSERT_TRUE(writeBytes(path, "[Types(0)]\r\nszTypeName=" + line));
+        const QStringList names = TypeSettings::typeNames(path);
+        ASSERT_EQ(names.size(), TypeSettings::MostUncounted);
+        EXPECT_EQ(names.first(), c.kept ? QString(c.characters, QChar(u'あ')) : s("基本"));
+    }
 }
 
 // Far larger than anything the outside editor writes: refused before it is read, by every

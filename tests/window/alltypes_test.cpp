@@ -67,17 +67,17 @@ TEST_F(AllTypesTest, AsksOnceWithTheCountAndNoWritesNothing)
     EXPECT_EQ(toolkit.messages[0].buttons, MsgButtons::YesNoDefaultNo);
     EXPECT_EQ(toolkit.messages[0].icon, MsgIcon::None);
     EXPECT_EQ(takeMessageTexts(),
-              QStringList{question(20, iniFile)}); // the list of a 1.x file without a count
+              QStringList{question(30, iniFile)}); // a file without a count: the editor's 30
     EXPECT_EQ(readBytes(iniFile), before);
 
     // Yes: every type of the list gets the stored items; the panel's unstored tick is not written.
     control<QCheckBox>("chkKasen")->setChecked(true);
     toolkit.messageAnswers = {MsgResult::Yes};
     writeAll();
-    EXPECT_EQ(takeMessageTexts(), QStringList({question(20, iniFile), report(20, iniFile)}));
+    EXPECT_EQ(takeMessageTexts(), QStringList({question(30, iniFile), report(30, iniFile)}));
     const QByteArray after = readBytes(iniFile);
     IniDocument document = IniDocument::fromBytes(after);
-    for (int t = 0; t < 20; ++t) {
+    for (int t = 0; t < 30; ++t) { // those the file has no section of too
         for (int n = 1; n <= ColorItems::Count; ++n)
             EXPECT_EQ(document.read(TypeSettings::section(t), ColorItems::key(n), QString()),
                       window->colorTable().valueText(n))
@@ -136,7 +136,7 @@ TEST_F(AllTypesTest, ARunningEditorIsWarnedOfFirstAndNoEndsTheCommand)
     writeAll();
     const QStringList seen = takeMessageTexts();
     ASSERT_EQ(seen.size(), 3);
-    EXPECT_EQ(seen[1], question(20, iniFile));
+    EXPECT_EQ(seen[1], question(30, iniFile));
     EXPECT_NE(readBytes(iniFile), before);
 }
 

@@ -169,12 +169,38 @@ TEST_F(FailureText, AFileOrTypeWithoutItemsListsThemUnderItsName)
 
     ASSERT_TRUE(TestFiles::writeBytes(file, "[Types(7)]\r\nszTypeExts=txt\r\n"
                                             "[Types(8)]\r\nszTypeName=HTML\r\n"));
+    // A type the file names none of has the editor's own name for it.
     EXPECT_TRUE(shown([&] { TypeSettings::readColors(file, 7); })
-                    .startsWith(s("タイプ 7 の色を読み込めませんでした。\n") + file +
+                    .startsWith(s("タイプ「アセンブラ」の色を読み込めませんでした。\n") + file +
                                 s("\n\n次の項目が壊れています。\n")));
     EXPECT_TRUE(shown([&] { TypeSettings::readColors(file, 8); })
                     .startsWith(s("タイプ「HTML」の色を読み込めませんでした。\n") + file +
                                 s("\n\n次の項目が壊れています。\n")));
+}
+
+// A file without the colour section is no colour file, said so rather than listed as broken;
+// a section line the editor does not read as it is named.
+TEST_F(FailureText, AFileWithoutTheColourSectionIsNoColourFile)
+{
+    const QString file = path("plain.col");
+    const struct {
+        QByteArray bytes;
+        const char *says;
+    } cases[] = {
+        {"just words\r\n", "色設定ファイルではありません（[SakuraColor] セクションがありません）"},
+        {"[sakuracolor]\r\nC[TXT]=1,0,000000,ffffff,0\r\n",
+         "色設定ファイルではありません（[SakuraColor] セクションがありません。「[sakuracolor]」は"
+         "大文字・小文字か空白が違うため、サクラエディタはこのセクションとして読みません）"},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(TestFiles::writeBytes(file, c.bytes));
+        const QString text = shown([&] { ColorFile::open(file); });
+        EXPECT_TRUE(text.startsWith(s("色設定ファイルを開けませんでした。\n")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(file)) << text.toStdString();
+        EXPECT_TRUE(text.contains(s(c.says))) << text.toStdString();
+        EXPECT_FALSE(text.contains(s("壊れています"))) << text.toStdString();
+    }
 }
 
 // A VS Code theme: the file under the headline, the reason in brackets below it.

@@ -193,7 +193,8 @@ TEST_F(FileCommandsTest, AFileWithoutColoursIsRefusedWithOneMessageAndChangesNot
         EXPECT_EQ(m.icon, MsgIcon::Critical);
         EXPECT_EQ(m.buttons, MsgButtons::Ok);
         EXPECT_TRUE(m.text.contains(bad)) << m.text.toStdString();
-        EXPECT_TRUE(m.text.contains(s("・テキスト C[TXT]: キーがありません。")))
+        EXPECT_TRUE(m.text.contains(
+            s("色設定ファイルではありません（[SakuraColor] セクションがありません）")))
             << m.text.toStdString();
         EXPECT_EQ(readBytes(bad), damaged);
     }
@@ -443,13 +444,13 @@ TEST_F(FileCommandsTest, AColourFileGoneWithItsFolderIsReportedAndNotShownAsDone
     EXPECT_EQ(readBytes(dir.filePath(QStringLiteral("d"))), "now a file");
 }
 
-TEST_F(FileCommandsTest, ChoosingTheSettingsFileListsTwentyTypesAndKeepsTheOldListOnFailure)
+TEST_F(FileCommandsTest, ChoosingTheSettingsFileListsThirtyTypesAndKeepsTheOldListOnFailure)
 {
     openIni(iniFile);
-    ASSERT_EQ(types()->count(), 20);
+    ASSERT_EQ(types()->count(), 30); // no nTypesCount: the editor's 30
     EXPECT_EQ(types()->itemText(0), s("基本"));
     EXPECT_EQ(types()->itemText(4), s("設定ファイル"));
-    EXPECT_EQ(types()->itemText(5), QString());
+    EXPECT_EQ(types()->itemText(5), s("COBOL")); // no section: the editor's own name
     EXPECT_EQ(types()->currentIndex(), 0);
     EXPECT_EQ(window->sakuraIni(), iniFile);
     EXPECT_TRUE(types()->isEnabled());
@@ -649,7 +650,8 @@ TEST_F(FileCommandsTest,
         EXPECT_EQ(m.buttons, MsgButtons::Ok);
         EXPECT_TRUE(m.text.contains(path)) << m.text.toStdString();
         if (path == bad) {
-            EXPECT_TRUE(m.text.contains(s("・テキスト C[TXT]: キーがありません。")))
+            EXPECT_TRUE(m.text.contains(
+                s("色設定ファイルではありません（[SakuraColor] セクションがありません）")))
                 << m.text.toStdString();
         }
         open(QString()); // the dialog starts there, as after a choice in it

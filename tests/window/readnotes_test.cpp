@@ -33,11 +33,10 @@ TEST(ReadNotes, EachItemSaysHowTheEditorReadsIt)
         {"1,0,00800g,f0fbff,1", u"「g,f0fbff,1」を読めないので、背景色・下線を 0 として読みます"},
         {"1,0,0080zz,f0fbff,0", u"「zz,f0fbff,0」を読めないので、背景色・下線を 0 として読みます"},
         {"x", u"「x」を読めないので、すべて 0 として読みます"},
-        {"1,0,008000,f0fbff,0  ;comment", u"5つ目の値のあとの「;comment」は読みません"},
-        {"2,0,008000,f0fbff,0,x",
-         u"5つ目の値のあとの「,x」は読みません、色分け/表示「2」をオンとして読みます"},
-        {"1,0,000000,ffffff,0 ;abcdefghijklmnopqrstuvwxyz",
-         u"5つ目の値のあとの「;abcdefghijklmnopqrstuvw…」は読みません"},
+        // Text after the fifth field is told once for the section, not with each item.
+        {"2,0,008000,f0fbff,0,x", u"色分け/表示「2」をオンとして読みます"},
+        {"1,0,0x1234,-1,0",
+         u"文字色「0x1234」を 001234 として読みます、背景色「-1」を ffffff として読みます"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.value);
@@ -55,8 +54,8 @@ TEST(ReadNotes, ListsNameTenItemsThenCountTheRest)
     const QString file = dir.filePath(s("twelve.col"));
     QByteArray bytes = "[SakuraColor]\r\n";
     for (int n = 1; n <= 12; ++n)
-        bytes += ColorItems::key(n).toLatin1() + "=1,0,000000,ffffff,0" + QByteArray(2000, 'x') +
-                 "\r\n";
+        bytes +=
+            ColorItems::key(n).toLatin1() + "=1,0,000000,ffffff," + QByteArray(2000, 'x') + "\r\n";
     ASSERT_TRUE(TestFiles::writeBytes(file, bytes));
     const ColorFile::Opened opened = ColorFile::open(file);
     ASSERT_EQ(opened.readOtherwise.size(), 12);
@@ -80,6 +79,36 @@ TEST(ReadNotes, ListsNameTenItemsThenCountTheRest)
     EXPECT_TRUE(damaged.endsWith(s("ほかに25項目が壊れています。"))) << damaged.toStdString();
     EXPECT_EQ(UserText::damagedList({5}), s("次の項目が壊れています。\n・行番号(変更行) C[MOD]: "
                                             "キーがありません。"));
+}
+
+// The lines the editor does not read as written are told after the values, each once: text after
+// the fifth field in one line for the whole file, however many items have it.
+TEST(ReadNotes, LinesTheEditorReadsOtherwiseAreToldOnceEach)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(s("notes.col"));
+    ASSERT_TRUE(TestFiles::writeBytes(file, "\xEF\xBB\xBF[SakuraColor]\r\n"
+                                            "C[TXT]=1,0,000000,ffffff,0  ;テキスト\r\n"
+                                            "C[RUL]=2,0,000000,ffffff,0 ;ルーラー\r\n"
+                                            "C[UND]=1,0,000000,ffffff,0 ;下線\r\n"
+                                            "c[lno]=1,0,000000,ffffff,0\r\n"
+                                            "[SakuraColor] \r\n"));
+    const ColorFile::Opened opened = ColorFile::open(file);
+    const QString list = UserText::readOtherwiseList(opened.readOtherwise);
+    EXPECT_EQ(list,
+              s("次の項目は、サクラエディタが読むとおりに、書かれているのとは違う値として"
+                "読みました。\n・ルーラー C[RUL]: 色分け/表示「2」をオンとして読みます。\n"
+                "次の行は、サクラエディタが読まない行です。\n"
+                "・行末のコメントは読みません（C[TXT] など 3 項目の 5つ目の値のあとの"
+                "「;テキスト」など）。変更した項目でもそのまま残ります。\n"
+                "・「c[lno]」の行は大文字・小文字か空白が C[LNO] と違うため、サクラエディタは"
+                "行番号の値として読みません。この行はそのまま残し、行番号を変えたときは "
+                "C[LNO] の行に書き込みます。\n"
+                "・「[SakuraColor] 」の行は、大文字・小文字か空白が違うか同じ名前の2つ目の"
+                "セクションなので、サクラエディタはこのセクションとして読みません。"
+                "そのまま残します。"))
+        << list.toStdString();
 }
 
 } // namespace
