@@ -82,14 +82,15 @@ Result writeOnce(const Target &target, const ColorTable &ours, BothChanged how, 
         }
         if (!result.bothChanged.isEmpty() && how == BothChanged::Refuse)
             throw HeldBack();
+        QByteArray bytes;
         try {
-            document.write(target.section, entries);
+            bytes = ColorSection::written(document, {{target.section, entries}});
         } catch (const ProfileError &e) {
             throw e.inWriteOf(target.path);
         }
         if (target.beforeReplace)
-            target.beforeReplace(*old, document.bytes());
-        return document.bytes();
+            target.beforeReplace(*old, bytes);
+        return bytes;
     };
     try {
         // Replaced even when the bytes come out the same, as every write: a file we may not
