@@ -1,6 +1,6 @@
 #include "editor/editorprofile.h"
 
-#include "profile/profileerror.h"
+#include "platform/profileerror.h"
 
 #include <QHash>
 

@@ -7,7 +7,7 @@
 #include <QString>
 
 // Writes into a file's sections as the editor reads them back (ColorSection::written), in one
-// read and one atomic replace of the file (replaceFile): all sections or none.
+// read and one atomic replace of the file (IniFile::rewrite): all sections or none.
 namespace SectionWrite
 {
 

@@ -126,6 +126,18 @@ void writeEntries(const QString &path, const QString &section, const QList<IniEn
 void writeSections(const QString &path, const QList<SectionEntries> &sections,
                    const WhenMissing &missing)
 {
+    rewrite(
+        path,
+        [&](const IniDocument &old) {
+            IniDocument document = old;
+            document.write(sections);
+            return document.bytes();
+        },
+        missing);
+}
+
+void rewrite(const QString &path, const DocumentEdit &makeBytes, const WhenMissing &missing)
+{
     checkWritablePath(path);
     // Made again on the file's new content when another program changed it meanwhile.
     auto edit = [&](const QByteArray *old) {
@@ -138,13 +150,11 @@ void writeSections(const QString &path, const QList<SectionEntries> &sections,
                 throw ProfileError::writeFailed(path, *why);
         }
         const QByteArray start = old || !missing.start ? QByteArray() : missing.start();
-        IniDocument document = IniDocument::fromBytes(old ? *old : start);
         try {
-            document.write(sections);
+            return makeBytes(IniDocument::fromBytes(old ? *old : start));
         } catch (const ProfileError &e) {
             throw e.inWriteOf(path);
         }
-        return document.bytes();
     };
     // Replaced even when the bytes come out the same: a file we may not write is reported now,
     // not found out at the first real edit.

@@ -54,4 +54,10 @@ using SectionEntries = IniSectionEntries;
 void writeSections(const QString &path, const QList<SectionEntries> &sections,
                    const WhenMissing &missing = {});
 
+// Reads path once, makes its new bytes from what it holds (or from missing's start) and
+// replaces it once, as writeSections does with the bytes its write makes: for a writer with
+// rules of its own. A ProfileError that makeBytes throws fails the write of path.
+using DocumentEdit = std::function<QByteArray(const IniDocument &)>;
+void rewrite(const QString &path, const DocumentEdit &makeBytes, const WhenMissing &missing = {});
+
 } // namespace IniFile
