@@ -70,9 +70,10 @@ std::optional<QString> QtToolkit::runFileDialog(const FileDialog &settings, bool
     return QDir::toNativeSeparators(chosen.first());
 }
 
-std::optional<QColor> QtToolkit::askColor(const QColor &start)
+std::optional<QColor> QtToolkit::askColor(const QColor &start, const QString &title)
 {
     QColorDialog dialog(m_parent);
+    dialog.setWindowTitle(title);
     dialog.setCurrentColor(start);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

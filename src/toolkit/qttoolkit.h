@@ -15,7 +15,7 @@ public:
 protected:
     std::optional<QString> askOpenFile(const FileDialog &dialog) override;
     std::optional<QString> askSaveFile(const FileDialog &dialog) override;
-    std::optional<QColor> askColor(const QColor &start) override;
+    std::optional<QColor> askColor(const QColor &start, const QString &title) override;
     MsgResult showMessage(const QString &title, const QString &text, MsgButtons buttons,
                           MsgIcon icon) override;
 

@@ -33,8 +33,12 @@ public:
     // The same for a file to save: a name that does not exist yet may be chosen, and choosing
     // one that exists is not asked about here (the caller asks).
     std::optional<QString> saveFile(const FileDialog &dialog) { return askSaveFile(dialog); }
-    // The chosen colour, starting at start, or nullopt when the user cancelled.
-    std::optional<QColor> chooseColor(const QColor &start) { return askColor(start); }
+    // The chosen colour, starting at start, or nullopt when the user cancelled. The dialog's
+    // title says what the colour is for ("コメントの文字色"), which a screen reader says first.
+    std::optional<QColor> chooseColor(const QColor &start, const QString &title)
+    {
+        return askColor(start, title);
+    }
     // A message box; the default button is the one buttons names.
     MsgResult MsgBox(const QString &title, const QString &text,
                      MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None)
@@ -45,7 +49,7 @@ public:
 protected:
     virtual std::optional<QString> askOpenFile(const FileDialog &dialog) = 0;
     virtual std::optional<QString> askSaveFile(const FileDialog &dialog) = 0;
-    virtual std::optional<QColor> askColor(const QColor &start) = 0;
+    virtual std::optional<QColor> askColor(const QColor &start, const QString &title) = 0;
     virtual MsgResult showMessage(const QString &title, const QString &text, MsgButtons buttons,
                                   MsgIcon icon) = 0;
 };

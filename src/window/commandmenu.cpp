@@ -43,15 +43,26 @@ void CommandMenu::addSeparator()
     m_commands.append({separator, nullptr});
 }
 
-void CommandMenu::popup(const QPoint &globalPos)
+void CommandMenu::popup(const QPoint &globalPos, bool fromKeyboard)
 {
     if (!m_menu) {
         m_menu = new QMenu(m_window);
         m_menu->setObjectName(QStringLiteral("mnuCommands"));
+        m_menu->setTitle(m_name);
+        m_menu->setAccessibleName(m_name);
         for (const Command &c : std::as_const(m_commands))
             m_menu->addAction(c.action);
     }
     m_menu->popup(globalPos);
+    Q_EMIT opened();
+    if (!fromKeyboard)
+        return;
+    for (QAction *action : m_menu->actions()) {
+        if (!action->isSeparator() && action->isEnabled()) {
+            m_menu->setActiveAction(action);
+            break;
+        }
+    }
 }
 
 // Where a menu opened from the keyboard goes: at the lower left corner of the control that has
@@ -69,7 +80,8 @@ bool CommandMenu::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::ContextMenu: {
         const auto *e = static_cast<QContextMenuEvent *>(event);
-        popup(e->reason() == QContextMenuEvent::Mouse ? e->globalPos() : besideFocus());
+        const bool mouse = e->reason() == QContextMenuEvent::Mouse;
+        popup(mouse ? e->globalPos() : besideFocus(), !mouse);
         return true;
     }
     case QEvent::KeyPress: {
@@ -80,7 +92,7 @@ bool CommandMenu::eventFilter(QObject *watched, QEvent *event)
         const bool shiftF10 = key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
         if (watched != m_window || !(menuKey || shiftF10))
             return false;
-        popup(besideFocus());
+        popup(besideFocus(), true);
         return true;
     }
     case QEvent::EnabledChange:

@@ -28,9 +28,15 @@ public:
                         QWidget *follows, std::function<void()> run);
     void addSeparator();
 
-    // Opens the menu with its top left corner at globalPos; it closes by itself.
-    void popup(const QPoint &globalPos);
+    // What a screen reader calls the menu.
+    void setName(const QString &name) { m_name = name; }
+    // Opens the menu with its top left corner at globalPos; it closes by itself. Opened from the
+    // keyboard, its first command that can run is the current one, so it is read at once.
+    void popup(const QPoint &globalPos, bool fromKeyboard = false);
     QMenu *menu() const { return m_menu; } // nullptr until the menu was first opened
+
+Q_SIGNALS:
+    void opened(); // each time the menu opens
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -43,6 +49,7 @@ private:
     QPoint besideFocus() const;
 
     QWidget *m_window;
+    QString m_name;
     QList<Command> m_commands; // in menu order, separators included
     QMenu *m_menu = nullptr;   // made on first use: the start-up needs only the shortcuts
 };

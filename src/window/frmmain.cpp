@@ -6,13 +6,17 @@
 #include "model/editorvalue.h"
 #include "model/editorview.h"
 #include "toolkit/toolkit.h"
+#include "window/announcer.h"
 #include "window/bgrcolor.h"
+#include "window/colorwords.h"
 #include "window/helptextfit.h"
 #include "window/itemlabel.h"
 #include "window/itemlabelgroup.h"
 #include "window/itemlist.h"
 #include "window/itempanel.h"
+#include "window/linereader.h"
 #include "window/previewwindow.h"
+#include "window/returnpress.h"
 #include "window/twips.h"
 #include "window/usertext.h"
 #include "window/windowaccessible.h"
@@ -106,8 +110,10 @@ void frmMain::createControls()
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::WindowText, Qt::black);
     m_label1->setPalette(white);
-    // A stop of the Tab order, so that a screen reader reaches it; it draws no focus.
+    // A stop of the Tab order, so that a screen reader reaches it and reads it line by line;
+    // it draws no focus.
     m_label1->setFocusPolicy(Qt::TabFocus);
+    new LineReader(m_label1, UserText::helpName());
 
     auto *label2 = place<QLabel>(this, "Label2", 4320, 7837, 450, 180);
     label2->setText(UserText::typeLabel());
@@ -126,6 +132,9 @@ void frmMain::createControls()
 
     for (QPushButton *button : {m_cmdOpen, m_cmdUpdate, m_cmdColorToSakura})
         nameFromCaption(button);
+    for (QPushButton *button : findChildren<QPushButton *>())
+        pressOnReturn(button);
+    m_announcer = new Announcer(this); // last, after every control a screen reader goes through
 
     // Enabled by a load or by the choice of the editor settings file.
     for (QWidget *w : std::initializer_list<QWidget *>{m_cmdUpdate, m_cboType, m_cmdColorToSakura})
@@ -140,6 +149,7 @@ void frmMain::startUp()
     setWindowIcon(QIcon(QPixmap(QStringLiteral(":/BIKE"), "XPM")));
     m_label1->setText(UserText::helpText());
     fitTextToLabel(m_label1);
+    LineReader::of(m_label1)->setLines(UserText::helpSpokenText().split(u'\n'));
 }
 
 QString frmMain::colFile() const
@@ -177,6 +187,7 @@ void frmMain::takeLoaded(LoadedColors loaded)
     m_itemGroup->select(last);
     selectItem(1);
     showEditState();
+    say(UserText::loadedAnnouncement(editedName()));
 }
 
 void frmMain::tellLoadNotes(const QString &absent, const LoadedColors &loaded)
@@ -196,6 +207,7 @@ void frmMain::showTypeList(const QString &path, const QStringList &names)
     for (int n = 0; n < names.size(); ++n)
         m_cboType->insertItem(n, names[n]); // position n is type n, an empty name included
     m_cboType->setCurrentIndex(0);
+    say(UserText::typesListedAnnouncement(int(names.size()), QFileInfo(path).fileName()));
 }
 
 void frmMain::drawItemLabel(int n)
@@ -281,18 +293,50 @@ void frmMain::showItemSetting(int n)
 {
     m_panel->setRecord(n, m_session.colors()(n));
     m_itemGroup->select(n); // the item in the panel is the one framed in the list
+    showPanelName();
 }
 
-void frmMain::storePanel(ColorSession::Store how)
+bool frmMain::panelUnstored() const
+{
+    const int n = m_curItem;
+    if (!ColorItems::isItemNumber(n) || m_panel->itemNumber() != n)
+        return false;
+    return EditorValue::editorForm(m_panel->record()) !=
+           EditorValue::editorForm(m_session.colors()(n));
+}
+
+void frmMain::showPanelName()
+{
+    const int n = m_panel->itemNumber();
+    const QString name = ColorItems::isItemNumber(n)
+                             ? UserText::panelName(ColorItems::name(n), panelUnstored())
+                             : QString();
+    if (m_panel->accessibleName() != name)
+        m_panel->setAccessibleName(name);
+}
+
+void frmMain::say(const QString &text)
+{
+    m_announcer->say(text);
+}
+
+void frmMain::storePanel(ColorSession::Store how, bool tell)
 {
     const int n = m_curItem;
     m_panel->takeTypedColors(); // what is not a colour is refused and the last colour stays
+    const bool known = ColorItems::isItemNumber(n);
+    const ColorRec before = known ? m_session.colors()(n) : ColorRec{};
+    const bool wasPresent = known && m_session.colors().isPresent(n);
     // A colour text that is not a colour is stored and reported; its label is drawn up to it.
     attempt([&] { m_session.store(n, m_panel->record(), how); });
-    if (ColorItems::isItemNumber(n))
+    if (known)
         drawItemLabel(n);
     showInPreview();
     showEditState();
+    showPanelName();
+    if (tell && known &&
+        (m_session.colors()(n) != before || m_session.colors().isPresent(n) != wasPresent))
+        say(UserText::storedAnnouncement(ColorItems::name(n)));
 }
 
 void frmMain::selectItem(int n)
@@ -314,21 +358,41 @@ void frmMain::pickColor(ColorSession::Field field)
         return;
     // The dialog starts at what the text reads as; a cancel leaves that colour.
     const quint32 start = ColorText::combine(ColorText::dialogParts(m_panel->colorText(field)));
+    const QString fieldName = field == ColorSession::Field::FontColor ? UserText::fontColorLabel()
+                                                                      : UserText::backColorLabel();
+    const QString title = UserText::colorDialogTitle(ColorItems::name(m_curItem), fieldName);
     std::optional<QColor> chosen;
-    if (!attempt([&] { chosen = m_toolkit.chooseColor(toQColor(start)); }))
+    if (!attempt([&] { chosen = m_toolkit.chooseColor(toQColor(start), title); }))
         return;
     // Also after a cancel: the text is then normalised.
     m_panel->setColorText(field, ColorText::colorText(chosen ? fromQColor(*chosen) : start));
+    if (chosen)
+        say(UserText::colorSetAnnouncement(fieldName, ColorWords::spoken(*chosen)));
 }
 
 // Gives every record the panel's colour; the selection and the panel stay.
 void frmMain::unifyColor(ColorSession::Field field)
 {
+    const bool byMouse = m_panel->takeUnifyMouseClick(field);
     if (!m_panel->takeTypedColors())
         return;
-    attempt([&] { m_session.unify(field, m_panel->colorText(field)); });
+    const QString text = m_panel->colorText(field);
+    const QString fieldName = field == ColorSession::Field::FontColor ? UserText::fontColorLabel()
+                                                                      : UserText::backColorLabel();
+    // One key too many must not recolour every item: the keyboard and the menu ask first.
+    if (!byMouse) {
+        const QString color =
+            ColorWords::spoken(toQColor(ColorText::combine(ColorText::dialogParts(text))));
+        if (message(UserText::confirmUnify(fieldName, color), MsgButtons::YesNoDefaultNo,
+                    MsgIcon::Warning) != MsgResult::Yes)
+            return;
+    }
+    const bool unified = attempt([&] { m_session.unify(field, text); });
     drawItemLabels();
     showEditState();
+    showPanelName();
+    if (unified)
+        say(UserText::unifiedAnnouncement(fieldName));
 }
 
 std::optional<QString> frmMain::chooseFile(FileKind kind)

@@ -16,6 +16,7 @@
 #include <exception>
 #include <functional>
 
+class Announcer;
 class CommandMenu;
 class ItemLabel;
 class ItemLabelGroup;
@@ -85,11 +86,18 @@ private:
     void createCommandMenu(); // the context menu and the shortcuts
     void startUp();           // the form's Load: the icon and the help text
 
-    // Editing (frmmain.cpp): store the panel, select an item, pick and unify a colour.
-    void storePanel(ColorSession::Store how);
+    // Editing (frmmain.cpp): store the panel, select an item, pick and unify a colour. A store
+    // that changed the item's record says so unless told not to (tell); 統一 not clicked with
+    // the mouse asks first.
+    void storePanel(ColorSession::Store how, bool tell = true);
     void selectItem(int n);
     void pickColor(ColorSession::Field field);
     void unifyColor(ColorSession::Field field);
+    // The panel's name: its item, and whether its settings differ from the item's record.
+    void showPanelName();
+    bool panelUnstored() const;
+    // What a command did, said to a screen reader (see Announcer).
+    void say(const QString &text);
 
     // The colour file (frmmaincolorfile.cpp): open, overwrite, save under a new name.
     void openColorFile();
@@ -113,6 +121,7 @@ private:
     // After every command: the title names what is edited, marked while edits are unwritten,
     // and the undo and redo entries say what they would do.
     void showEditState();
+    QString editedName() const; // what the title names as edited, "" for nothing yet
 
     // Runs a write back into the colours' own place (place names it, for the question): when
     // items changed there too held it back, asks whether to write ours over them (No the
@@ -198,6 +207,7 @@ private:
     QAction *m_showLaterAction = nullptr;
     ItemLabelGroup *m_itemGroup = nullptr;
     ItemPanel *m_panel = nullptr;
+    Announcer *m_announcer = nullptr;
     QPointer<PreviewWindow> m_preview; // while it is open
     QPushButton *m_cmdOpen = nullptr;
     QPushButton *m_cmdUpdate = nullptr;

@@ -24,14 +24,18 @@ void frmMain::stepHistory(void (ColorSession::*step)())
 {
     if (!m_session.hasColors())
         return;
-    storePanel(ColorSession::Store::KeepsUneditedAbsent);
+    storePanel(ColorSession::Store::KeepsUneditedAbsent, false); // the undo is what is said
     const ColorTable before = m_session.colors();
+    const bool undo = step == &ColorSession::undo;
+    const std::optional<ColorChange> change = undo ? m_session.nextUndo() : m_session.nextRedo();
     (m_session.*step)();
     showChangedColors(before);
     showEditState();
+    if (change)
+        say(undo ? UserText::undoneAnnouncement(*change) : UserText::redoneAnnouncement(*change));
 }
 
-void frmMain::showEditState()
+QString frmMain::editedName() const
 {
     const ColorSource &source = m_session.source();
     QString edited;
@@ -53,7 +57,12 @@ void frmMain::showEditState()
         edited = UserText::editedTheme(source.name());
         break;
     }
-    setWindowTitle(UserText::windowTitle(edited));
+    return edited;
+}
+
+void frmMain::showEditState()
+{
+    setWindowTitle(UserText::windowTitle(editedName()));
     const bool wasModified = isWindowModified();
     setWindowModified(m_session.hasUnwrittenEdits());
     if (isWindowModified() != wasModified) { // its mark "*" is part of the name screen readers say

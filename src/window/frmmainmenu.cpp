@@ -2,6 +2,10 @@
 // command of the buttons and of the ones that have no button, each with its keyboard shortcut.
 #include "window/frmmain.h"
 
+#include "model/colortext.h"
+#include "model/editorvalue.h"
+#include "window/bgrcolor.h"
+#include "window/colorwords.h"
 #include "window/commandmenu.h"
 #include "window/itemlabel.h"
 #include "window/itempanel.h"
@@ -46,8 +50,19 @@ void frmMain::connectHandlers()
         connect(m_panel->unifyButton(field), &QPushButton::clicked, this,
                 [this, field] { unifyColor(field); });
     }
-    // The preview follows the panel as it is edited, before it is stored.
-    connect(m_panel, &ItemPanel::edited, this, &frmMain::showInPreview);
+    // The preview and the panel's name follow the panel as it is edited, before it is stored.
+    connect(m_panel, &ItemPanel::edited, this, [this] {
+        showInPreview();
+        showPanelName();
+    });
+    connect(m_panel, &ItemPanel::typedColorConverted, this, [this](Field field) {
+        const bool font = field == Field::FontColor;
+        const ColorRec read =
+            EditorValue::editorForm(ColorRec{{}, {}, {}, m_panel->colorText(field), {}});
+        say(UserText::colorSetAnnouncement(
+            font ? UserText::fontColorLabel() : UserText::backColorLabel(),
+            ColorWords::spoken(toQColor(ColorText::colorValue(read.FontColor)))));
+    });
     connect(m_panel, &ItemPanel::colorTextRefused, this, [this](const QString &typed) {
         message(UserText::colorTextRefused(typed), MsgButtons::Ok, MsgIcon::Critical);
     });
@@ -56,6 +71,9 @@ void frmMain::connectHandlers()
 void frmMain::createCommandMenu()
 {
     m_commandMenu = new CommandMenu(this);
+    m_commandMenu->setName(UserText::commandMenuName());
+    connect(m_commandMenu, &CommandMenu::opened, this,
+            [this] { say(UserText::commandMenuName()); });
     CommandMenu &menu = *m_commandMenu;
     using Field = ColorSession::Field;
     // A button's command is its click: it does what the button does, and nothing while the

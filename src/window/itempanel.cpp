@@ -6,21 +6,24 @@
 #include "model/failure.h"
 #include "window/bgrcolor.h"
 #include "window/colorwords.h"
+#include "window/flagbox.h"
 #include "window/twips.h"
 #include "window/typedcolor.h"
 #include "window/usertext.h"
 
-#include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include <utility>
+
 namespace
 {
 
-QString flagText(const QCheckBox *box)
+QString flagText(const FlagBox *box)
 {
     return QString::number(box->isChecked() ? 1 : 0);
 }
@@ -43,11 +46,11 @@ ItemPanel::ItemPanel(QWidget *parent) : QGroupBox(parent)
     setTitle(UserText::panelTitle());
     m_lblName = place<QLabel>(this, "lblName", 120, 240, 2775, 255);
     m_lblName->setTextFormat(Qt::PlainText);
-    m_chkDisp = place<QCheckBox>(this, "chkDisp", 120, 720, 1335, 255);
+    m_chkDisp = place<FlagBox>(this, "chkDisp", 120, 720, 1335, 255);
     m_chkDisp->setText(UserText::dispFlag());
-    m_chkHutoji = place<QCheckBox>(this, "chkHutoji", 120, 960, 735, 255);
+    m_chkHutoji = place<FlagBox>(this, "chkHutoji", 120, 960, 735, 255);
     m_chkHutoji->setText(UserText::boldFlag());
-    m_chkKasen = place<QCheckBox>(this, "chkKasen", 120, 1200, 735, 255);
+    m_chkKasen = place<FlagBox>(this, "chkKasen", 120, 1200, 735, 255);
     m_chkKasen->setText(UserText::underlineFlag());
 
     auto *label36 = place<QLabel>(this, "Label36", 120, 1590, 540, 180);
@@ -88,8 +91,10 @@ ItemPanel::ItemPanel(QWidget *parent) : QGroupBox(parent)
         });
     }
 
-    for (QCheckBox *box : {m_chkDisp, m_chkHutoji, m_chkKasen})
+    for (FlagBox *box : {m_chkDisp, m_chkHutoji, m_chkKasen})
         connect(box, &QCheckBox::toggled, this, &ItemPanel::edited);
+    for (QPushButton *button : {m_cmdFontColorAll, m_cmdBackColorAll})
+        button->installEventFilter(this);
     for (QLineEdit *box : {m_txtFontColor, m_txtBackColor})
         connect(box, &QLineEdit::textChanged, this, [this] {
             update(); // the swatches
@@ -109,6 +114,9 @@ void ItemPanel::setRecord(int n, const ColorRec &record)
 {
     const QString name = ColorItems::name(n); // a range error before anything changes
     m_lblName->setText(name);
+    m_item = n;
+    m_itemName = name;
+
     m_chkDisp->setChecked(EditorValue::isOn(record.Disp));
     m_chkHutoji->setChecked(EditorValue::isOn(record.Hutoji));
     m_chkKasen->setChecked(EditorValue::isOn(record.Kasen));
@@ -124,6 +132,7 @@ void ItemPanel::setRecord(int n, const ColorRec &record)
 
 ColorRec ItemPanel::record() const
 {
+    // A forced flag gives back the record's own value, which it keeps under the forced one.
     return ColorRec{flagText(m_chkDisp), flagText(m_chkHutoji), flagText(m_chkKasen),
                     m_txtFontColor->text(), m_txtBackColor->text()};
 }
@@ -155,8 +164,10 @@ bool ItemPanel::takeTyped(Field field)
         return true;
     if (const std::optional<QString> color = TypedColor::colorText(typed)) {
         taken = *color;
-        if (typed != *color)
+        if (typed != *color) {
             box->setText(*color);
+            Q_EMIT typedColorConverted(field);
+        }
         return true;
     }
     box->setText(taken); // before the message, so the box shows what stays
@@ -173,6 +184,7 @@ void ItemPanel::convertTyped(Field field)
     if (const std::optional<QString> color = TypedColor::colorText(typed)) {
         (field == Field::FontColor ? m_fontColorTaken : m_backColorTaken) = *color;
         box->setText(*color);
+        Q_EMIT typedColorConverted(field);
     }
 }
 
@@ -221,15 +233,48 @@ void ItemPanel::updateEnabled()
         w->setEnabled(m_editable && !ignored);
         w->setToolTip(ignored ? UserText::editorDoesNotUse(what) : QString());
     };
-    use(m_chkDisp, m_ignored.dispForcedOn, UserText::dispFlag());
-    use(m_chkHutoji, m_ignored.bold, UserText::boldFlag());
-    use(m_chkKasen, m_ignored.underline, UserText::underlineFlag());
+    // A forced flag shows what the editor makes of it, and stays a stop of the Tab order.
+    const auto force = [this](FlagBox *box, bool forced, bool value, const QString &reason) {
+        box->setEnabled(m_editable);
+        if (forced && m_editable)
+            box->setForced(value, reason);
+        else
+            box->setFree();
+    };
+    force(m_chkDisp, m_ignored.dispForcedOn, true,
+          UserText::forcedOnName(UserText::dispFlag(), m_itemName));
+    force(m_chkHutoji, m_ignored.bold, false,
+          UserText::forcedBoldOffName(UserText::boldFlag(), m_itemName));
+    force(m_chkKasen, m_ignored.underline, false,
+          UserText::forcedUnderlineOffName(UserText::underlineFlag(), m_itemName));
     for (QWidget *w :
          std::initializer_list<QWidget *>{m_txtFontColor, m_cmdFontColor, m_cmdFontColorAll})
         use(w, m_ignored.text, UserText::fontColorLabel());
     for (QWidget *w :
          std::initializer_list<QWidget *>{m_txtBackColor, m_cmdBackColor, m_cmdBackColorAll})
         use(w, m_ignored.back, UserText::backColorLabel());
+}
+
+bool ItemPanel::takeUnifyMouseClick(Field field)
+{
+    return std::exchange(m_unifyByMouse[field == Field::FontColor ? 0 : 1], false);
+}
+
+bool ItemPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    // A click is the mouse's when its release comes from the mouse; Space, Return and the
+    // menu's command click without one.
+    for (const Field field : {Field::FontColor, Field::BackColor}) {
+        if (watched != unifyButton(field))
+            continue;
+        bool &byMouse = m_unifyByMouse[field == Field::FontColor ? 0 : 1];
+        if (event->type() == QEvent::MouseButtonRelease)
+            byMouse = true;
+        else if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease ||
+                 event->type() == QEvent::Shortcut)
+            byMouse = false;
+    }
+    return QGroupBox::eventFilter(watched, event);
 }
 
 QPushButton *ItemPanel::pickButton(Field field) const

@@ -8,7 +8,7 @@
 #include <QGroupBox>
 #include <QRect>
 
-class QCheckBox;
+class FlagBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -24,11 +24,14 @@ public:
 
     explicit ItemPanel(QWidget *parent = nullptr);
 
-    // Shows record as item n's, each flag ticked when the editor reads it as on. The controls
-    // of what the editor forces or never uses for item n (ColorItems::ignored) are disabled, with
-    // a tooltip saying so; they still show and give back the record's own texts. Throws
-    // RangeError for an n outside the items, leaving the panel unchanged.
+    // Shows record as item n's, each flag ticked when the editor reads it as on. A flag the
+    // editor forces for item n (ColorItems::ignored) shows the forced value, greyed, and cannot
+    // be changed, but stays in the Tab order named with the reason; the colour controls the
+    // editor never uses for it are disabled, with a tooltip saying so. Both still give back the
+    // record's own values. Throws RangeError for an n outside the items, leaving the panel
+    // unchanged.
     void setRecord(int n, const ColorRec &record);
+    int itemNumber() const { return m_item; } // the item shown, 0 before one is
     // The record the panel shows, as it would be stored: flags "0"/"1", the colour texts.
     ColorRec record() const;
 
@@ -48,15 +51,22 @@ public:
     QPushButton *pickButton(Field field) const;
     QPushButton *unifyButton(Field field) const;
     QPushButton *storeButton() const { return m_cmdSetColor; }
+    // Whether the click of field's 統一 now handled came from the mouse (not Space, Return or
+    // the menu); asked once per click.
+    bool takeUnifyMouseClick(Field field);
 
 Q_SIGNALS:
     // A flag or a colour text changed, by the user or by the program.
     void edited();
     // What was typed into a colour box is not a colour.
     void colorTextRefused(const QString &typed);
+    // What was typed into field's box was taken as another text of that colour (a "#RRGGBB"
+    // turned into the editor's order), which the box shows now.
+    void typedColorConverted(Field field);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QLineEdit *colorBox(Field field) const;
@@ -75,11 +85,14 @@ private:
 
     bool m_editable = false;
     ColorItems::Ignored m_ignored;
+    int m_item = 0;
+    QString m_itemName;
+    bool m_unifyByMouse[2] = {false, false};
 
     QLabel *m_lblName = nullptr;
-    QCheckBox *m_chkDisp = nullptr;
-    QCheckBox *m_chkHutoji = nullptr;
-    QCheckBox *m_chkKasen = nullptr;
+    FlagBox *m_chkDisp = nullptr;
+    FlagBox *m_chkHutoji = nullptr;
+    FlagBox *m_chkKasen = nullptr;
     QLineEdit *m_txtFontColor = nullptr;
     QPushButton *m_cmdFontColor = nullptr;
     QPushButton *m_cmdFontColorAll = nullptr;

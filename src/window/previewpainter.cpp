@@ -65,24 +65,26 @@ const std::vector<Line> &sample()
           text(u" = "), word("WQT", u"\"文字列\""), text(u";"), mark("EOL", Kind::LineEnd)}},
         {Plain,
          false,
-         {mark("TAB", Kind::Tab), word("KW1", u"char"), text(u" c"), mark("SPC", Kind::Space),
-          text(u"= "), word("SQT", u"'a'"), text(u";"), mark("EOL", Kind::LineEnd)}},
+         {mark("TAB", Kind::Tab), word("KW1", u"char"), text(u" c = "), word("SQT", u"'a'"),
+          text(u";"), mark("EOL", Kind::LineEnd)}},
         {Plain,
          false,
-         {mark("TAB", Kind::Tab), word("KW2", u"return"), mark("SPC", Kind::Space),
-          word("NUM", u"42"), text(u";"), mark("ZEN", Kind::WideSpace),
-          word("CMT", u"// 全角空白"), mark("EOL", Kind::LineEnd)}},
+         {mark("TAB", Kind::Tab), word("KW2", u"return"), text(u" "), word("NUM", u"42"),
+          text(u";"), mark("ZEN", Kind::WideSpace), word("CMT", u"// 全角空白"),
+          mark("EOL", Kind::LineEnd)}},
         {Bookmarked,
          false,
-         {mark("TAB", Kind::Tab), word("CMT", u"// 詳細 "),
-          word("URL", u"https://example.jp/", "CMT"), mark("EOL", Kind::LineEnd)}},
+         {mark("TAB", Kind::Tab), word("CMT", u"// 詳細 https://example.jp/"),
+          mark("EOL", Kind::LineEnd)}},
         {Plain,
          false,
          {mark("TAB", Kind::Tab), word("RK1", u"TODO:"), text(u" 長い行は"),
           word("FND", u"折り返し"), text(u"て表示"), mark("RAP", Kind::Wrap)}},
         {Continued, false, {text(u"します。"), mark("EOL", Kind::LineEnd)}},
         {Added, false, {text(u"追加した"), word("FN2", u"行"), mark("EOL", Kind::LineEnd)}},
-        {Modified, false, {text(u"変更した行"), mark("EOL", Kind::LineEnd)}},
+        {Modified,
+         false,
+         {text(u"変更した行 "), word("URL", u"https://example.jp/"), mark("EOL", Kind::LineEnd)}},
         {Deleted, false, {text(u"削除した行の次"), mark("EOL", Kind::LineEnd)}},
         {Plain, false, {text(u"}"), mark("EOF", Kind::EndOfFile)}},
     };
@@ -240,22 +242,34 @@ void PreviewPainter::paint(QPainter &painter, const QRect &area)
     const PreviewStyle fallback{true, false, false, QColor(Qt::black), back};
     int top = area.top() + m_rulerHeight;
     int line = 0;
+    m_row = -1;
+    int caretColumnX = -1; // where the caret stands, for its column's line
+    QRect caretBar;        // the caret, drawn again over that line
+    const PreviewStyle *even = shown(QStringLiteral("EBK"));
     for (const Line &sampleLine : sample()) {
+        ++m_row;
         const QRect row(area.left(), top, area.width(), m_lineHeight);
         if (sampleLine.gutter != Continued)
             ++line;
         if (m_gutterWidth > 0)
             paintGutter(painter, row, line, sampleLine.gutter);
 
-        // The cursor line's own background, where the text has the plain background.
+        // Every second line's own background, and the cursor line's, where the text has the
+        // plain background.
         QColor lineBack = back;
+        if (even && even->back.isValid() && line % 2 == 0) {
+            lineBack = even->back;
+            const QRect band(textLeft, top, area.right() - textLeft + 1, m_lineHeight);
+            painter.fillRect(band, lineBack);
+            addPlace(QStringLiteral("EBK"), band);
+        }
         const PreviewStyle *cursorBack =
             sampleLine.cursor ? shown(QStringLiteral("CBK")) : nullptr;
         if (cursorBack && cursorBack->back.isValid()) {
             lineBack = cursorBack->back;
             const QRect band(textLeft, top, area.right() - textLeft + 1, m_lineHeight);
             painter.fillRect(band, lineBack);
-            m_places.append({QStringLiteral("CBK"), band});
+            addPlace(QStringLiteral("CBK"), band);
         }
 
         int column = 0;
@@ -272,8 +286,10 @@ void PreviewPainter::paint(QPainter &painter, const QRect &area)
             const QString code = QString::fromLatin1(run.code);
             const PreviewStyle *own = shown(code);
             if (run.kind != Kind::Text) {
-                if (own) // a mark whose item is off is not drawn
+                if (own) { // a mark whose item is off is not drawn
                     drawCells(painter, code, cellsRect, markGlyph(run.kind), *own, lineBack);
+                    m_places.last().text.clear(); // a mark is no text of the line
+                }
                 continue;
             }
             QString as = code;
@@ -285,30 +301,44 @@ void PreviewPainter::paint(QPainter &painter, const QRect &area)
                 as = QStringLiteral("TXT");
                 own = plain ? plain : &fallback;
             }
-            drawCells(painter, as, cellsRect, runText, *own, lineBack);
+            drawText(painter, as, cellsRect, runText, *own, lineBack);
         }
+        if (sampleLine.cursor)
+            caretColumnX = caretX;
 
         if (const PreviewStyle *note = shown(QStringLiteral("NOT"));
             note && note->text.isValid()) {
             const QRect rule(textLeft, top + m_lineHeight - 1, area.right() - textLeft + 1, 1);
             painter.fillRect(rule, note->text);
-            m_places.append({QStringLiteral("NOT"), rule});
+            addPlace(QStringLiteral("NOT"), rule);
         }
         if (sampleLine.cursor) {
             const PreviewStyle *underline = shown(QStringLiteral("UND"));
             if (underline && underline->text.isValid()) {
                 const QRect rule(textLeft, top + m_lineHeight - 1, area.right() - textLeft + 1, 1);
                 painter.fillRect(rule, underline->text);
-                m_places.append({QStringLiteral("UND"), rule});
+                addPlace(QStringLiteral("UND"), rule);
             }
             const PreviewStyle *caret = shown(QStringLiteral("CAR"));
             if (caret && caret->text.isValid() && caretX >= 0) {
                 const QRect bar(caretX, top, 2, m_lineHeight);
                 painter.fillRect(bar, caret->text);
-                m_places.append({QStringLiteral("CAR"), bar});
+                addPlace(QStringLiteral("CAR"), bar);
+                caretBar = bar;
             }
         }
         top += m_lineHeight;
+    }
+    m_row = -1;
+    // The caret's column: a line 2 pixels wide down the whole text, over it.
+    if (const PreviewStyle *column = shown(QStringLiteral("CVL"));
+        column && column->text.isValid() && caretColumnX >= 0) {
+        const QRect rule(caretColumnX, area.top() + m_rulerHeight, 2,
+                         area.height() - m_rulerHeight);
+        painter.fillRect(rule, column->text);
+        m_places.append({QStringLiteral("CVL"), rule, -1, {}});
+        if (!caretBar.isEmpty())
+            painter.fillRect(caretBar, shown(QStringLiteral("CAR"))->text);
     }
     painter.restore();
 }
@@ -318,7 +348,7 @@ void PreviewPainter::paintRuler(QPainter &painter, const QRect &area)
     const PreviewStyle &ruler = *shown(QStringLiteral("RUL"));
     const QRect band(area.left(), area.top(), area.width(), m_rulerHeight);
     painter.fillRect(band, ruler.back.isValid() ? ruler.back : textBack());
-    m_places.append({QStringLiteral("RUL"), band});
+    m_places.append({QStringLiteral("RUL"), band, -1, {}});
     const QColor ink = ruler.text.isValid() ? ruler.text : QColor(Qt::black);
     painter.fillRect(QRect(band.left(), band.bottom(), band.width(), 1), ink);
 
@@ -356,7 +386,7 @@ void PreviewPainter::paintGutter(QPainter &painter, const QRect &row, int line, 
     painter.setFont(faceOf(style));
     painter.setPen(style.text.isValid() ? style.text : QColor(Qt::black));
     painter.drawText(numberCells, Qt::AlignRight | Qt::AlignVCenter, QString::number(line));
-    m_places.append({code, numberCells});
+    addPlace(code, numberCells);
 
     const char *diff = kind == Added ? "DFA" : kind == Modified ? "DFC" : "DFD";
     const PreviewStyle *diffStyle = kind == Added || kind == Modified || kind == Deleted
@@ -392,5 +422,67 @@ void PreviewPainter::drawCells(QPainter &painter, const QString &code, const QRe
     painter.setFont(faceOf(style));
     painter.setPen(ink);
     painter.drawText(cells, Qt::AlignLeft | Qt::AlignVCenter, text);
-    m_places.append({code, cells});
+    addPlace(code, cells, text);
+}
+
+void PreviewPainter::drawText(QPainter &painter, const QString &code, const QRect &cells,
+                              const QString &text, const PreviewStyle &style,
+                              const QColor &lineBack)
+{
+    const PreviewStyle *spaces = shown(QStringLiteral("SPC"));
+    if (!spaces || !text.contains(u' ')) {
+        drawCells(painter, code, cells, text, style, lineBack);
+        return;
+    }
+    // Each half-width space is a mark of its own, the text between in the run's colours.
+    int column = 0;
+    qsizetype start = 0;
+    const auto flush = [&](qsizetype end) {
+        if (end <= start)
+            return;
+        const QString part = text.mid(start, end - start);
+        const int width = cellsOf(part);
+        drawCells(
+            painter, code,
+            QRect(cells.left() + column * m_cell, cells.top(), width * m_cell, cells.height()),
+            part, style, lineBack);
+        column += width;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u' ')
+            continue;
+        flush(i);
+        drawCells(painter, QStringLiteral("SPC"),
+                  QRect(cells.left() + column * m_cell, cells.top(), m_cell, cells.height()),
+                  markGlyph(Kind::Space), *spaces, lineBack);
+        // A space of the text still reads as one.
+        m_places.last().text = QStringLiteral(" ");
+        ++column;
+        start = i + 1;
+    }
+    flush(text.size());
+}
+
+void PreviewPainter::addPlace(const QString &code, const QRect &rect, const QString &text)
+{
+    m_places.append({code, rect, m_row, text});
+}
+
+QList<PreviewPainter::SampleLine> PreviewPainter::sampleLines() const
+{
+    QList<SampleLine> lines(qsizetype(sample().size()));
+    for (const Place &place : m_places) {
+        if (place.row < 0 || place.row >= lines.size())
+            continue;
+        SampleLine &line = lines[place.row];
+        // The line number is said as the line's number, not as its text.
+        const bool number = place.code == QLatin1String("LNO") ||
+                            place.code == QLatin1String("MOD") ||
+                            place.code == QLatin1String("MRK");
+        if (!number)
+            line.text += place.text;
+        if (!line.codes.contains(place.code))
+            line.codes.append(place.code);
+    }
+    return lines;
 }

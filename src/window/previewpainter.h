@@ -7,14 +7,17 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
 // Draws a short sample of text as the outside editor shows it in given styles: the ruler, the
 // line numbers (a changed line, a bookmarked one, DIFF marks), the cursor line with its
 // underline and the caret, plain text, comments, both kinds of quoted string, keywords, a number,
-// a URL, the marks of TAB, spaces, line end, wrap and end of file, a bracket pair, a regular-
-// expression keyword, a selection, search hits and note lines. A part whose item is not shown
+// a URL (one inside a comment in the comment's colours, as the editor never colours it there),
+// the marks of TAB, spaces (every half-width space, when they are shown), line end, wrap and
+// end of file, a bracket pair, a regular-expression keyword, a selection, search hits, note
+// lines, the caret's column line and the even lines' background. A part whose item is not shown
 // is drawn as the editor then draws it: a mark not at all, a coloured word as the text around
 // it. Everything lies on the editor's grid of half-width cells; a full-width character takes two.
 class PreviewPainter
@@ -37,10 +40,20 @@ public:
     QList<QRect> placesOf(const QString &code) const;
     QRect placeOf(const QString &code) const; // the first place, or an empty rect
 
+    // What the last paint drew on each line of the sample, for a text alternative: the line's
+    // text and the items it is drawn in, each once, in drawing order.
+    struct SampleLine {
+        QString text;
+        QStringList codes;
+    };
+    QList<SampleLine> sampleLines() const;
+
 private:
     struct Place {
         QString code;
         QRect rect;
+        int row = -1; // the sample line it is on, -1 for none (the ruler)
+        QString text; // the text it shows, "" for a mark or a line
     };
     const PreviewStyle *shown(const QString &code) const;
     QColor textBack() const;
@@ -50,6 +63,12 @@ private:
     void paintGutter(QPainter &painter, const QRect &row, int line, int kind);
     void drawCells(QPainter &painter, const QString &code, const QRect &cells, const QString &text,
                    const PreviewStyle &style, const QColor &lineBack);
+    // Text of a run: where half-width spaces are shown, each is drawn as their mark.
+    void drawText(QPainter &painter, const QString &code, const QRect &cells, const QString &text,
+                  const PreviewStyle &style, const QColor &lineBack);
+    void addPlace(const QString &code, const QRect &rect, const QString &text = QString());
+
+    int m_row = -1; // the sample line being drawn
 
     PreviewStyles m_styles;
     QFont m_font;

@@ -1,11 +1,14 @@
 #include "window/previewwindow.h"
 
 #include "model/coloritems.h"
+#include "window/linereader.h"
 #include "window/previewpainter.h"
+#include "window/previewtext.h"
 #include "window/usertext.h"
 #include "window/windowaccessible.h"
 #include "window/windowface.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -19,8 +22,10 @@ public:
     explicit PreviewView(QWidget *parent) : QWidget(parent)
     {
         setObjectName(QStringLiteral("viewPreview"));
-        setAccessibleName(UserText::previewSampleName());
         setAttribute(Qt::WA_OpaquePaintEvent);
+        // Read line by line: each line's text and the items it is drawn in, with their colours.
+        setFocusPolicy(Qt::StrongFocus);
+        m_reader = new LineReader(this, UserText::previewSampleName());
     }
 
     void setStyles(const PreviewStyles &styles)
@@ -28,6 +33,13 @@ public:
         m_styles = styles;
         updateGeometry();
         update();
+        // What a paint draws, drawn once more off the screen to be put in words.
+        PreviewPainter painter(m_styles);
+        QImage image(painter.sampleSize(), QImage::Format_RGB32);
+        QPainter p(&image);
+        painter.paint(p, image.rect());
+        p.end();
+        m_reader->setLines(PreviewText::lines(painter.sampleLines(), m_styles));
     }
 
     QSize sizeHint() const override { return PreviewPainter(m_styles).sampleSize(); }
@@ -42,6 +54,7 @@ protected:
 
 private:
     PreviewStyles m_styles;
+    LineReader *m_reader = nullptr;
 };
 
 PreviewWindow::PreviewWindow(std::function<Shown()> source, QWidget *parent)
@@ -79,6 +92,15 @@ void PreviewWindow::colorsChanged()
     } else {
         m_state->clear();
     }
+}
+
+void PreviewWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QImage PreviewWindow::sampleImage() const

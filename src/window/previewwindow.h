@@ -34,6 +34,9 @@ public:
     // The sample as it is drawn now, for a look without a display.
     QImage sampleImage() const;
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override; // Escape closes it
+
 private:
     std::function<Shown()> m_source;
     PreviewView *m_view = nullptr;

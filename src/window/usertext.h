@@ -181,4 +181,41 @@ QString systemReason(int errorNumber, const QString &qtText = QString());
 // What a failure that has no description of its own is reported with.
 QString unexpectedFailure();
 
+// What the window says aloud to a screen reader (see Announcer), and the names and texts that
+// let one hear what the window shows.
+// After 統一 of field ("文字色" or "背景色"); after an undo or a redo of change; after a store
+// that changed item's record; after a colour box got a colour (its spoken colour).
+QString unifiedAnnouncement(const QString &field);
+QString undoneAnnouncement(const ColorChange &change);
+QString redoneAnnouncement(const ColorChange &change);
+QString storedAnnouncement(const QString &item);
+QString colorSetAnnouncement(const QString &field, const QString &spokenColor);
+// After a load: what is now edited (the window title's part); after 取得: the types listed.
+QString loadedAnnouncement(const QString &edited);
+QString typesListedAnnouncement(int count, const QString &settingsFileName);
+// 統一 from the keyboard or the menu asks first.
+QString confirmUnify(const QString &field, const QString &spokenColor);
+// The panel's name: the item it shows, and 未反映 while its settings differ from the item's.
+QString panelName(const QString &item, bool unstored);
+// The colour dialog's title: the item and the field ("コメントの文字色").
+QString colorDialogTitle(const QString &item, const QString &field);
+// The name of a flag the editor forces for item: the flag and why it cannot be changed.
+QString forcedOnName(const QString &flag, const QString &item);
+QString forcedBoldOffName(const QString &flag, const QString &item);
+QString forcedUnderlineOffName(const QString &flag, const QString &item);
+// The help text as a screen reader reads it, line for line as shown, in the words the item
+// lists use (their names carry the on or off of their colouring, not the marks).
+QString helpName();
+QString helpSpokenText();
+// The context menu's name, said when it opens.
+QString commandMenuName();
+// The preview's text alternative: one line per line of the sample, its text then each item it
+// is drawn in with its colours (looks as itemLooks says), or as the text around it.
+QString previewLine(int number, const QString &text, const QStringList &items);
+QString previewItemLooks(const QString &item, const QString &looks);
+// An item's looks in the preview: its text and background colours where the editor uses them
+// (code and name, "" where not), and bold and underline where on.
+QString previewLooks(const QString &text, const QString &back, bool bold, bool underline);
+QString previewMarks(); // the caption of a line that holds only marks
+
 } // namespace UserText

@@ -1,6 +1,7 @@
 #include "window/windowaccessible.h"
 
 #include "window/itemlist.h"
+#include "window/linereader.h"
 
 #include <QAccessible>
 
@@ -10,11 +11,8 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QFocusFrame>
-#include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QWidget>
 #include <algorithm>
 
@@ -173,120 +171,16 @@ private:
     QComboBox *box() const { return static_cast<QComboBox *>(widget()); }
 };
 
-// The help text, read as text: a screen reader can go through it line by line or word by word.
-// Its lines are joined with line feeds alone.
-class HelpTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface
-{
-public:
-    explicit HelpTextAccessible(QLabel *label) : QAccessibleWidget(label, QAccessible::StaticText)
-    {
-    }
-
-    void *interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return plain();
-        return QAccessibleWidget::text(t);
-    }
-
-    QString text(int startOffset, int endOffset) const override
-    {
-        return plain().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return int(plain().size()); }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
-                         int *endOffset) const override
-    {
-        const QString all = plain();
-        if (boundary == QAccessible::NoBoundary) {
-            *startOffset = 0;
-            *endOffset = int(all.size());
-            return all;
-        }
-        QTextDocument document(all);
-        QTextCursor cursor(&document);
-        cursor.setPosition(std::clamp(offset, 0, int(all.size())));
-        const QPair<int, int> range = QAccessible::qAccessibleTextBoundaryHelper(cursor, boundary);
-        *startOffset = range.first;
-        *endOffset = range.second;
-        return all.mid(range.first, range.second - range.first);
-    }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
-                             int *endOffset) const override
-    {
-        int start = 0, end = 0;
-        textAtOffset(offset, boundary, &start, &end);
-        if (start <= 0 || boundary == QAccessible::NoBoundary) {
-            *startOffset = *endOffset = -1;
-            return QString();
-        }
-        return textAtOffset(start - 1, boundary, startOffset, endOffset);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
-                            int *endOffset) const override
-    {
-        int start = 0, end = 0;
-        textAtOffset(offset, boundary, &start, &end);
-        if (end >= characterCount() || boundary == QAccessible::NoBoundary) {
-            *startOffset = *endOffset = -1;
-            return QString();
-        }
-        // The line feed that ends a line may still count as part of it.
-        const QString next = textAtOffset(end, boundary, startOffset, endOffset);
-        if (*startOffset > start || end + 1 >= characterCount())
-            return next;
-        return textAtOffset(end + 1, boundary, startOffset, endOffset);
-    }
-
-    // Nothing is selected and there is no caret: the text is only read.
-    void selection(int, int *startOffset, int *endOffset) const override
-    {
-        *startOffset = *endOffset = 0;
-    }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return QRect(); }
-    int offsetAtPoint(const QPoint &) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int *startOffset, int *endOffset) const override
-    {
-        Q_UNUSED(offset);
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return QString();
-    }
-
-private:
-    QString plain() const
-    {
-        return static_cast<QLabel *>(widget())->text().replace(QStringLiteral("\r\n"),
-                                                               QStringLiteral("\n"));
-    }
-};
-
 QAccessibleInterface *windowAccessible(const QString &className, QObject *object)
 {
     if (className == QLatin1String("frmMain") && object && object->isWidgetType())
         return new WindowAccessible(static_cast<QWidget *>(object));
-    // The preview is a frame too, and its sample a picture.
+    // The preview is a frame too; its sample and the help text are read as lines (LineReader).
     if (className == QLatin1String("PreviewWindow") && object && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
-    if (className == QLatin1String("QWidget") && object &&
-        object->objectName() == QLatin1String("viewPreview"))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
-    if (className == QLatin1String("QLabel") && object &&
-        object->objectName() == QLatin1String("Label1"))
-        return new HelpTextAccessible(static_cast<QLabel *>(object));
+    // What a command did, said as it appears.
+    if (className == QLatin1String("Announcer") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     if (className == QLatin1String("QComboBox") && object &&
         object->objectName() == QLatin1String("cboType"))
         return new TypeListAccessible(static_cast<QComboBox *>(object));
@@ -300,6 +194,7 @@ QAccessibleInterface *windowAccessible(const QString &className, QObject *object
 void installWindowAccessibility()
 {
     static const bool installed = [] {
+        LineReader::installAccessibility();
         QAccessible::installFactory(windowAccessible);
         return true;
     }();

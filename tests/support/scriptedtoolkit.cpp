@@ -35,10 +35,11 @@ std::optional<QString> ScriptedToolkit::askSaveFile(const FileDialog &dialog)
     return nextFile();
 }
 
-std::optional<QColor> ScriptedToolkit::askColor(const QColor &start)
+std::optional<QColor> ScriptedToolkit::askColor(const QColor &start, const QString &title)
 {
     failIfAsked(failToShow);
     colorsAsked.append(start);
+    colorTitles.append(title);
     return colorAnswers.isEmpty() ? std::nullopt : colorAnswers.takeFirst();
 }
 

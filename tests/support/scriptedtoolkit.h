@@ -29,12 +29,13 @@ public:
     QList<FileDialog> filesAsked; // each file dialog as it was shown
     QList<FileDialog> savesAsked; // the same of each save dialog; both take fileAnswers
     QList<QColor> colorsAsked;    // the colour each colour dialog started with
+    QList<QString> colorTitles;   // the title of each colour dialog
     QList<Message> messages;
 
 protected:
     std::optional<QString> askOpenFile(const FileDialog &dialog) override;
     std::optional<QString> askSaveFile(const FileDialog &dialog) override;
-    std::optional<QColor> askColor(const QColor &start) override;
+    std::optional<QColor> askColor(const QColor &start, const QString &title) override;
     MsgResult showMessage(const QString &title, const QString &text, MsgButtons buttons,
                           MsgIcon icon) override;
 

@@ -116,19 +116,22 @@ TEST(QtToolkit, ColourDialogStartsWithTheColourAndAnswersNothingOnCancel)
 {
     QtToolkit toolkit;
     QColor shown;
+    QString title;
     whenModal<QColorDialog>([&](QColorDialog *dialog) {
         shown = dialog->currentColor();
+        title = dialog->windowTitle();
         dialog->setCurrentColor(QColor(1, 2, 3));
         dialog->reject();
     });
-    EXPECT_EQ(toolkit.chooseColor(QColor(0x0c, 0x0b, 0x0a)), std::nullopt);
+    EXPECT_EQ(toolkit.chooseColor(QColor(0x0c, 0x0b, 0x0a), s("コメントの文字色")), std::nullopt);
     EXPECT_EQ(shown, QColor(0x0c, 0x0b, 0x0a));
+    EXPECT_EQ(title, s("コメントの文字色"));
 
     whenModal<QColorDialog>([&](QColorDialog *dialog) {
         dialog->setCurrentColor(QColor(1, 2, 3));
         dialog->accept();
     });
-    EXPECT_EQ(toolkit.chooseColor(QColor(0x0c, 0x0b, 0x0a)), QColor(1, 2, 3));
+    EXPECT_EQ(toolkit.chooseColor(QColor(0x0c, 0x0b, 0x0a), s("背景色")), QColor(1, 2, 3));
 }
 
 TEST(QtToolkit, FileDialogOpensInTheFolderAndYieldsTheChosenPath)

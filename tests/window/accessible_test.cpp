@@ -6,12 +6,17 @@
 #include "window/windowaccessible.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QTest>
+
+#include <functional>
 
 namespace
 {
@@ -40,14 +45,35 @@ public:
     struct Event {
         QAccessible::Event type;
         QObject *object;
+        QString name;   // the object's accessible name as the event went
+        int caret = -1; // where a caret moved to
     };
     EventLog()
     {
         s_events.clear();
         setAnnouncementListener([](QAccessibleEvent *e) {
-            s_events.append({e->type(), e->object()});
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(e->object());
+            const int caret = e->type() == QAccessible::TextCaretMoved
+                                  ? static_cast<QAccessibleTextCursorEvent *>(e)->cursorPosition()
+                                  : -1;
+            s_events.append({e->type(), e->object(),
+                             iface ? iface->text(QAccessible::Name) : QString(), caret});
         });
     }
+    // What was said as alerts, in order: the names of the notifications that showed.
+    QStringList alerts() const
+    {
+        QStringList said;
+        for (const Event &e : s_events) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(e.object);
+            if (e.type == QAccessible::Alert && iface &&
+                iface->role() == QAccessible::Notification)
+                said << e.name;
+        }
+        return said;
+    }
+    const QList<Event> &events() const { return s_events; }
+    void clear() { s_events.clear(); }
     ~EventLog() { setAnnouncementListener(nullptr); }
     QList<QObject *> objectsOf(QAccessible::Event type) const
     {
@@ -177,6 +203,7 @@ TEST_F(AccessibleTest, EveryControlIsNamedFromItsCaptionAndTheRepeatedButtonsByW
     // The type list keeps its name when it lists the types.
     load();
     window->showTypeList(s("/tmp/x/sakura.ini"), {s("基本"), s("テキスト")});
+    clickItem(4); // the flags of テキスト are named for what the editor forces; 行番号's are not
     check();
     EXPECT_EQ(of("cboType")->text(QAccessible::Value), s("基本"));
 
@@ -261,26 +288,30 @@ TEST_F(AccessibleTest, ChoosingAnItemAnnouncesItsSelection)
     EXPECT_FALSE(accessible(itemLabel(1))->state().selected);
 }
 
-TEST_F(AccessibleTest, TheHelpTextIsAStopOfTheTabOrderReadAsItsText)
+// The help text reads as a read-only text of its 19 lines: Tab says its name and the caret's
+// line, Down moves the caret a line and tells where; its words are those the window says.
+TEST_F(AccessibleTest, TheHelpTextIsReadLineByLineInTheWindowsWords)
 {
     auto *help = control<QLabel>("Label1");
     EXPECT_TRUE(help->focusPolicy() & Qt::TabFocus);
     QAccessibleInterface *iface = accessible(help);
     ASSERT_NE(iface, nullptr);
-    EXPECT_EQ(iface->role(), QAccessible::StaticText);
+    EXPECT_EQ(iface->role(), QAccessible::EditableText);
     EXPECT_TRUE(iface->state().focusable);
-    // Read as text, line by line.
+    EXPECT_TRUE(iface->state().readOnly);
+    EXPECT_TRUE(iface->state().multiLine);
+    EXPECT_EQ(iface->text(QAccessible::Name), s("ちょっと説明"));
     QAccessibleTextInterface *text = iface->textInterface();
     ASSERT_NE(text, nullptr);
-    const QString all = help->text().replace(s("\r\n"), s("\n"));
-    EXPECT_EQ(iface->text(QAccessible::Name), all);
-    EXPECT_EQ(text->characterCount(), all.size());
+    const QString all = text->text(0, text->characterCount());
+    const QStringList lines = all.split(u'\n');
+    EXPECT_EQ(lines.size(), help->text().split(s("\r\n")).size()) << "line for line as shown";
+    EXPECT_FALSE(all.contains(u'◇') || all.contains(u'◆'));
+    EXPECT_TRUE(all.contains(s("チェック")));
     int start = -1, end = -1;
     EXPECT_EQ(text->textAtOffset(2, QAccessible::LineBoundary, &start, &end).trimmed(),
               s("[ちょっと説明]"));
     EXPECT_EQ(start, 0);
-    EXPECT_TRUE(text->textAfterOffset(2, QAccessible::LineBoundary, &start, &end)
-                    .startsWith(s("１．左の色設定名")));
     EXPECT_EQ(text->textBeforeOffset(2, QAccessible::LineBoundary, &start, &end), QString());
     const int last = text->characterCount() - 1;
     EXPECT_TRUE(text->textAtOffset(last, QAccessible::LineBoundary, &start, &end)
@@ -298,19 +329,259 @@ TEST_F(AccessibleTest, TheHelpTextIsAStopOfTheTabOrderReadAsItsText)
     control("cmdUpdate")->setFocus();
     QTest::keyClick(control("cmdUpdate"), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), help);
+
+    // Down and Up move the caret a line each, Ctrl+End to the last line; each move is told.
+    EXPECT_EQ(text->cursorPosition(), 0);
+    EventLog log;
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int line;
+    } moves[] = {{Qt::Key_Down, Qt::NoModifier, 1},
+                 {Qt::Key_Down, Qt::NoModifier, 2},
+                 {Qt::Key_Up, Qt::NoModifier, 1},
+                 {Qt::Key_End, Qt::ControlModifier, int(lines.size()) - 1},
+                 {Qt::Key_Home, Qt::ControlModifier, 0}};
+    for (const auto &m : moves) {
+        SCOPED_TRACE(m.line);
+        log.clear();
+        QTest::keyClick(help, m.key, m.modifiers);
+        ASSERT_EQ(log.events().size(), 1);
+        EXPECT_EQ(log.events()[0].type, QAccessible::TextCaretMoved);
+        EXPECT_EQ(log.events()[0].caret, text->cursorPosition());
+        QString line =
+            text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+        if (line.endsWith(u'\n'))
+            line.chop(1);
+        EXPECT_EQ(line, lines[m.line]);
+    }
+    // Up at the first line stays, and says nothing.
+    log.clear();
+    QTest::keyClick(help, Qt::Key_Up);
+    EXPECT_TRUE(log.events().isEmpty());
 }
 
-TEST_F(AccessibleTest, ThePreviewIsAFrameAroundAPicture)
+// The preview's sample reads as lines of text, each with the items it is drawn in and their
+// colours; Escape closes the preview.
+TEST_F(AccessibleTest, ThePreviewSaysItsLinesAndTheirColoursAndEscapeClosesIt)
 {
-    PreviewWindow preview([] { return PreviewWindow::Shown{plainTable(), 0}; });
+    ColorTable table = plainTable();
+    table(17) = rec("1", "1", "0", "008000", "ffffff"); // コメント, bold
+    table(20) = rec("1", "0", "1", "ff0000", "ffffff"); // URL, underlined
+    PreviewWindow preview([&] { return PreviewWindow::Shown{table, 0}; });
     QAccessibleInterface *frame = accessible(&preview);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->role(), QAccessible::Window);
     EXPECT_EQ(frame->text(QAccessible::Name), s("プレビュー - Pigmara"));
-    QAccessibleInterface *sample = accessible(preview.findChild<QWidget *>(s("viewPreview")));
+    auto *view = preview.findChild<QWidget *>(s("viewPreview"));
+    QAccessibleInterface *sample = accessible(view);
     ASSERT_NE(sample, nullptr);
-    EXPECT_EQ(sample->role(), QAccessible::Graphic);
+    EXPECT_EQ(sample->role(), QAccessible::EditableText);
     EXPECT_EQ(sample->text(QAccessible::Name), s("見本"));
+    EXPECT_TRUE(view->focusPolicy() & Qt::TabFocus);
+    QAccessibleTextInterface *text = sample->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QStringList lines = text->text(0, text->characterCount()).split(u'\n');
+    ASSERT_EQ(lines.size(), 13);
+    const struct {
+        int line;
+        const char *said;
+    } cases[] = {
+        {0, "1行目 // 色の見本：行番号（文字色 #000000 黒、背景色 #FFFFFF 白）、"
+            "コメント（文字色 #008000 暗い緑、背景色 #FFFFFF 白、太字）、"
+            "半角空白（文字色 #000000 黒、背景色 #FFFFFF 白）、"
+            "改行記号（文字色 #000000 黒、背景色 #FFFFFF 白）"},
+        // A URL in a comment is the comment's; one in the text its own.
+        {6, "7行目 // 詳細 https://example.jp/：ブックマーク（文字色 #000000 黒、背景色 #FFFFFF "
+            "白）、"
+            "TAB記号（文字色 #000000 黒、背景色 #FFFFFF 白）、"
+            "コメント（文字色 #008000 暗い緑、背景色 #FFFFFF 白、太字）、"
+            "半角空白（文字色 #000000 黒、背景色 #FFFFFF 白）、"
+            "改行記号（文字色 #000000 黒、背景色 #FFFFFF 白）"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(lines[c.line].toStdString(), c.said);
+    EXPECT_TRUE(lines[10].contains(s("URL（文字色 #0000FF 青、背景色 #FFFFFF 白、下線）")))
+        << lines[10].toStdString();
+
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_FALSE(preview.isVisible());
+}
+
+// Every command that changes the colours says what it did, once, as an alert: the name of the
+// window's notification as it shows. A command that changed nothing says nothing.
+TEST_F(AccessibleTest, EveryChangeOfTheColoursIsSaidOnce)
+{
+    EventLog log;
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto *font = control<QLineEdit>("txtFontColor");
+    const struct {
+        const char *what;
+        std::function<void()> step;
+        QStringList said;
+    } steps[] = {
+        {"load", [&] { load(); }, {s("a.col を読み込みました")}},
+        {"unify with the mouse",
+         [&] {
+             control<QLineEdit>("txtBackColor")->setText(s("00ff00"));
+             click("cmdBackColorAll");
+         },
+         {s("背景色を全項目に統一しました（元に戻す: Ctrl+Z）")}},
+        {"undo",
+         [&] { QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier); },
+         {s("元に戻しました: 統一 (背景色)")}},
+        {"redo",
+         [&] { QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier); },
+         {s("やり直しました: 統一 (背景色)")}},
+        {"a store that changes nothing", [&] { click("cmdSetColor"); }, {}},
+        {"a store",
+         [&] {
+             clickItem(17);
+             control<QCheckBox>("chkHutoji")->setChecked(true);
+             QTest::keyClick(window.get(), Qt::Key_Return, Qt::ControlModifier);
+         },
+         {s("コメントに反映しました")}},
+        {"leaving an edited item",
+         [&] {
+             control<QCheckBox>("chkKasen")->setChecked(true);
+             clickItem(4);
+         },
+         {s("コメントに反映しました")}},
+        {"a colour chosen",
+         [&] {
+             toolkit.colorAnswers = {QColor(0x33, 0x66, 0x99)};
+             click("cmdFontColor");
+         },
+         {s("文字色を #336699（青） にしました")}},
+        {"a colour typed red first",
+         [&] {
+             font->clear();
+             QTest::keyClicks(font, s("#FF8800"));
+         },
+         {s("文字色を #FF8800（橙） にしました")}},
+        {"the types listed",
+         [&] {
+             window->showTypeList(s("/tmp/x/sakura.ini"), {s("基本"), s("テキスト")});
+         },
+         {s("sakura.ini からタイプを 2 個取得しました")}},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.what);
+        log.clear();
+        step.step();
+        EXPECT_EQ(log.alerts(), step.said);
+    }
+    // The colour dialog is titled for the item and the field.
+    EXPECT_EQ(toolkit.colorTitles, QStringList{s("行番号の文字色")});
+    EXPECT_EQ(font->text(), s("0088ff"));
+}
+
+// 統一 asks first unless clicked with the mouse: from Space on the button, Return, the menu.
+TEST_F(AccessibleTest, UnifyFromTheKeyboardAsksFirstAndNoChangesNothing)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    load();
+    auto *unify = control<QPushButton>("cmdBackColorAll");
+    const struct {
+        const char *how;
+        std::function<void()> press;
+    } presses[] = {
+        {"Space", [&] { QTest::keyClick(unify, Qt::Key_Space); }},
+        {"Return", [&] { QTest::keyClick(unify, Qt::Key_Return); }},
+        {"the menu", [&] { window->findChild<QAction *>(s("mnuBackColorAll"))->trigger(); }},
+    };
+    for (const auto &p : presses) {
+        SCOPED_TRACE(p.how);
+        control<QLineEdit>("txtBackColor")->setText(s("00ff00"));
+        unify->setFocus();
+        EventLog log;
+        toolkit.messages.clear();
+        toolkit.messageAnswers = {MsgResult::No};
+        p.press();
+        ASSERT_EQ(toolkit.messages.size(), 1);
+        EXPECT_EQ(toolkit.messages[0].text,
+                  s("全項目の背景色を #00FF00（緑） に統一します。よろしいですか？"));
+        EXPECT_EQ(toolkit.messages[0].buttons, MsgButtons::YesNoDefaultNo);
+        EXPECT_EQ(window->colorTable()(20).BackColor, s("ffffff"));
+        EXPECT_TRUE(log.alerts().isEmpty());
+        toolkit.messageAnswers = {MsgResult::Yes};
+        p.press();
+        EXPECT_EQ(window->colorTable()(20).BackColor, s("00ff00"));
+        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    }
+    // The mouse asks nothing.
+    control<QLineEdit>("txtBackColor")->setText(s("00ff00"));
+    toolkit.messages.clear();
+    click("cmdBackColorAll");
+    EXPECT_TRUE(toolkit.messages.isEmpty());
+    EXPECT_EQ(window->colorTable()(20).BackColor, s("00ff00"));
+}
+
+// The panel is named for its item, and 未反映 while its settings differ from the item's; a flag
+// the editor forces is named with the reason and reads the forced value.
+TEST_F(AccessibleTest, ThePanelNamesItsItemAndWhatTheEditorForces)
+{
+    ColorTable table = plainTable();
+    table(1) = rec("0", "1", "1", "000000", "ffffff"); // テキスト as its file has it
+    load(table);
+    EXPECT_EQ(of("Frame1")->text(QAccessible::Name), s("設定内容: テキスト"));
+    const struct {
+        const char *box;
+        const char *name;
+        bool shown;
+    } forced[] = {
+        {"chkDisp", "色分け/表示（サクラエディタはテキストを常に表示します）", true},
+        {"chkHutoji", "太字（サクラエディタはテキストを太字にしません）", false},
+        {"chkKasen", "下線（サクラエディタはテキストに下線を引きません）", false},
+    };
+    for (const auto &f : forced) {
+        SCOPED_TRACE(f.box);
+        QAccessibleInterface *box = of(f.box);
+        EXPECT_EQ(box->text(QAccessible::Name), s(f.name));
+        EXPECT_EQ(box->state().checked, f.shown);
+        EXPECT_TRUE(box->state().focusable);
+        EXPECT_FALSE(box->actionInterface() && box->actionInterface()->actionNames().contains(
+                                                   QAccessibleActionInterface::toggleAction()));
+    }
+    clickItem(17);
+    EXPECT_EQ(of("Frame1")->text(QAccessible::Name), s("設定内容: コメント"));
+    EXPECT_EQ(of("chkHutoji")->text(QAccessible::Name), s("太字"));
+    control<QCheckBox>("chkHutoji")->setChecked(true);
+    EXPECT_EQ(of("Frame1")->text(QAccessible::Name), s("設定内容: コメント（未反映）"));
+    click("cmdSetColor");
+    EXPECT_EQ(of("Frame1")->text(QAccessible::Name), s("設定内容: コメント"));
+    // テキスト's own flags are still as its file has them.
+    EXPECT_EQ(window->colorTable()(1), table(1));
+}
+
+// Return presses the push button that has the focus; the context menu says itself as it opens
+// from the keyboard, its first command current.
+TEST_F(AccessibleTest, ReturnPressesTheFocusedButtonAndTheMenuSaysItself)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto *open = control<QPushButton>("cmdOpen");
+    open->setFocus();
+    QTest::keyClick(open, Qt::Key_Return);
+    EXPECT_EQ(toolkit.filesAsked.size(), 1);
+
+    EventLog log;
+    QTest::keyClick(window.get(), Qt::Key_F10, Qt::ShiftModifier);
+    auto *menu = window->findChild<QMenu *>(s("mnuCommands"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(log.alerts(), QStringList{s("コマンドのメニュー")});
+    EXPECT_EQ(accessible(menu)->text(QAccessible::Name), s("コマンドのメニュー"));
+    ASSERT_NE(menu->activeAction(), nullptr);
+    EXPECT_EQ(menu->activeAction()->objectName(), s("mnuOpen"));
+    menu->close();
 }
 
 TEST(ColorWordsTest, ColoursAreSaidRedFirstWithAPlainName)

@@ -230,8 +230,16 @@ TEST_F(CommandMenuTest, TheShortcutsRunTheCommandsAsTheirButtonsDo)
     QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(toolkit.messages.size(), 1);
     EXPECT_EQ(toolkit.messages[0].text, overwriteQuestion(s("/tmp/x/a.col")));
-    // Ctrl+Shift+T gives every item the panel's text colour.
+    // Ctrl+Shift+T gives every item the panel's text colour, once asked: No the default.
+    toolkit.messages.clear();
     control<QLineEdit>("txtFontColor")->setText(s("123456"));
+    QTest::keyClick(window.get(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(toolkit.messages.size(), 1);
+    EXPECT_EQ(toolkit.messages[0].text,
+              s("全項目の文字色を #563412（暗い橙） に統一します。よろしいですか？"));
+    EXPECT_EQ(toolkit.messages[0].buttons, MsgButtons::YesNoDefaultNo);
+    EXPECT_NE(window->colorTable()(20).FontColor, s("123456"));
+    toolkit.messageAnswers = {MsgResult::Yes};
     QTest::keyClick(window.get(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(window->colorTable()(20).FontColor, s("123456"));
 }

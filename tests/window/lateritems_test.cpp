@@ -4,6 +4,8 @@
 #include "testfiles.h"
 #include "windowtest.h"
 
+#include "window/flagbox.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -107,36 +109,63 @@ TEST_F(LaterItemsTest, ALaterItemIsAddedEditedAndWrittenAsTheFirstListsAre)
     EXPECT_EQ(window->curItem(), 1);
 }
 
-// For each item, the controls of what the editor forces or never uses are disabled and say so;
-// the file's own texts for them stay.
-TEST_F(LaterItemsTest, ThePanelDisablesWhatTheEditorIgnoresForTheSelectedItem)
+// For each item, the colour controls the editor never uses are disabled and say so; the flags
+// it forces show the forced value, greyed and unchangeable, and stay in the Tab order named with
+// the reason. The file's own texts for them stay.
+TEST_F(LaterItemsTest, ThePanelShowsWhatTheEditorForcesOrIgnoresForTheSelectedItem)
 {
-    const QString file = writeFile("[SakuraColor]\r\nC[TXT]=1,0,000000,ffffff,0\r\n"
-                                   "C[CBK]=0,1,445566,80ffff,1\r\nC[LNO]=1,0,000000,ffffff,0\r\n");
+    const QString file = writeFile("[SakuraColor]\r\nC[TXT]=1,1,000000,ffffff,1\r\n"
+                                   "C[CBK]=0,1,445566,80ffff,1\r\nC[LNO]=1,0,000000,ffffff,0\r\n"
+                                   "C[CAR]=0,0,000000,ffffff,0\r\n");
     open(file);
     takeMessageTexts();
     const QByteArray before = readBytes(file);
-    const char *all[] = {"chkDisp",         "chkHutoji",    "chkKasen",       "cmdFontColor",
-                         "cmdFontColorAll", "cmdBackColor", "cmdBackColorAll"};
+    const char *colorControls[] = {"cmdFontColor", "cmdFontColorAll", "cmdBackColor",
+                                   "cmdBackColorAll"};
+    const char *flags[] = {"chkDisp", "chkHutoji", "chkKasen"};
     const struct {
         const char *code;
-        QStringList ignored;
+        QStringList unused;
+        const char *shown; // each flag as the box shows it: ticked 1, or forced: + ticked, - not
     } cases[] = {
-        {"CBK", {s("chkHutoji"), s("chkKasen"), s("cmdFontColor"), s("cmdFontColorAll")}},
-        {"LNO", {}},
-        {"TXT", {s("chkDisp"), s("chkHutoji"), s("chkKasen")}},
+        {"CBK", {s("cmdFontColor"), s("cmdFontColorAll")}, "0--"},
+        {"LNO", {}, "100"},
+        {"TXT", {}, "+--"},
+        {"CAR", {s("cmdBackColor"), s("cmdBackColorAll")}, "+--"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.code);
         clickItem(number(c.code));
-        for (const char *name : all) {
-            const bool ignored = c.ignored.contains(QLatin1String(name));
-            EXPECT_EQ(control(name)->isEnabled(), !ignored) << name;
-            EXPECT_EQ(control(name)->toolTip().contains(s("サクラエディタはこの項目の")), ignored)
+        for (const char *name : colorControls) {
+            const bool unused = c.unused.contains(QLatin1String(name));
+            EXPECT_EQ(control(name)->isEnabled(), !unused) << name;
+            EXPECT_EQ(control(name)->toolTip().contains(s("サクラエディタはこの項目の")), unused)
                 << name;
         }
+        for (int i = 0; i < 3; ++i) {
+            auto *box = control<FlagBox>(flags[i]);
+            const char shown = c.shown[i];
+            const bool forced = shown == '+' || shown == '-';
+            EXPECT_TRUE(box->isEnabled()) << flags[i];
+            EXPECT_TRUE(box->focusPolicy() & Qt::TabFocus) << flags[i];
+            EXPECT_EQ(box->isForced(), forced) << flags[i];
+            EXPECT_EQ(box->isShownChecked(), shown == '+' || shown == '1') << flags[i];
+            EXPECT_EQ(box->toolTip().contains(s("（サクラエディタは")), forced) << flags[i];
+            if (!forced)
+                continue;
+            // Neither a click nor Space changes it.
+            const bool own = box->isChecked();
+            QTest::mouseClick(box, Qt::LeftButton);
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Space);
+            EXPECT_EQ(box->isChecked(), own) << flags[i];
+        }
     }
-    // CBK's bold and underline, which the panel shows disabled, stay as the file has them.
+    // TXT's own flags, which its boxes show forced, stay as the file has them, as do CBK's bold
+    // and underline, which the panel shows disabled.
+    clickItem(number("TXT"));
+    EXPECT_TRUE(control<QCheckBox>("chkHutoji")->isChecked());
+    click("cmdSetColor");
     clickItem(number("CBK"));
     EXPECT_TRUE(control<QCheckBox>("chkHutoji")->isChecked());
     click("cmdSetColor");

@@ -119,15 +119,16 @@ TEST(PreviewPainter, EachPartInItsItemsOwnColours)
     EXPECT_EQ(underline.right(), all.right());
 }
 
-// An item that is off: a mark is not drawn, a coloured word takes the colours of the text it
-// stands in (the URL those of its comment), a line number those of the plain line numbers.
+// An item that is off: a mark is not drawn (only the background of what is around it shows), a
+// coloured word takes the colours of the text it stands in, a line number those of the plain
+// line numbers.
 TEST(PreviewPainter, AnItemThatIsOffIsDrawnAsTheEditorThenDrawsIt)
 {
     const struct {
         const char *code;
         const char *drawnAs; // whose colours its place has then; nullptr: only the background
     } cases[] = {
-        {"NUM", "TXT"},   {"KW1", "TXT"},   {"CMT", "TXT"},   {"URL", "CMT"},   {"FND", "TXT"},
+        {"NUM", "TXT"},   {"KW1", "TXT"},   {"CMT", "TXT"},   {"URL", "TXT"},   {"FND", "TXT"},
         {"RK1", "TXT"},   {"BRC", "TXT"},   {"SQT", "TXT"},   {"TAB", nullptr}, {"SPC", nullptr},
         {"ZEN", nullptr}, {"EOL", nullptr}, {"RAP", nullptr}, {"EOF", nullptr},
     };
@@ -144,7 +145,9 @@ TEST(PreviewPainter, AnItemThatIsOffIsDrawnAsTheEditorThenDrawsIt)
             const int as = item(c.drawnAs);
             EXPECT_EQ(found, colours({textOf(as), backOf(as)}));
         } else {
-            EXPECT_EQ(found, colours({backOf(item("TXT"))}));
+            EXPECT_EQ(found.size(), 1);
+            EXPECT_FALSE(found.contains(textOf(item(c.code)).rgb()));
+            EXPECT_FALSE(found.contains(backOf(item(c.code)).rgb()));
         }
     }
 
@@ -297,6 +300,63 @@ TEST(PreviewPainter, TheLaterItemsWhereTheyAreShown)
     EXPECT_TRUE(without.painter.placesOf(s("SEL")).isEmpty());
     EXPECT_TRUE(without.painter.placesOf(s("CBK")).isEmpty());
     EXPECT_FALSE(without.painter.placesOf(s("CAR")).isEmpty());
+}
+
+// The caret's column line, the even lines' background, a URL inside a comment and every
+// half-width space, as the editor draws them.
+TEST(PreviewPainter, TheColumnLineEvenLinesCommentedUrlAndEverySpace)
+{
+    PreviewStyles styles = PreviewStyling::styles(distinctTable());
+    const auto add = [&](const char *code, const char *value) {
+        const std::optional<ColorRec> r = ColorText::splitValue(s(value));
+        styles.insert(QString::fromLatin1(code), PreviewStyling::style(s(code), *r));
+    };
+    add("CAR", "1,0,0000ff,ffffff,0");
+    add("CVL", "1,0,00ff00,ffffff,0");
+    add("EBK", "1,0,000000,ff00ff,0");
+    const Drawn d = draw(styles);
+
+    // 2 pixels wide down the whole text at the caret's column, in the line's colour; the caret
+    // stays over it.
+    const QRect column = d.painter.placeOf(s("CVL"));
+    const QRect caret = d.painter.placeOf(s("CAR"));
+    EXPECT_EQ(column.width(), 2);
+    EXPECT_EQ(column.left(), caret.left());
+    EXPECT_EQ(column.bottom(), d.image.rect().bottom());
+    EXPECT_EQ(column.top(), d.painter.placeOf(s("RUL")).bottom() + 1);
+    const QRect belowCaret(column.left(), caret.bottom() + 1, 2, column.bottom() - caret.bottom());
+    EXPECT_EQ(coloursIn(d.image, belowCaret), colours({QColor(0, 255, 0)}));
+    EXPECT_EQ(coloursIn(d.image, caret), colours({QColor(255, 0, 0)}));
+
+    // Every second line has the even lines' background where the text has the plain one.
+    const QList<QRect> even = d.painter.placesOf(s("EBK"));
+    ASSERT_EQ(even.size(), 7); // lines 2, 4 … 12, and the wrapped rest of line 8
+    for (const QRect &band : even) {
+        const QSet<QRgb> found = coloursIn(d.image, band);
+        EXPECT_TRUE(found.contains(QColor(255, 0, 255).rgb()));
+        EXPECT_FALSE(found.contains(backOf(item("TXT")).rgb()));
+    }
+    const QRect firstLine = d.painter.placeOf(s("CMT")); // line 1 is odd
+    EXPECT_FALSE(coloursIn(d.image, firstLine).contains(QColor(255, 0, 255).rgb()));
+
+    // A URL inside a comment is the comment's: the one URL drawn is in the plain text.
+    const QList<QRect> urls = d.painter.placesOf(s("URL"));
+    ASSERT_EQ(urls.size(), 1);
+    for (const QRect &comment : d.painter.placesOf(s("CMT")))
+        EXPECT_NE(comment.top(), urls.first().top());
+
+    // Every half-width space of the sample is marked, in words and between them: as many
+    // marks as there are spaces in the lines' texts.
+    int spaces = 0;
+    for (const PreviewPainter::SampleLine &line : d.painter.sampleLines())
+        spaces += int(line.text.count(u' '));
+    EXPECT_GT(spaces, 8);
+    EXPECT_EQ(d.painter.placesOf(s("SPC")).size(), spaces);
+    for (const QRect &mark : d.painter.placesOf(s("SPC")))
+        EXPECT_TRUE(coloursIn(d.image, mark).contains(textOf(item("SPC")).rgb()));
+    // Not shown, none is.
+    styles[s("SPC")].shown = false;
+    EXPECT_TRUE(draw(styles).painter.placesOf(s("SPC")).isEmpty());
 }
 
 class PreviewTest : public WindowTest

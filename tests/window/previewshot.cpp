@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
         table(n) = ColorItems::defaultRecord(n);
         table.setPresent(n, true);
     }
-    for (const char *code : {"NUM", "SPC", "BRC", "RK1", "CBK"})
+    for (const char *code : {"NUM", "SPC", "BRC", "RK1", "CBK", "CVL", "EBK"})
         table(ColorItems::numberOfCode(QString::fromLatin1(code))).Disp = QStringLiteral("1");
     window.showLoadedColorFile(QStringLiteral("/tmp/sample.col"), table);
     window.show();

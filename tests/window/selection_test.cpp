@@ -54,8 +54,7 @@ TEST_F(SelectionTest, LoadEnablesThePanelAndSelectsTheFirstItem)
     for (const char *name : {"txtFontColor", "cmdFontColor", "txtBackColor", "cmdBackColor",
                              "cmdFontColorAll", "cmdBackColorAll", "cmdSetColor", "cmdUpdate"})
         EXPECT_TRUE(control(name)->isEnabled()) << name;
-    // The editor always shows the text and never draws it bold or underlined.
-    for (const char *name : {"chkDisp", "chkHutoji", "chkKasen", "cboType", "cmdColorToSakura"})
+    for (const char *name : {"cboType", "cmdColorToSakura"})
         EXPECT_FALSE(control(name)->isEnabled()) << name;
 
     EXPECT_EQ(window->curItem(), 1);
