@@ -3,6 +3,7 @@
 #include "model/coloritems.h"
 #include "model/failure.h"
 #include "platform/writefault.h"
+#include "realfixtures.h"
 #include "session/colorsession.h"
 #include "session/keptwrites.h"
 #include "session/lostfile.h"
@@ -271,4 +272,30 @@ TEST_F(KeptWritesTest, AnEmptiedSettingsFileIsNotWrittenOnto)
         EXPECT_EQ(readBytes(ini), "\r\n");
     }
     EXPECT_EQ(ColorSession::keptWrites().size(), 1);
+}
+
+// The editor's own sakura.ini (UTF-8 with its byte-order mark, 17 types): every type written
+// with a published scheme, then the editor changes a setting of its own on leaving. Put back,
+// the file is the editor's again, that change included, to the byte.
+TEST_F(KeptWritesTest, APutBackOfTheEditorsOwnFileKeepsWhatTheEditorWroteSince)
+{
+    SKIP_WITHOUT_REAL_FIXTURES();
+    const QByteArray original =
+        readBytes(s(PIGMARA_REAL_FIXTURES "/sakura2x-v2.4.2-sakura-ini-17types-utf8bom-crlf.ini"));
+    writeBytes(ini, original);
+    session.takeSettings(ini, ColorSession::readTypeNames(ini));
+    session.take(ColorSession::readColorFile(copyInto(
+        folder.path(), s(PIGMARA_REAL_FIXTURES "/sakura2x-monokai-2017-utf8bom-lf.col"))));
+    session.writeAllTypes();
+    ASSERT_NE(readBytes(ini), original);
+
+    const QByteArray setting = "MRUFOLDER[00].bFavorite=0\r\n";
+    ASSERT_TRUE(original.contains(setting));
+    QByteArray theirs = readBytes(ini);
+    writeBytes(ini, theirs.replace(setting, "MRUFOLDER[00].bFavorite=1\r\n"));
+    const PutBack::Result result = ColorSession::putBack(ColorSession::keptWrites()[0]);
+    EXPECT_TRUE(result.written);
+    EXPECT_TRUE(result.bothChanged.isEmpty());
+    QByteArray expected = original;
+    EXPECT_EQ(readBytes(ini), expected.replace(setting, "MRUFOLDER[00].bFavorite=1\r\n"));
 }
