@@ -40,6 +40,17 @@ QString fileOf(const QString &id, const char *ending)
     return folder() + u'/' + id + QLatin1String(ending);
 }
 
+// The file's name, as the copies' names start: a name whose bytes are not UTF-8 (code page 932,
+// from a Windows archive) with those bytes written as %XX, so that the folder's listing gives
+// back the same name.
+QString copyName(const QString &path)
+{
+    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
+    if (std::none_of(name.begin(), name.end(), [](QChar c) { return c.isSurrogate(); }))
+        return name;
+    return QString::fromLatin1(encodeName(name).toPercentEncoding());
+}
+
 // The folder and the state folder above it, made for the user alone where they are made here.
 bool makeFolder(const QString &path)
 {
@@ -101,7 +112,7 @@ QString keep(const QString &path, const QByteArray &before, const QByteArray &af
         notKept(path, 0);
     if (!makeFolder(folder()))
         notKept(path, errno ? errno : EACCES);
-    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
+    const QString name = copyName(path);
     // Two writes within one millisecond: the later is named a millisecond on.
     QDateTime at = time.toUTC();
     QString id;

@@ -2,6 +2,7 @@
 #include "editor/editorfileerror.h"
 #include "model/coloritems.h"
 #include "model/failure.h"
+#include "platform/posixfile.h"
 #include "platform/writefault.h"
 #include "realfixtures.h"
 #include "session/colorsession.h"
@@ -18,6 +19,10 @@
 
 #include <cerrno>
 #include <functional>
+#include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace TestFiles;
 
@@ -145,6 +150,35 @@ TEST_F(KeptWritesTest, OnlyTheLastTenWritesAreKept)
     for (int i = 0; i < KeptWrites::Kept; ++i)
         EXPECT_EQ(KeptWrites::read(kept[i]).before, befores[i]) << i;
     EXPECT_EQ(QDir(KeptWrites::folder()).entryList(QDir::Files).size(), 3 * KeptWrites::Kept);
+}
+
+// A sakura.ini named in code page 932 (サクラ.ini, from a Windows archive) is kept and put back
+// under its own name.
+TEST_F(KeptWritesTest, AFileNamedInCodePage932IsKeptUnderItsOwnName)
+{
+    const QString named =
+        PosixFile::decodeName(QFile::encodeName(folder.path()) + "/\x83T\x83N\x83\x89.ini");
+    // Removed by its bytes: the folder's own removal cannot name it.
+    const std::unique_ptr<const QString, void (*)(const QString *)> removed(
+        &named, [](const QString *name) { ::unlink(PosixFile::encodeName(*name).constData()); });
+    auto bytesOf = [&] {
+        const PosixFile::Descriptor fd = PosixFile::open(named, O_RDONLY);
+        return PosixFile::readAll(fd.get(), 1 << 20).value_or("not read");
+    };
+    {
+        const PosixFile::Descriptor fd = PosixFile::open(named, O_WRONLY | O_CREAT, 0644);
+        ASSERT_TRUE(PosixFile::writeAll(fd.get(), settingsFile()));
+    }
+    session.takeSettings(named, ColorSession::readTypeNames(named));
+    openColours();
+    session.writeType(1);
+    ASSERT_NE(bytesOf(), settingsFile());
+    const QList<KeptWrites::KeptWrite> kept = ColorSession::keptWrites();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept[0].path, named);
+    EXPECT_TRUE(kept[0].id.startsWith(s("%83T%83N%83%89.ini."))) << kept[0].id.toStdString();
+    EXPECT_TRUE(ColorSession::putBack(kept[0]).written);
+    EXPECT_EQ(bytesOf(), settingsFile());
 }
 
 // Untouched since, the file gets its old bytes back whole (the items the write added
