@@ -35,6 +35,12 @@ using PosixFile::encodeName;
 constexpr int Attempts = 5;                  // edits made again on content changed meanwhile
 constexpr std::chrono::seconds LockWait{10}; // for another writer of ours in the same folder
 constexpr int SymbolicLinksFollowed = 40;
+// For a writer without the exchange between its two renames, which take milliseconds; one that
+// leaves the file missing longer was killed there.
+constexpr std::chrono::seconds AsideWait{2};
+// A file moved aside that is still there when the file is back is a killed write's leftover:
+// removed once it is this old, never while a live write could still be using it.
+constexpr std::chrono::minutes AsideStale{10};
 
 using Code = FailureReason::Code;
 
@@ -97,20 +103,46 @@ QString folderOf(const QString &target)
     return target.left(target.lastIndexOf(u'/') + 1);
 }
 
-// Removes what killed writes of this file left: the temporary files nobody holds a lock on.
-void removeLeftovers(const QString &target, const QByteArray &stem)
+// The names in the file's folder of this write's kind (stem, then suffix), with their folder.
+QList<QByteArray> namesOf(const QString &target, const QByteArray &stem, const char *suffix)
 {
+    QList<QByteArray> names;
     const QByteArray folder = encodeName(folderOf(target));
     DIR *listing = ::opendir(folder.constData());
     if (!listing)
-        return;
+        return names;
     while (const struct dirent *entry = ::readdir(listing)) {
         if (std::strncmp(entry->d_name, stem.constData(), size_t(stem.size())) != 0)
             continue; // most names, looked at without a copy
         const QByteArray name(entry->d_name);
-        if (!name.endsWith(".tmp"))
-            continue;
-        const QByteArray leftover = folder + name;
+        if (name.endsWith(suffix))
+            names.append(folder + name);
+    }
+    ::closedir(listing);
+    return names;
+}
+
+// Files read that writes without the exchange moved aside (see replaceThroughAside).
+QList<QByteArray> movedAside(const QString &target, const QByteArray &stem)
+{
+    return namesOf(target, stem, ".old");
+}
+
+// Removes what killed writes of this file left: the temporary files nobody holds a lock on, and
+// files moved aside long ago while the file itself is there.
+void removeLeftovers(const QString &target, const QByteArray &stem)
+{
+    struct stat file;
+    if (::lstat(encodeName(target).constData(), &file) == 0) {
+        const auto stale = std::chrono::system_clock::now() - AsideStale;
+        for (const QByteArray &aside : movedAside(target, stem)) {
+            struct stat status;
+            if (::lstat(aside.constData(), &status) == 0 && S_ISREG(status.st_mode) &&
+                std::chrono::system_clock::from_time_t(status.st_ctime) < stale)
+                ::unlink(aside.constData());
+        }
+    }
+    for (const QByteArray &leftover : namesOf(target, stem, ".tmp")) {
         const Descriptor fd(
             ::open(leftover.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat held;
@@ -121,7 +153,14 @@ void removeLeftovers(const QString &target, const QByteArray &stem)
             continue; // a live write's, or gone meanwhile
         ::unlink(leftover.constData());
     }
-    ::closedir(listing);
+}
+
+// A new name of this write's own beside the file, ending in suffix.
+QString ownName(const QString &target, const QByteArray &stem, const QString &suffix)
+{
+    return folderOf(target) + PosixFile::decodeName(stem) + u'-' +
+           QString::number(QRandomGenerator::system()->generate64() & 0xffffffffffull, 16) +
+           suffix;
 }
 
 // A new temporary name of this write's own, made exclusively.
@@ -129,9 +168,7 @@ Descriptor createTemporary(const QString &target, const QByteArray &stem, mode_t
                            QString &name)
 {
     for (int tries = 0;; ++tries) {
-        name = folderOf(target) + PosixFile::decodeName(stem) + u'-' +
-               QString::number(QRandomGenerator::system()->generate64() & 0xffffffffffull, 16) +
-               QStringLiteral(".tmp");
+        name = ownName(target, stem, QStringLiteral(".tmp"));
         Descriptor fd = PosixFile::open(name, O_WRONLY | O_CREAT | O_EXCL, mode);
         if (fd.isOpen() || errno != EEXIST || tries == 10)
             return fd;
@@ -189,7 +226,14 @@ struct Current {
     struct stat status = {};
 };
 
-Current readCurrent(const QString &path, const QString &target)
+// Whether two looks at a name saw one file, unchanged.
+bool sameLook(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+Current readOnce(const QString &path, const QString &target)
 {
     Current current;
     current.fd = PosixFile::open(target, O_RDONLY | O_NONBLOCK);
@@ -203,7 +247,7 @@ Current readCurrent(const QString &path, const QString &target)
             fail(path, Code::FolderNotFound);
         return current;
     }
-    if (::fstat(current.fd.get(), &current.status) != 0)
+    if (!PosixFile::freshStatus(current.fd.get(), current.status))
         FileMessages::throwWriteFailure(path, errno, {});
     if (!S_ISREG(current.status.st_mode))
         fail(path, Code::NotRegularFile);
@@ -218,17 +262,44 @@ Current readCurrent(const QString &path, const QString &target)
     return current;
 }
 
+constexpr int ReadLooks = 5; // reads of a file that another view keeps changing meanwhile
+
+Current readCurrent(const QString &path, const QString &target)
+{
+    for (int look = 1;; ++look) {
+        // The name looked at afresh before the open and after the read: the same file unchanged
+        // both times is the file that was read, whatever this system remembered of it.
+        struct stat before;
+        const bool looked = PosixFile::freshStatus(encodeName(target).constData(), before);
+        Current current = readOnce(path, target);
+        struct stat after;
+        if (!current.bytes || look == ReadLooks ||
+            (looked && PosixFile::freshStatus(encodeName(target).constData(), after) &&
+             sameLook(before, after) && after.st_ino == current.status.st_ino &&
+             after.st_size == current.bytes->size())) {
+            if (current.bytes && looked && look < ReadLooks)
+                current.status = after;
+            return current;
+        }
+    }
+}
+
 // Still the same file with the same bytes as when it was read (or still no file at all)? The
 // bytes first, the path last: what is left between this and the replace is one system call.
 bool unchanged(const QString &target, const Current &current)
 {
+    struct stat now;
+    // Renews what a FUSE view remembers of the file, its size above all, before it is read.
+    const bool there = PosixFile::freshStatus(encodeName(target).constData(), now);
+    if (current.bytes &&
+        (!there || now.st_ino != current.status.st_ino || now.st_size != current.bytes->size()))
+        return false;
     if (current.bytes) {
         const std::optional<bool> same = PosixFile::holds(current.fd.get(), *current.bytes);
         if (!same || !*same)
             return false;
     }
-    struct stat now;
-    if (::stat(encodeName(target).constData(), &now) != 0)
+    if (!PosixFile::freshStatus(encodeName(target).constData(), now))
         return !current.bytes && errno == ENOENT;
     return current.bytes && now.st_dev == current.status.st_dev &&
            now.st_ino == current.status.st_ino && now.st_size == current.bytes->size();
@@ -299,12 +370,16 @@ enum class Swap { Done, NotTheFileRead, NotPutBack, Unsupported, Failed };
 // with us replaced it just now), it is exchanged back and the edit is made again on it.
 Swap exchange(const char *from, const char *to, const Current &current)
 {
+    if (const int fault = injectedWriteFault(WriteStep::Exchange)) {
+        errno = fault;
+        return fault == EINVAL ? Swap::Unsupported : Swap::Failed;
+    }
 #ifdef RENAME_EXCHANGE
     if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_EXCHANGE) != 0)
         return errno == EINVAL || errno == ENOSYS || errno == ENOTSUP ? Swap::Unsupported
                                                                       : Swap::Failed;
     struct stat out;
-    if (::lstat(from, &out) == 0 && out.st_dev == current.status.st_dev &&
+    if (PosixFile::freshStatus(from, out) && out.st_dev == current.status.st_dev &&
         out.st_ino == current.status.st_ino) {
         ::unlink(from);
         return Swap::Done;
@@ -320,6 +395,99 @@ Swap exchange(const char *from, const char *to, const Current &current)
     Q_UNUSED(current);
     return Swap::Unsupported;
 #endif
+}
+
+// Whether the file now named aside is the one read, with the bytes read.
+bool isFileRead(const QByteArray &aside, const Current &current)
+{
+    struct stat status;
+    if (!PosixFile::freshStatus(aside.constData(), status) ||
+        status.st_dev != current.status.st_dev || status.st_ino != current.status.st_ino ||
+        status.st_size != current.bytes->size())
+        return false;
+    const std::optional<bool> same = PosixFile::holds(current.fd.get(), *current.bytes);
+    return same && *same;
+}
+
+// Where there is no exchange (a FUSE view of the folder): the file read is renamed to a name of
+// this write's own. Only one writer can take a given file away so; what it took is checked to be
+// the file read, and then the new one goes in. Another writer that shares no lock with us finds
+// our file, or none for a moment and waits for it (see awaitMovedAside), and never makes one
+// meanwhile; the only file that can come into the empty place is the one read, put back by a
+// writer that waited in vain, and ours is made from it. (A rename that never replaces would be no
+// safer here, and where it is a link and an unlink, another writer could see the file with two
+// links for a moment and write it in place.) A file that was not the one read is put back and
+// the edit made again.
+Swap replaceThroughAside(const QString &target, const QByteArray &stem, const char *from,
+                         const Current &current)
+{
+    const QByteArray to = encodeName(target);
+    const QByteArray aside = encodeName(ownName(target, stem, QStringLiteral(".old")));
+    if (::rename(to.constData(), aside.constData()) != 0)
+        return errno == ENOENT ? Swap::NotTheFileRead : Swap::Failed;
+    const bool same = isFileRead(aside, current);
+    if (same && ::rename(from, to.constData()) == 0) {
+        ::unlink(aside.constData()); // gone already where it was put back meanwhile
+        return Swap::Done;
+    }
+    const int errorNumber = same ? errno : EEXIST;
+    // Back in its place (by a plain rename, for the reason above), unless another writer has put
+    // it back already (it is gone then). Where even that fails, it stays aside and the write is
+    // reported rather than done.
+    if (::rename(aside.constData(), to.constData()) != 0 && errno != ENOENT)
+        return Swap::NotPutBack;
+    if (errorNumber == EEXIST || errorNumber == ENOENT)
+        return Swap::NotTheFileRead;
+    errno = errorNumber;
+    return Swap::Failed;
+}
+
+// A writer without the exchange leaves the file missing between its two renames, the file read
+// under a name of its own. Seen so, the file is waited for; when it does not come back (that
+// writer was killed there), the last one moved aside is put back. True when a file was moved
+// aside, so that the path is to be looked at again.
+bool awaitMovedAside(const QString &target, const QByteArray &stem)
+{
+    const QByteArray to = encodeName(target);
+    const auto deadline = std::chrono::steady_clock::now() + AsideWait;
+    for (;;) {
+        const QList<QByteArray> asides = movedAside(target, stem);
+        if (asides.isEmpty())
+            return false;
+        struct stat status;
+        if (PosixFile::freshStatus(to.constData(), status) || errno != ENOENT)
+            return true;
+        if (std::chrono::steady_clock::now() > deadline) {
+            QByteArray last;
+            struct timespec lastMoved = {};
+            for (const QByteArray &aside : asides) {
+                struct stat moved;
+                if (::lstat(aside.constData(), &moved) != 0)
+                    continue;
+                if (last.isEmpty() || moved.st_ctim.tv_sec > lastMoved.tv_sec ||
+                    (moved.st_ctim.tv_sec == lastMoved.tv_sec &&
+                     moved.st_ctim.tv_nsec > lastMoved.tv_nsec)) {
+                    last = aside;
+                    lastMoved = moved.st_ctim;
+                }
+            }
+            if (!last.isEmpty())
+                renameNoReplace(last.constData(), to.constData()); // or another did it first
+            return true;
+        }
+        QThread::msleep(5);
+    }
+}
+
+// What a failed swap means: a file mounted on its own, or one of another user in a folder that
+// only lets its owner replace it, is written in place; one gone meanwhile is read again.
+Outcome afterFailedSwap(const QString &path)
+{
+    if (errno == EXDEV || errno == EBUSY || errno == EPERM || errno == EACCES)
+        return Outcome::InPlace;
+    if (errno == ENOENT)
+        return Outcome::Changed; // taken for a leftover through another view
+    FileMessages::throwWriteFailure(path, errno, {});
 }
 
 Outcome replaceByRename(const QString &path, const QString &target, const FolderLock &lock,
@@ -349,8 +517,15 @@ Outcome replaceByRename(const QString &path, const QString &target, const Folder
     if (current.bytes) {
         const std::optional<FileMetadata> metadata = FileMetadata::of(current.fd.get());
         if (injectedWriteFault(WriteStep::KeepMetadata) || !metadata ||
-            !metadata->applyTo(temporary.fd()))
+            !metadata->applyTo(temporary.fd())) {
+            // Through a FUSE view these calls go by name: a file replaced meanwhile through
+            // another view, or our temporary file taken for a leftover there (its lock does not
+            // hold in the other view), is gone by that name. That is a change, not a reason to
+            // write in place.
+            if (errno == ENOENT || !unchanged(target, current))
+                return Outcome::Changed;
             return Outcome::InPlace;
+        }
     }
     if (const int fault = injectedWriteFault(WriteStep::Commit))
         FileMessages::throwWriteFailure(path, fault, {});
@@ -367,26 +542,22 @@ Outcome replaceByRename(const QString &path, const QString &target, const Folder
             FileMessages::throwWriteFailure(path, errno, {});
         }
     } else {
-        switch (exchange(temporary.name().constData(), to.constData(), current)) {
+        Swap swap = exchange(temporary.name().constData(), to.constData(), current);
+        const bool exchanged = swap != Swap::Unsupported;
+        if (!exchanged)
+            swap = replaceThroughAside(target, stem, temporary.name().constData(), current);
+        switch (swap) {
         case Swap::Done:
             break;
         case Swap::NotTheFileRead:
             return Outcome::Changed;
         case Swap::NotPutBack:
-            temporary.keep(); // it holds the other writer's file now, not ours to remove
+            if (exchanged)
+                temporary.keep(); // it holds the other writer's file now, not ours to remove
             FileMessages::throwWriteFailure(path, errno, {});
         case Swap::Unsupported:
         case Swap::Failed:
-            errno = 0;
-            if (::rename(temporary.name().constData(), to.constData()) != 0) {
-                // A file mounted on its own, or one of another user in a folder that only lets
-                // its owner replace it: written in place.
-                if (errno == EXDEV || errno == EBUSY || errno == EPERM || errno == EACCES)
-                    return Outcome::InPlace;
-                if (errno == ENOENT)
-                    return Outcome::Changed; // taken for a leftover through another view
-                FileMessages::throwWriteFailure(path, errno, {});
-            }
+            return afterFailedSwap(path);
         }
     }
     temporary.keep();
@@ -404,7 +575,7 @@ Outcome replaceInPlace(const QString &path, const QString &target, const Current
     if (!fd.isOpen())
         FileMessages::throwWriteFailure(path, errno, {});
     struct stat status;
-    if (::fstat(fd.get(), &status) != 0)
+    if (!PosixFile::freshStatus(fd.get(), status))
         FileMessages::throwWriteFailure(path, errno, {});
     if (const int fault = injectedWriteFault(WriteStep::Commit))
         FileMessages::throwWriteFailure(path, fault, {});
@@ -412,6 +583,13 @@ Outcome replaceInPlace(const QString &path, const QString &target, const Current
         !unchanged(target, current))
         return Outcome::Changed;
     InPlaceWrite::write(target, fd.get(), *current.bytes, bytes);
+    // A writer through another view that shares no lock with us may have put a new file in its
+    // place meanwhile: then these bytes went into a file no name reaches, and the edit is made
+    // again on the new one.
+    struct stat now;
+    if (!PosixFile::freshStatus(encodeName(target).constData(), now) ||
+        now.st_dev != status.st_dev || now.st_ino != status.st_ino)
+        return Outcome::Changed;
     return Outcome::Done;
 }
 
@@ -425,8 +603,11 @@ bool putBackStoppedWrite(const QString &path)
     } catch (const ProfileError &) {
         return false; // no folder: the read says what is wrong
     }
+    struct stat status;
+    if (::lstat(encodeName(target).constData(), &status) != 0 && errno == ENOENT)
+        awaitMovedAside(target, temporaryStem(target)); // then read as it is
     if (!InPlaceWrite::hasKeptCopy(target))
-        return false; // the usual case: one look, no lock
+        return false; // the usual case: two looks, no lock
     const FolderLock lock(folderOf(target));
     // A write in place that holds the lock all the while may be stuck half-way: its bytes are
     // not shown as good.
@@ -462,7 +643,9 @@ void replaceFile(const QString &path, const ReplaceEdit &edit)
     if (lock.held())
         removeLeftovers(target, stem);
     for (int attempt = 0; attempt < Attempts; ++attempt) {
-        const Current current = readCurrent(path, target);
+        Current current = readCurrent(path, target);
+        if (!current.bytes && awaitMovedAside(target, stem))
+            current = readCurrent(path, target);
         const QByteArray bytes = edit(current.bytes ? &*current.bytes : nullptr);
         // A file marked read-only stays so, even where its folder would let it be replaced.
         if (current.bytes &&

@@ -9,6 +9,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace PosixFile
@@ -116,6 +117,45 @@ QString decodeName(const QByteArray &name)
         from = ++i;
     }
     return path + QString::fromUtf8(name.constData() + from, name.size() - from);
+}
+
+namespace
+{
+
+bool freshStatusAt(int folder, const char *name, int flags, struct stat &status)
+{
+#ifdef STATX_BASIC_STATS
+    struct statx fresh;
+    if (::statx(folder, name, flags | AT_STATX_FORCE_SYNC, STATX_BASIC_STATS, &fresh) == 0) {
+        status = {};
+        status.st_dev = makedev(fresh.stx_dev_major, fresh.stx_dev_minor);
+        status.st_ino = fresh.stx_ino;
+        status.st_mode = fresh.stx_mode;
+        status.st_nlink = fresh.stx_nlink;
+        status.st_uid = fresh.stx_uid;
+        status.st_gid = fresh.stx_gid;
+        status.st_size = qint64(fresh.stx_size);
+        status.st_mtim = {fresh.stx_mtime.tv_sec, fresh.stx_mtime.tv_nsec};
+        status.st_ctim = {fresh.stx_ctime.tv_sec, fresh.stx_ctime.tv_nsec};
+        return true;
+    }
+    if (errno != ENOSYS)
+        return false;
+#endif
+    return (flags & AT_EMPTY_PATH) ? ::fstat(folder, &status) == 0
+                                   : ::fstatat(folder, name, &status, flags) == 0;
+}
+
+} // namespace
+
+bool freshStatus(int fd, struct stat &status)
+{
+    return freshStatusAt(fd, "", AT_EMPTY_PATH, status);
+}
+
+bool freshStatus(const char *name, struct stat &status)
+{
+    return freshStatusAt(AT_FDCWD, name, AT_SYMLINK_NOFOLLOW, status);
 }
 
 bool exists(const QString &path)

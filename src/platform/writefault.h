@@ -10,7 +10,9 @@
 // just before the check that the file is unchanged (a hook may change the file there, as another
 // program would); a failed KeepMetadata, or CreateTemporary failed with EACCES, sends the write in
 // place, where KeepCopy keeps the copy of the old bytes and WriteInPlace writes the new ones;
-// PutBack puts the old bytes of a write in place that was stopped half-way back.
+// PutBack puts the old bytes of a write in place that was stopped half-way back. Exchange is the
+// swap of the new file with the one read; failed with EINVAL it is a file system without that
+// call (a FUSE view), and the file read is moved aside instead, then the new one put in its place.
 enum class WriteStep {
     LockFolder,
     CreateTemporary,
@@ -20,7 +22,8 @@ enum class WriteStep {
     Commit,
     KeepCopy,
     WriteInPlace,
-    PutBack
+    PutBack,
+    Exchange
 };
 using WriteFault = std::function<int(WriteStep)>;
 

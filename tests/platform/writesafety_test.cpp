@@ -10,7 +10,10 @@
 #include "testtext.h"
 #include "unprivileged.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -188,6 +191,58 @@ TEST_F(WriteSafety, AChangeMadeDuringTheWriteIsKept)
     }
 }
 
+// Another writer that shares no lock with us replaces the file between our last look at it and
+// our swap: its file is not lost, whether the system exchanges the two files or has no such call
+// (the file read is moved aside then), and our edit is made again on it.
+TEST_F(WriteSafety, AFileReplacedJustBeforeTheSwapIsKept)
+{
+    for (const bool exchange : {true, false}) {
+        SCOPED_TRACE(exchange ? "exchange" : "no exchange");
+        ASSERT_TRUE(writeBytes(m_path, original));
+        int swaps = 0;
+        setWriteFault([&](WriteStep step) {
+            if (step != WriteStep::Exchange)
+                return 0;
+            if (swaps++ == 0) {
+                const QString theirs = m_dir.filePath(s("theirs"));
+                EXPECT_TRUE(writeBytes(theirs, original + "theirs=1\r\n"));
+                EXPECT_EQ(::rename(name(theirs).constData(), name(m_path).constData()), 0);
+            }
+            return exchange ? 0 : EINVAL;
+        });
+        EXPECT_EQ(write(), QString());
+        EXPECT_EQ(readBytes(m_path), changed + "theirs=1\r\n");
+        EXPECT_EQ(swaps, 2);
+        EXPECT_EQ(entries(m_dir.path()), (QStringList{s("state"), s("x.col")}));
+    }
+}
+
+// A writer without the exchange killed between its two renames leaves the file read under a name
+// of its own and none in its place: the next read or write, after waiting for that writer, puts it
+// back, and a write makes its edit on it rather than on a new empty file.
+TEST_F(WriteSafety, AFileMovedAsideByAKilledWriterIsPutBack)
+{
+    const QString aside = m_dir.filePath(
+        s(".pigmara-") +
+        QString::fromLatin1(QCryptographicHash::hash("x.col", QCryptographicHash::Sha256).toHex())
+            .left(16) +
+        s("-12ab.old"));
+    for (const bool read : {true, false}) {
+        SCOPED_TRACE(read ? "read" : "write");
+        ASSERT_TRUE(writeBytes(aside, original));
+        if (read) {
+            EXPECT_EQ(IniFile::read(m_path).read(s("SakuraColor"), s("C[TXT]"), QString()),
+                      s("1,0,000000,ffffff,0"));
+            EXPECT_EQ(readBytes(m_path), original);
+        } else {
+            EXPECT_EQ(write(), QString());
+            EXPECT_EQ(readBytes(m_path), changed);
+        }
+        EXPECT_EQ(entries(m_dir.path()), (QStringList{s("state"), s("x.col")}));
+        QFile::remove(m_path);
+    }
+}
+
 // A file that another program makes while we make it anew is not replaced: our edit is made on it.
 TEST_F(WriteSafety, AFileMadeMeanwhileIsEditedNotReplaced)
 {
@@ -237,24 +292,86 @@ TEST_F(WriteSafety, WritersOfOursAreSerialised)
 // Two writers through two views of one folder, where one's folder lock does not hold the other
 // (a FUSE view, a network file system without locks): each write has a temporary file of its own
 // that the other leaves alone, and is put in place only over the file it read, so no write
-// reported done is lost and the file keeps its mode.
-TEST_F(WriteSafety, WritersThatShareNoLockLoseNothing)
+// reported done is lost and the file keeps its mode. So also where the file system has no
+// exchange of two files: made so by a test seam, and through two real bindfs views.
+enum class Views { SharingNoLock, SharingNoLockNorExchange, Bindfs };
+
+void PrintTo(Views views, std::ostream *os)
 {
+    *os << (views == Views::SharingNoLock              ? "no lock"
+            : views == Views::SharingNoLockNorExchange ? "no lock, no exchange"
+                                                       : "two bindfs views");
+}
+
+class WritersSharingNoLock : public WriteSafety, public testing::WithParamInterface<Views>
+{
+protected:
+    void TearDown() override
+    {
+        for (const QString &view : m_mounted)
+            ::umount2(name(view).constData(), MNT_DETACH);
+        WriteSafety::TearDown();
+    }
+    // Mounts a bindfs view of folder at view; empty, or why it cannot here.
+    QString mountView(const QString &folder, const QString &view)
+    {
+        if (!QDir().mkdir(view))
+            return s("cannot make ") + view;
+        QProcess bindfs;
+        bindfs.start(s("bindfs"), {folder, view});
+        if (!bindfs.waitForFinished(20000) || bindfs.exitStatus() != QProcess::NormalExit ||
+            bindfs.exitCode() != 0)
+            return s("bindfs cannot mount a view here: ") + bindfs.errorString() + u' ' +
+                   QString::fromLocal8Bit(bindfs.readAllStandardError());
+        m_mounted.append(view);
+        return QString();
+    }
+    QStringList m_mounted;
+};
+
+TEST_P(WritersSharingNoLock, LoseNothing)
+{
+    const Views views = GetParam();
+    QString folder = m_dir.path();
+    QString paths[2] = {m_path, m_path};
+    if (views == Views::Bindfs) {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "mounting a bindfs view needs root";
+        if (QStandardPaths::findExecutable(s("bindfs")).isEmpty())
+            GTEST_SKIP() << "no bindfs here (scripts/setup installs it)";
+        folder = m_dir.filePath(s("files"));
+        ASSERT_TRUE(QDir().mkdir(folder));
+        m_path = folder + s("/x.col");
+        for (int i = 0; i < 2; ++i) {
+            const QString view = m_dir.filePath(s("view") + QString::number(i));
+            const QString whyNot = mountView(folder, view);
+            if (!whyNot.isEmpty())
+                GTEST_SKIP() << whyNot.toStdString();
+            paths[i] = view + s("/x.col");
+        }
+    }
     ASSERT_TRUE(writeBytes(m_path, original));
     ASSERT_EQ(::chmod(name(m_path).constData(), 0640), 0);
     constexpr int Keys = 220;
     const QString done = m_dir.filePath(s("done"));
-    auto addKeys = [&](char who) {
+    auto addKeys = [&](int who) {
         return [&, who] {
-            setWriteFault(
-                [](WriteStep step) { return step == WriteStep::LockFolder ? ENOLCK : 0; });
-            QFile log(done + QLatin1Char(who));
+            setWriteFault([views](WriteStep step) {
+                if (views == Views::Bindfs)
+                    return 0;
+                if (step == WriteStep::LockFolder)
+                    return ENOLCK;
+                return step == WriteStep::Exchange && views == Views::SharingNoLockNorExchange
+                           ? EINVAL
+                           : 0;
+            });
+            QFile log(done + QString::number(who));
             if (!log.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
                 ::_exit(3);
             for (int k = 0; k < Keys; ++k) {
-                const QString key = QString(QLatin1Char(who)) + QString::number(k);
+                const QString key = QString(QLatin1Char('a' + who)) + QString::number(k);
                 try {
-                    IniFile::writeEntries(m_path, s("Keys"), {{key, s("1")}});
+                    IniFile::writeEntries(paths[who], s("Keys"), {{key, s("1")}});
                     log.write(key.toLatin1() + '\n');
                 } catch (const ProfileError &) {
                     // reported: not a lost write
@@ -264,8 +381,8 @@ TEST_F(WriteSafety, WritersThatShareNoLockLoseNothing)
     };
     const pid_t first = ::fork();
     if (first == 0)
-        ::_exit(runInChild(addKeys('a')).code);
-    const ChildExit second = runInChild(addKeys('b'));
+        ::_exit(runInChild(addKeys(0)).code);
+    const ChildExit second = runInChild(addKeys(1));
     int status = 0;
     ::waitpid(first, &status, 0);
     ASSERT_EQ(second.code, 0) << second.message.toStdString();
@@ -273,22 +390,41 @@ TEST_F(WriteSafety, WritersThatShareNoLockLoseNothing)
     const IniDocument document = IniFile::read(m_path);
     int reported = 0;
     int lost = 0;
-    for (const char who : {'a', 'b'}) {
-        for (const QByteArray &key : readBytes(done + QLatin1Char(who)).split('\n')) {
+    for (const int who : {0, 1}) {
+        for (const QByteArray &key : readBytes(done + QString::number(who)).split('\n')) {
             if (key.isEmpty())
                 continue;
             ++reported;
             lost += document.read(s("Keys"), QString::fromLatin1(key), QString()) != s("1");
         }
     }
-    std::cout << "two writers sharing no lock: " << reported << " of " << 2 * Keys
-              << " writes reported done, " << lost << " of them lost\n";
+    std::cout << "two writers sharing no lock (" << testing::PrintToString(views)
+              << "): " << reported << " of " << 2 * Keys << " writes reported done, " << lost
+              << " of them lost\n";
     EXPECT_EQ(lost, 0);
     EXPECT_GT(reported, Keys);
     EXPECT_EQ(statusOf(m_path).st_mode & 07777, 0640u);
-    EXPECT_EQ(entries(m_dir.path()),
-              (QStringList{s("donea"), s("doneb"), s("state"), s("x.col")}));
+    QStringList left = entries(folder);
+    left.removeAll(s("done0"));
+    left.removeAll(s("done1"));
+    left.removeAll(s("state"));
+    EXPECT_EQ(left, QStringList{s("x.col")});
 }
+
+INSTANTIATE_TEST_SUITE_P(WriteSafety, WritersSharingNoLock,
+                         testing::Values(Views::SharingNoLock, Views::SharingNoLockNorExchange,
+                                         Views::Bindfs),
+                         [](const testing::TestParamInfo<Views> &info) {
+                             switch (info.param) {
+                             case Views::SharingNoLock:
+                                 return std::string("WithTheExchange");
+                             case Views::SharingNoLockNorExchange:
+                                 return std::string("WithoutTheExchange");
+                             case Views::Bindfs:
+                                 break;
+                             }
+                             return std::string("ThroughTwoBindfsViews");
+                         });
 
 // Exact mode bits, owner and group, as root writes them.
 TEST_F(WriteSafety, ModeOwnerAndGroupAreKept)

@@ -7,7 +7,7 @@
 #include "testfiles.h"
 #include "unprivileged.h"
 
-#include "platform/inplacewrite.h"
+#include "platform/atomicreplace.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,10 +30,17 @@ using TestFiles::readBytes;
 namespace
 {
 
-// The ways a write goes: renamed over the file, or written in place because the file has another
-// hard link or because its folder forbids new files (the writer then runs as a user who may
-// write the file but not the folder, as the root of this test would not be stopped).
-enum class Way { Renamed, InPlaceLinked, InPlaceLinkedOtherName, InPlaceFolderReadOnly };
+// The ways a write goes: renamed over the file (exchanged with it, or where the system has no
+// exchange, the file moved aside first), or written in place because the file has another hard
+// link or because its folder forbids new files (the writer then runs as a user who may write the
+// file but not the folder, as the root of this test would not be stopped).
+enum class Way {
+    Renamed,
+    MovedAside,
+    InPlaceLinked,
+    InPlaceLinkedOtherName,
+    InPlaceFolderReadOnly
+};
 
 struct CrashPath {
     const char *name;
@@ -87,7 +94,7 @@ TEST_P(CrashConsistency, AWriterKilledAtRandomLeavesTheOldOrTheNewFile)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(first), first.size());
     }
-    const bool inPlace = crashPath.way != Way::Renamed;
+    const bool inPlace = crashPath.way != Way::Renamed && crashPath.way != Way::MovedAside;
     QStringList ours = {QStringLiteral("sakura.ini")};
     if (crashPath.way == Way::InPlaceFolderReadOnly) {
         ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
@@ -126,7 +133,9 @@ TEST_P(CrashConsistency, AWriterKilledAtRandomLeavesTheOldOrTheNewFile)
                     ::_exit(3);
             });
         }
-        writer.start(writerProgram, {path});
+        writer.start(writerProgram, crashPath.way == Way::MovedAside
+                                        ? QStringList{path, QStringLiteral("no-exchange")}
+                                        : QStringList{path});
         ASSERT_TRUE(writer.waitForStarted()) << writer.errorString().toStdString();
         // Wait for one whole write, so that the kill falls somewhere in the steady loop.
         ASSERT_TRUE(writer.waitForReadyRead(20000)) << "the writer wrote nothing";
@@ -156,13 +165,14 @@ TEST_P(CrashConsistency, AWriterKilledAtRandomLeavesTheOldOrTheNewFile)
         if (now != first && now != second)
             ++halfWritten;
         // What the next read or write does first, by the name the writer used or by the other.
-        InPlaceWrite::recover(crashPath.way == Way::InPlaceLinkedOtherName
-                                  ? folder + QStringLiteral("/link.ini")
-                                  : path);
+        putBackStoppedWrite(crashPath.way == Way::InPlaceLinkedOtherName
+                                ? folder + QStringLiteral("/link.ini")
+                                : path);
         now = readBytes(path);
         if (now != first && now != second)
             ++torn;
-        // Whatever a kill left behind is one temporary file of ours beside it.
+        // Whatever a kill left behind is one temporary file of ours beside it (and where the
+        // file was moved aside, that old file if the kill came just after the new one went in).
         int leftovers = 0;
         for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
             if (ours.contains(name))
@@ -180,13 +190,15 @@ TEST_P(CrashConsistency, AWriterKilledAtRandomLeavesTheOldOrTheNewFile)
         EXPECT_EQ(readBytes(folder + QStringLiteral("/link.ini")), readBytes(path));
     }
     EXPECT_EQ(torn, 0);
-    EXPECT_LE(mostLeftovers, 1);
+    EXPECT_LE(mostLeftovers, crashPath.way == Way::MovedAside ? 2 : 1);
     ::chmod(QFile::encodeName(folder).constData(), 0755);
     struct stat after = {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
-    if (!inPlace) {
+    // Exchanged, the file is whole at every moment; moved aside, it is missing between the two
+    // renames until the next read puts it back; written in place, it is still the same file.
+    if (crashPath.way == Way::Renamed) {
         EXPECT_EQ(halfWritten, 0);
-    } else { // really written where it is
+    } else if (inPlace) {
         EXPECT_EQ(after.st_ino, before.st_ino);
     }
     EXPECT_EQ(QDir(state + QStringLiteral("/pigmara")).entryList(QDir::Files), QStringList());
@@ -202,6 +214,7 @@ TEST_P(CrashConsistency, AWriterKilledAtRandomLeavesTheOldOrTheNewFile)
 
 INSTANTIATE_TEST_SUITE_P(WritePaths, CrashConsistency,
                          testing::Values(CrashPath{"renamed", Way::Renamed},
+                                         CrashPath{"renamed, moved aside first", Way::MovedAside},
                                          CrashPath{"in place, hard link", Way::InPlaceLinked},
                                          CrashPath{"in place, hard link, put back by the "
                                                    "other name",
@@ -212,6 +225,8 @@ INSTANTIATE_TEST_SUITE_P(WritePaths, CrashConsistency,
                              switch (info.param.way) {
                              case Way::Renamed:
                                  return std::string("Renamed");
+                             case Way::MovedAside:
+                                 return std::string("MovedAside");
                              case Way::InPlaceLinked:
                                  return std::string("InPlaceHardLink");
                              case Way::InPlaceLinkedOtherName:

@@ -1,6 +1,7 @@
 // The crash test's child: rewrites the file named by its argument through the program's real
 // write path, switching between the two contents for ever, and says "w" after each write and
-// "p" as it starts to overwrite the file in place. Its parent kills it with SIGKILL at random
+// "p" as it starts to overwrite the file in place; with "no-exchange" after the name, as on a
+// file system without an exchange of two files. Its parent kills it with SIGKILL at random
 // moments.
 
 #include "crashcontent.h"
@@ -9,14 +10,19 @@
 #include "platform/writefault.h"
 #include "profile/inifile.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char **argv)
 {
-    if (argc != 2)
+    if (argc != 2 && argc != 3)
         return 2;
     const QString path = QString::fromLocal8Bit(argv[1]);
-    setWriteFault([](WriteStep step) {
+    const bool noExchange = argc == 3 && std::strcmp(argv[2], "no-exchange") == 0;
+    setWriteFault([noExchange](WriteStep step) {
+        if (step == WriteStep::Exchange && noExchange)
+            return EINVAL;
         if (step == WriteStep::WriteInPlace) {
             std::fputs("p\n", stdout);
             std::fflush(stdout);
