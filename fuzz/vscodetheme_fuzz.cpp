@@ -7,8 +7,8 @@
 
 #include "model/colortext.h"
 #include "theme/jsonwithcomments.h"
+#include "theme/themeerror.h"
 #include "theme/vscodecolors.h"
-#include "theme/vscodethemeerror.h"
 
 #include <QFileInfo>
 #include <QJsonParseError>
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             for (const QString *flag : {&rec.Disp, &rec.Hutoji, &rec.Kasen})
                 check(*flag == u"0" || *flag == u"1", "a flag that is not 0 or 1", code);
         }
-    } catch (const VsCodeThemeError &e) {
+    } catch (const ThemeError &e) {
         check(e.code() != FailureReason::Code::Unknown && e.path() == scratchPath(),
               "a refusal without a reason or naming another file", QString::fromUtf8(e.what()));
     }

@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 
+#include "platform/posixfile.h"
 #include "window/usertext.h"
 
 #include <QCommandLineParser>
@@ -56,7 +57,34 @@ QString helpNamingTheProgram(const QString &help)
     return usage + help.mid(lineEnd);
 }
 
+// The absolute path of name, from the working folder when it is relative; nothing when the
+// working folder's path cannot be had: Qt then gives an empty one, and "t.json" would become
+// "/t.json".
+std::optional<QString> absolute(const QString &name)
+{
+    if (QDir::isAbsolutePath(name))
+        return name;
+    const QString folder = QDir::currentPath();
+    if (folder.isEmpty() || !PosixFile::sameFile(folder, QStringLiteral(".")))
+        return std::nullopt;
+    return QDir(folder).absoluteFilePath(name);
+}
+
 } // namespace
+
+QStringList arguments(int argc, const char *const *argv)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    return QCoreApplication::arguments();
+#else
+    QStringList list;
+    for (int i = 0; i < argc; ++i)
+        list.append(PosixFile::decodeName(QByteArray(argv[i])));
+    return list;
+#endif
+}
 
 Request parse(const QStringList &arguments)
 {
@@ -68,9 +96,11 @@ Request parse(const QStringList &arguments)
                                      UserText::versionOption());
     const QCommandLineOption fromVsCode(
         QStringLiteral("from-vscode"), UserText::fromVsCodeOption(), QStringLiteral("THEME.json"));
+    const QCommandLineOption import(QStringLiteral("import"), UserText::importOption(),
+                                    QStringLiteral("THEME"));
     const QCommandLineOption force(QStringLiteral("force"), UserText::forceOption());
     QStringList takingValues;
-    for (const QCommandLineOption &option : {help, version, fromVsCode, force}) {
+    for (const QCommandLineOption &option : {help, version, import, fromVsCode, force}) {
         parser.addOption(option);
         if (!option.valueName().isEmpty())
             takingValues << option.names();
@@ -102,12 +132,25 @@ Request parse(const QStringList &arguments)
         return request;
     }
     const QStringList files = parser.positionalArguments();
-    if (parser.isSet(fromVsCode)) {
+    const auto resolved = [&](const QString &name, QString &into) {
+        const std::optional<QString> path = absolute(name);
+        if (path)
+            into = *path;
+        return path.has_value();
+    };
+    for (const auto &[option, kind] : {std::pair{&import, Request::Kind::Import},
+                                       std::pair{&fromVsCode, Request::Kind::FromVsCode}}) {
+        if (!parser.isSet(*option))
+            continue;
+        const QString typed = QStringLiteral("--") + option->names().first();
         if (files.size() != 1)
-            return error(UserText::fromVsCodeNeedsOneFile());
-        request.kind = Request::Kind::FromVsCode;
-        request.themeFile = QDir::current().absoluteFilePath(parser.value(fromVsCode));
-        request.colorFile = QDir::current().absoluteFilePath(files.first());
+            return error(UserText::convertNeedsOneFile(typed));
+        request.kind = kind;
+        const QString theme = parser.value(*option);
+        if (!resolved(theme, request.themeFile))
+            return error(UserText::workingFolderUnknown(theme));
+        if (!resolved(files.first(), request.colorFile))
+            return error(UserText::workingFolderUnknown(files.first()));
         request.force = parser.isSet(force);
         return request;
     }
@@ -115,8 +158,8 @@ Request parse(const QStringList &arguments)
         return error(UserText::forceNeedsFromVsCode());
     if (files.size() > 1)
         return error(UserText::onlyOneFile());
-    if (!files.isEmpty())
-        request.colorFile = QDir::current().absoluteFilePath(files.first());
+    if (!files.isEmpty() && !resolved(files.first(), request.colorFile))
+        return error(UserText::workingFolderUnknown(files.first()));
     return request;
 }
 
@@ -126,10 +169,10 @@ bool needsNoWindow(int argc, const char *const *argv)
         const char *a = argv[i];
         if (std::strcmp(a, "--") == 0)
             return false; // what follows are file names
-        for (const char *flag : {"-h", "--help", "-v", "--version", "--from-vscode"})
+        for (const char *flag : {"-h", "--help", "-v", "--version", "--from-vscode", "--import"})
             if (std::strcmp(a, flag) == 0)
                 return true;
-        if (std::strncmp(a, "--from-vscode=", 14) == 0)
+        if (std::strncmp(a, "--from-vscode=", 14) == 0 || std::strncmp(a, "--import=", 9) == 0)
             return true;
     }
     return false;

@@ -1,7 +1,7 @@
 #include "app/commandline.h"
 #include "app/onceshown.h"
 #include "app/startup.h"
-#include "app/vscodeconvert.h"
+#include "app/themeconvert.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -19,12 +19,16 @@ std::optional<int> withoutWindow(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QTranslator qtTexts;
     Startup::installQtTexts(qtTexts); // Qt's own lines of the help in Japanese too
-    const CommandLine::Request request = CommandLine::parse(QCoreApplication::arguments());
-    if (request.kind == CommandLine::Request::Kind::Run)
+    const CommandLine::Request request = CommandLine::parse(CommandLine::arguments(argc, argv));
+    using Kind = CommandLine::Request::Kind;
+    if (request.kind == Kind::Run)
         return std::nullopt;
-    if (request.kind == CommandLine::Request::Kind::FromVsCode) {
-        const VsCodeConvert::Outcome outcome =
-            VsCodeConvert::run(request.themeFile, request.colorFile, request.force);
+    if (request.kind == Kind::FromVsCode || request.kind == Kind::Import) {
+        const ThemeConvert::Outcome outcome = ThemeConvert::run(
+            request.themeFile, request.colorFile,
+            request.force ? ThemeConvert::Existing::Replace : ThemeConvert::Existing::Refuse,
+            request.kind == Kind::Import ? ThemeConvert::Kinds::Any
+                                         : ThemeConvert::Kinds::VsCodeOnly);
         std::fputs(outcome.text.toLocal8Bit().constData(), outcome.written ? stdout : stderr);
         return outcome.written ? 0 : 1;
     }
@@ -45,7 +49,7 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv); // takes the toolkit's own options off the command line
-    const CommandLine::Request request = CommandLine::parse(QCoreApplication::arguments());
+    const CommandLine::Request request = CommandLine::parse(CommandLine::arguments(argc, argv));
     if (request.kind != CommandLine::Request::Kind::Run) {
         std::fputs(request.text.toLocal8Bit().constData(), stderr);
         return 1;

@@ -67,6 +67,14 @@ struct FailureReason {
         // A file without the section SakuraColor: no colour file. name: a line that resembles
         // the section's only in case or blanks, when the file has one.
         NotColorFile,
+        // Colour themes read as untrusted input.
+        IncludesTooDeep,  // number: the files of the chain with this one, limit: the most
+        ThemeTooLarge,    // limit: the bytes a theme and what it includes may hold together
+        NotPlist,         // line, name: what the XML reader says (a .tmTheme property list)
+        PlistNotATheme,   // the property list holds no "settings" list of dictionaries
+        NotYaml,          // line, name: what the YAML reader says (a base16 scheme)
+        BaseColorMissing, // name: the base16 colour ("base0D") missing or not six hex digits
+        UnknownTheme,     // neither a VS Code theme, a .tmTheme nor a base16 scheme
     };
 
     Code code = Code::Unknown;

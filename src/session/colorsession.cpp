@@ -10,7 +10,7 @@
 #include "platform/posixfile.h"
 #include "platform/putbacknotice.h"
 #include "session/settingswrite.h"
-#include "theme/vscodecolors.h"
+#include "theme/themes.h"
 
 #include <QFileInfo>
 
@@ -77,7 +77,7 @@ LoadedColors ColorSession::readType(int t) const
 
 LoadedColors ColorSession::readVsCodeTheme(const QString &path)
 {
-    const VsCodeColors::Scheme scheme = VsCodeColors::fromFile(path);
+    const VsCodeColors::Scheme scheme = Themes::fromFile(path);
     return LoadedColors{
         VsCodeColors::table(scheme), ColorSource::vsCodeTheme(path, scheme.themeName), {}, false};
 }

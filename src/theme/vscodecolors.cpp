@@ -17,12 +17,15 @@ namespace
 
 using VsCodeTheme::Rgba;
 
+// The four types of theme the VS Code editor knows, in the order of the columns of Defaults.
+enum class Kind { Dark, Light, HcDark, HcLight };
+
 // Where one colour of an item comes from, tried in this order: the colour the theme's token
 // rules give scope; the first of the editor colour keys (separated by "|") the theme has; the
 // VS Code editor's own default for the first of them it has one for; a shade between the
 // theme's background (0) and foreground (1).
 struct Source {
-    const char *scope = nullptr;
+    const char *scope = nullptr; // scopes separated by "|": the first one the rules colour
     const char *keys = nullptr;
     double shade = 0;
     int alpha = -1; // when set, the colour found is drawn at this alpha instead of its own
@@ -87,7 +90,10 @@ const Row Rows[] = {
     // The end-of-file mark: the colour VS Code gives the other marks beside the text.
     {"EOF", keys("editorLineNumber.foreground", 0.5), shade(Back)},
     {"NUM", scope("constant.numeric", Fore), scope("constant.numeric", Back), true},
-    {"BRC", keys("editorBracketMatch.foreground|editorBracketMatch.border", Fore),
+    // VS Code draws the matching bracket in its own token colour inside a box: the text colour
+    // here, the box's background behind it (the box's border has no counterpart).
+    // (A .tmTheme may give the bracket a colour of its own: its bracketsForeground.)
+    {"BRC", keys("editorBracketMatch.foreground", Fore),
      keys("editorBracketMatch.background", Back), true},
     {"SEL", keys("editor.selectionForeground", Fore), keys("editor.selectionBackground", 0.3)},
     {"FND", keys("editor.findMatchForeground", Fore), keys("editor.findMatchBackground", 0.3)},
@@ -107,7 +113,10 @@ const Row Rows[] = {
      {"markup.underline.link", "editorLink.activeForeground", Fore},
      scope("markup.underline.link", Back)},
     // The keyword sets, from the main keywords to the words of operators.
-    {"KW1", scope("keyword", Fore), scope("keyword", Back)},
+    // A theme without a rule for "keyword" colours its keywords through the scopes VS Code's
+    // own themes give them.
+    {"KW1", scope("keyword|keyword.control|storage|storage.type", Fore),
+     scope("keyword|keyword.control|storage|storage.type", Back)},
     {"KW2", scope("storage.type", Fore), scope("storage.type", Back)},
     {"KW3", scope("keyword.control", Fore), scope("keyword.control", Back)},
     {"KW4", scope("storage.modifier", Fore), scope("storage.modifier", Back)},
@@ -144,46 +153,52 @@ const Row Rows[] = {
     {"PGV", shade(Fore), keys("minimapSlider.background", 0.15)},
 };
 
-// The VS Code editor's own colours where a theme does not set them (dark, light).
+// The VS Code editor's own colours where a theme does not set them, for each type of theme:
+// dark, light, high contrast dark and high contrast light ("" where it has none).
 struct Default {
     const char *key;
     const char *dark;
     const char *light;
+    const char *hcDark;
+    const char *hcLight;
 };
 const Default Defaults[] = {
-    {"editor.background", "#1E1E1E", "#FFFFFF"},
-    {"editor.foreground", "#BBBBBB", "#333333"},
-    {"editor.selectionBackground", "#264F78", "#ADD6FF"},
-    {"editorCursor.foreground", "#AEAFAD", "#000000"},
-    {"editorLineNumber.foreground", "#858585", "#237893"},
-    {"editorLineNumber.activeForeground", "#C6C6C6", "#0B216F"},
-    {"editor.lineHighlightBorder", "#282828", "#EEEEEE"},
-    {"editorWhitespace.foreground", "#E3E4E229", "#33333333"},
-    {"editorIndentGuide.background", "#404040", "#D3D3D3"},
-    {"editorIndentGuide.activeBackground", "#707070", "#939393"},
-    {"editorRuler.foreground", "#5A5A5A", "#D3D3D3"},
-    {"editorBracketMatch.background", "#0064001A", "#0064001A"},
-    {"editorBracketMatch.border", "#888888", "#B9B9B9"},
-    {"editor.findMatchBackground", "#515C6A", "#A8AC94"},
-    {"editor.findMatchHighlightBackground", "#EA5C0055", "#EA5C0055"},
-    {"editor.wordHighlightBackground", "#575757B8", "#57575740"},
-    {"editor.wordHighlightStrongBackground", "#004972B8", "#0E639C40"},
-    {"editor.selectionHighlightBackground", "#ADD6FF26", "#ADD6FF80"},
-    {"editorLink.activeForeground", "#4E94CE", "#0000FF"},
-    {"editorError.foreground", "#F14C4C", "#E51400"},
-    {"editorWarning.foreground", "#CCA700", "#BF8803"},
-    {"editorInfo.foreground", "#3794FF", "#1A85FF"},
-    {"diffEditor.insertedTextBackground", "#9CCC2C33", "#9CCC2C40"},
-    {"diffEditor.removedTextBackground", "#FF000033", "#FF000033"},
-    {"editorGutter.modifiedBackground", "#1B81A8", "#2090D3"},
-    {"minimapSlider.background", "#79797933", "#64646433"},
+    {"editor.background", "#1E1E1E", "#FFFFFF", "#000000", "#FFFFFF"},
+    {"editor.foreground", "#BBBBBB", "#333333", "#FFFFFF", "#292929"},
+    {"editor.selectionBackground", "#264F78", "#ADD6FF", "#F3F518", "#0F4A85"},
+    {"editor.selectionForeground", "", "", "#000000", "#FFFFFF"},
+    {"editorCursor.foreground", "#AEAFAD", "#000000", "#FFFFFF", "#0F4A85"},
+    {"editorLineNumber.foreground", "#858585", "#237893", "#FFFFFF", "#292929"},
+    {"editorLineNumber.activeForeground", "#C6C6C6", "#0B216F", "#F38518", "#006BBD"},
+    {"editor.lineHighlightBorder", "#282828", "#EEEEEE", "#F38518", "#0F4A85"},
+    {"editorWhitespace.foreground", "#E3E4E229", "#33333333", "#E3E4E229", "#CCCCCC"},
+    {"editorIndentGuide.background", "#404040", "#D3D3D3", "#E3E4E229", "#CCCCCC"},
+    {"editorIndentGuide.activeBackground", "#707070", "#939393", "#FFFFFF", "#292929"},
+    {"editorRuler.foreground", "#5A5A5A", "#D3D3D3", "#FFFFFF", "#292929"},
+    {"editorBracketMatch.background", "#0064001A", "#0064001A", "#0064001A", "#00000000"},
+    {"editorBracketMatch.border", "#888888", "#B9B9B9", "#6FC3DF", "#0F4A85"},
+    {"editor.findMatchBackground", "#515C6A", "#A8AC94", "", ""},
+    {"editor.findMatchHighlightBackground", "#EA5C0055", "#EA5C0055", "", ""},
+    {"editor.wordHighlightBackground", "#575757B8", "#57575740", "", ""},
+    {"editor.wordHighlightStrongBackground", "#004972B8", "#0E639C40", "", ""},
+    {"editor.selectionHighlightBackground", "#ADD6FF26", "#ADD6FF80", "", ""},
+    {"editorLink.activeForeground", "#4E94CE", "#0000FF", "#00FFFF", "#292929"},
+    {"editorError.foreground", "#F14C4C", "#E51400", "#F48771", "#B5200D"},
+    {"editorWarning.foreground", "#CCA700", "#BF8803", "#FFD370", "#895503"},
+    {"editorInfo.foreground", "#3794FF", "#1A85FF", "#3794FF", "#1A85FF"},
+    {"diffEditor.insertedTextBackground", "#9CCC2C33", "#9CCC2C40", "", ""},
+    {"diffEditor.removedTextBackground", "#FF000033", "#FF000033", "", ""},
+    {"editorGutter.modifiedBackground", "#1B81A8", "#2090D3", "#1B81A8", "#2090D3"},
+    {"minimapSlider.background", "#79797933", "#64646433", "#6FC3DF99", "#0F4A8599"},
 };
 
-std::optional<Rgba> defaultOf(const QString &key, bool dark)
+std::optional<Rgba> defaultOf(const QString &key, Kind kind)
 {
     for (const Default &d : Defaults)
-        if (key == QLatin1String(d.key))
-            return VsCodeTheme::parseColor(QLatin1String(dark ? d.dark : d.light));
+        if (key == QLatin1String(d.key)) {
+            const char *const columns[] = {d.dark, d.light, d.hcDark, d.hcLight};
+            return VsCodeTheme::parseColor(QLatin1String(columns[int(kind)]));
+        }
     return std::nullopt;
 }
 
@@ -211,6 +226,27 @@ QString colorText(const Rgba &c)
     return ColorText::colorText(quint32(c.red) | quint32(c.green) << 8 | quint32(c.blue) << 16);
 }
 
+double luminance(const Rgba &c)
+{
+    const auto linear = [](int v) {
+        const double x = v / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue);
+}
+
+double ratioOf(const Rgba &a, const Rgba &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Rgba rgbOf(const QString &bbggrr)
+{
+    const uint v = bbggrr.toUInt(nullptr, 16);
+    return {int(v & 0xff), int(v >> 8 & 0xff), int(v >> 16 & 0xff)};
+}
+
 QString flag(bool on)
 {
     return on ? QStringLiteral("1") : QStringLiteral("0");
@@ -219,28 +255,32 @@ QString flag(bool on)
 class Converter
 {
 public:
-    explicit Converter(const VsCodeTheme::Theme &theme) : m_theme(theme)
+    explicit Converter(const VsCodeTheme::Theme &theme) : m_theme(theme), m_matcher(theme.rules)
     {
-        m_dark = isDark();
-        const Rgba base = *defaultOf(QStringLiteral("editor.background"), m_dark);
+        m_kind = kindOf();
+        const Rgba base = *defaultOf(QStringLiteral("editor.background"), m_kind);
         m_back = over(keyColor(QStringLiteral("editor.background")).value_or(base), base);
         m_fore = over(keyColor(QStringLiteral("editor.foreground"))
-                          .value_or(*defaultOf(QStringLiteral("editor.foreground"), m_dark)),
+                          .value_or(*defaultOf(QStringLiteral("editor.foreground"), m_kind)),
                       m_back);
     }
 
-    ColorRec record(const Row &row) const
+    ColorRec record(const Row &row, QList<LowContrast> &lowContrast) const
     {
         const int n = ColorItems::numberOfCode(QLatin1String(row.code));
         ColorRec rec = ColorItems::defaultRecord(n);
         bool themed = false;
-        rec.FontColor = colorText(colorOf(row.text, true, themed));
-        rec.BackColor = colorText(colorOf(row.back, false, themed));
+        std::optional<Rgba> ownText, ownBack;
+        const Rgba text = colorOf(row.text, true, themed, ownText);
+        const Rgba back = colorOf(row.back, false, themed, ownBack);
+        rec.FontColor = colorText(text);
+        rec.BackColor = colorText(back);
+        noteContrast(n, text, back, ownText.value_or(m_fore), ownBack.value_or(m_back),
+                     lowContrast);
         if (row.shownWhenThemed && themed)
             rec.Disp = flag(true);
         if (row.text.scope) {
-            const VsCodeScopes::TokenStyle style =
-                VsCodeScopes::style(m_theme.rules, QLatin1String(row.text.scope));
+            const VsCodeScopes::TokenStyle &style = styleOf(row.text.scope, true);
             if (style.fontStyle) {
                 const QStringList words = style.fontStyle->split(u' ', Qt::SkipEmptyParts);
                 rec.Hutoji = flag(words.contains(QStringLiteral("bold")));
@@ -258,18 +298,43 @@ public:
     }
 
 private:
-    bool isDark() const
+    // Where the theme's own colours were legible and the item's are not, a note says so. An
+    // item the editor draws without its background is seen against the text's.
+    void noteContrast(int n, Rgba text, Rgba back, Rgba ownText, Rgba ownBack,
+                      QList<LowContrast> &notes) const
+    {
+        const ColorItems::Ignored ignored = ColorItems::ignored(n);
+        if (ignored.text)
+            return;
+        if (ignored.back)
+            back = ownBack = m_back;
+        const double ratio = ratioOf(text, back);
+        if (ratio < 3 && ratioOf(ownText, ownBack) >= 3)
+            notes.append({ColorItems::code(n), colorText(text), colorText(back), ratio});
+    }
+
+    // The type the theme says ("vs-dark", "hc-black"… from its extension, or its own "type"),
+    // else what its colours show: a high contrast theme sets the contrast borders.
+    Kind kindOf() const
     {
         const QString type = m_theme.type.toLower();
-        if (type == u"light" || type == u"hclight" || type == u"vs")
-            return false;
+        if (type == u"light" || type == u"vs")
+            return Kind::Light;
+        if (type == u"hclight" || type == u"hc-light")
+            return Kind::HcLight;
+        if (type == u"hc" || type == u"hc-black" || type == u"hcdark")
+            return Kind::HcDark;
         if (!type.isEmpty())
-            return true; // "dark", "hc", "hcDark", "vs-dark"
+            return Kind::Dark; // "dark", "vs-dark"
+        bool dark = true;
         if (const std::optional<Rgba> back = keyColor(QStringLiteral("editor.background")))
-            return lightness(*back) < 0.5;
-        if (const std::optional<Rgba> fore = keyColor(QStringLiteral("editor.foreground")))
-            return lightness(*fore) >= 0.5;
-        return true;
+            dark = lightness(*back) < 0.5;
+        else if (const std::optional<Rgba> fore = keyColor(QStringLiteral("editor.foreground")))
+            dark = lightness(*fore) >= 0.5;
+        const std::optional<Rgba> border = keyColor(QStringLiteral("contrastBorder"));
+        if (border && border->alpha > 0)
+            return dark ? Kind::HcDark : Kind::HcLight;
+        return dark ? Kind::Dark : Kind::Light;
     }
 
     std::optional<Rgba> keyColor(const QString &key) const
@@ -278,24 +343,38 @@ private:
         return it == m_theme.colors.cend() ? std::nullopt : std::optional(*it);
     }
 
+    // The style of the first of the scopes (separated by "|") whose rules give the side a
+    // colour, else of the first.
+    const VsCodeScopes::TokenStyle &styleOf(const char *scopes, bool text) const
+    {
+        const QStringList names = QString::fromLatin1(scopes).split(u'|');
+        for (const QString &name : names) {
+            const VsCodeScopes::TokenStyle &style = m_matcher.style(name);
+            if (text ? style.foreground.has_value() : style.background.has_value())
+                return style;
+        }
+        return m_matcher.style(names.first());
+    }
+
     // The colour of one side of an item, drawn over the editor background; themed is set when
     // the theme itself gave it.
-    Rgba colorOf(const Source &source, bool text, bool &themed) const
+    Rgba colorOf(const Source &source, bool text, bool &themed, std::optional<Rgba> &own) const
     {
         std::optional<Rgba> found;
         if (source.scope) {
-            const VsCodeScopes::TokenStyle style =
-                VsCodeScopes::style(m_theme.rules, QLatin1String(source.scope));
+            const VsCodeScopes::TokenStyle &style = styleOf(source.scope, text);
             found = text ? style.foreground : style.background;
         }
         const QStringList names =
             source.keys ? QString::fromLatin1(source.keys).split(u'|') : QStringList();
         for (qsizetype i = 0; !found && i < names.size(); ++i)
             found = keyColor(names[i]);
-        if (found)
+        if (found) {
             themed = true;
+            own = over(*found, m_back);
+        }
         for (qsizetype i = 0; !found && i < names.size(); ++i)
-            found = defaultOf(names[i], m_dark);
+            found = defaultOf(names[i], m_kind);
         if (!found)
             return between(m_back, m_fore, source.shade);
         Rgba color = *found;
@@ -305,7 +384,8 @@ private:
     }
 
     const VsCodeTheme::Theme &m_theme;
-    bool m_dark = true;
+    VsCodeScopes::Matcher m_matcher;
+    Kind m_kind = Kind::Dark;
     Rgba m_back;
     Rgba m_fore;
 };
@@ -318,9 +398,16 @@ Scheme convert(const VsCodeTheme::Theme &theme)
     scheme.themeName =
         theme.name.isEmpty() ? QFileInfo(theme.path).completeBaseName() : theme.name;
     const Converter converter(theme);
+    scheme.files = theme.files.isEmpty() ? QStringList{theme.path} : theme.files;
     for (const Row &row : Rows)
-        scheme.items.append({QString::fromLatin1(row.code), converter.record(row)});
+        scheme.items.append(
+            {QString::fromLatin1(row.code), converter.record(row, scheme.lowContrast)});
     return scheme;
+}
+
+double contrast(const QString &a, const QString &b)
+{
+    return ratioOf(rgbOf(a), rgbOf(b));
 }
 
 ColorTable table(const Scheme &scheme)

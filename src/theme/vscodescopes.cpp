@@ -32,36 +32,63 @@ bool encloses(const QStringList &parents, const QStringList &enclosing)
     return true;
 }
 
-// How strongly a rule applies to the last scope of path; nullopt when it does not.
-using Rank = std::tuple<qsizetype, qsizetype, qsizetype>; // parts named, parents, rule index
+// How strongly a rule applies: parts named, parents, rule index.
+using Rank = std::tuple<qsizetype, qsizetype, qsizetype>;
 
-std::optional<Rank> rankOf(const TokenRule &rule, qsizetype index, const QStringList &path)
+} // namespace
+
+Matcher::Matcher(const QList<TokenRule> &rules)
 {
-    std::optional<Rank> best;
-    const QStringList enclosing = path.mid(0, path.size() - 1);
-    for (const QString &selector : rule.selectors) {
-        QStringList parts = selector.split(u' ', Qt::SkipEmptyParts);
-        const QString leaf = parts.takeLast();
-        if (!names(leaf, path.last()) || !encloses(parts, enclosing))
-            continue;
-        const Rank rank{leaf.count(u'.') + 1, parts.size(), index};
-        if (!best || rank > *best)
-            best = rank;
+    m_rules.reserve(rules.size());
+    for (const TokenRule &rule : rules) {
+        Rule taken{{}, &rule};
+        for (const QString &text : rule.selectors) {
+            // "a b - c - d": the selector "a b", not for scopes "c" or "d" name.
+            const QStringList pieces = text.split(QLatin1String(" - "));
+            QStringList parts = pieces.first().split(u' ', Qt::SkipEmptyParts);
+            if (parts.isEmpty())
+                continue;
+            Selector selector;
+            selector.leaf = parts.takeLast();
+            selector.parents = parts;
+            selector.leafParts = selector.leaf.count(u'.') + 1;
+            for (qsizetype i = 1; i < pieces.size(); ++i) {
+                const QString excluded = pieces[i].trimmed();
+                if (!excluded.isEmpty())
+                    selector.excluded.append(excluded.split(u' ').last());
+            }
+            taken.selectors.append(selector);
+        }
+        if (!taken.selectors.isEmpty())
+            m_rules.append(taken);
     }
-    return best;
 }
 
 // The fields the rules decide for the last scope of path, each from the strongest rule that
 // sets it.
-TokenStyle decided(const QList<TokenRule> &rules, const QStringList &path)
+TokenStyle Matcher::decided(const QStringList &path) const
 {
     TokenStyle style;
     Rank foreground{}, background{}, fontStyle{};
-    for (qsizetype i = 0; i < rules.size(); ++i) {
-        const TokenRule &rule = rules[i];
-        const std::optional<Rank> rank = rankOf(rule, i, path);
+    const QString &scope = path.last();
+    const QStringList enclosing = path.mid(0, path.size() - 1);
+    for (qsizetype i = 0; i < m_rules.size(); ++i) {
+        std::optional<Rank> rank;
+        for (const Selector &selector : m_rules[i].selectors) {
+            if (!names(selector.leaf, scope) || !encloses(selector.parents, enclosing))
+                continue;
+            bool excluded = false;
+            for (const QString &e : selector.excluded)
+                excluded = excluded || names(e, scope);
+            if (excluded)
+                continue;
+            const Rank r{selector.leafParts, selector.parents.size(), i};
+            if (!rank || r > *rank)
+                rank = r;
+        }
         if (!rank)
             continue;
+        const TokenRule &rule = *m_rules[i].rule;
         if (rule.foreground && (!style.foreground || *rank > foreground)) {
             style.foreground = rule.foreground;
             foreground = *rank;
@@ -78,14 +105,15 @@ TokenStyle decided(const QList<TokenRule> &rules, const QStringList &path)
     return style;
 }
 
-} // namespace
-
-TokenStyle style(const QList<TokenRule> &rules, const QString &scope)
+const TokenStyle &Matcher::style(const QString &scope) const
 {
+    const auto known = m_styles.constFind(scope);
+    if (known != m_styles.cend())
+        return *known;
     const QStringList path{QStringLiteral("source"), scope};
     TokenStyle style;
     for (qsizetype depth = 1; depth <= path.size(); ++depth) {
-        const TokenStyle own = decided(rules, path.mid(0, depth));
+        const TokenStyle own = decided(path.mid(0, depth));
         if (own.foreground)
             style.foreground = own.foreground;
         if (own.background)
@@ -93,7 +121,12 @@ TokenStyle style(const QList<TokenRule> &rules, const QString &scope)
         if (own.fontStyle)
             style.fontStyle = own.fontStyle;
     }
-    return style;
+    return *m_styles.insert(scope, style);
+}
+
+TokenStyle style(const QList<TokenRule> &rules, const QString &scope)
+{
+    return Matcher(rules).style(scope);
 }
 
 } // namespace VsCodeScopes

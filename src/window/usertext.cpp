@@ -878,7 +878,7 @@ QString commandHeadline(Failure::Command command)
     case Failure::Command::WriteSettings:
         return Tr::tr("サクラエディタの設定ファイルに書き込めませんでした。");
     case Failure::Command::LoadTheme:
-        return Tr::tr("VS Code のテーマを読み込めませんでした。");
+        return Tr::tr("テーマを読み込めませんでした。");
     case Failure::Command::None:
         break;
     }
@@ -1049,6 +1049,28 @@ QString failureReason(const FailureReason &reason)
                       "「%1」は大文字・小文字か空白が違うため、サクラエディタは"
                       "このセクションとして読みません）")
             .arg(quoted(reason.name));
+    case Code::IncludesTooDeep:
+        return Tr::tr("含めるテーマが深すぎます（%1 個目。テーマとその含めるテーマは合わせて "
+                      "%2 個までです）")
+            .arg(reason.number)
+            .arg(reason.limit);
+    case Code::ThemeTooLarge:
+        return Tr::tr("テーマとその含めるテーマが合わせて %1 MB を超えています")
+            .arg(megabytes(reason.limit));
+    case Code::NotPlist:
+        return Tr::tr("%1 行目: XML のプロパティリストとして読めません（%2）")
+            .arg(QString::number(reason.line), reason.name);
+    case Code::PlistNotATheme:
+        return Tr::tr("プロパティリストに、色の指定の並び「settings」がありません");
+    case Code::NotYaml:
+        return Tr::tr("%1 行目: YAML として読めません（%2）")
+            .arg(QString::number(reason.line), reason.name);
+    case Code::BaseColorMissing:
+        return Tr::tr("base16 の色「%1」がないか、6 桁の16進数の色ではありません")
+            .arg(reason.name);
+    case Code::UnknownTheme:
+        return Tr::tr("VS Code のテーマ（JSON）、TextMate のテーマ（.tmTheme）、base16 の"
+                      "配色（YAML）のどれでもありません");
     }
     return systemReason(reason.errorNumber, reason.qtText);
 }
@@ -1106,7 +1128,8 @@ QString fromVsCodeOption()
 
 QString forceOption()
 {
-    return Tr::tr("--from-vscode で、すでにある OUT.col の色を書き換えます。");
+    return Tr::tr("--import と --from-vscode で、すでにある OUT.col を書き出す色設定ファイルで"
+                  "置き換えます。");
 }
 
 QString fileArgument()
@@ -1131,7 +1154,7 @@ QString fromVsCodeNeedsOneFile()
 
 QString forceNeedsFromVsCode()
 {
-    return Tr::tr("--force は --from-vscode と一緒に使います。");
+    return Tr::tr("--force は --import か --from-vscode と一緒に使います。");
 }
 
 QString onlyOneFile()
@@ -1147,8 +1170,43 @@ QString convertedFileExists(const QString &path)
 
 QString themeConverted(const QString &themeName, const QString &path)
 {
-    return Tr::tr("VS Code のテーマ「%1」を %2 に書き出しました。\n")
+    return Tr::tr("テーマ「%1」を %2 に書き出しました。\n")
         .arg(themeName, QDir::toNativeSeparators(path));
+}
+
+// Themes from the command line and their reading notes.
+QString importOption()
+{
+    return Tr::tr("色のテーマ THEME（VS Code の JSON、TextMate の .tmTheme、base16 の YAML。"
+                  "中身で見分けます）を色設定ファイル OUT.col に書き出して終了します。");
+}
+
+QString convertNeedsOneFile(const QString &option)
+{
+    return Tr::tr("%1 には書き出す色設定ファイル OUT.col を一つ指定します。").arg(option);
+}
+
+QString convertedFileIsTheme(const QString &path, const QString &themeFile)
+{
+    return Tr::tr("%1 は読み込むテーマのファイル %2 そのものです。テーマを書き換えないよう、"
+                  "別の名前を指定してください。")
+        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(themeFile));
+}
+
+QString lowContrastItem(const QString &code, const QString &text, const QString &back,
+                        double ratio)
+{
+    const int n = ColorItems::numberOfCode(code);
+    return Tr::tr("注意: %1 (%2) の文字色 %3 は背景色 %4 に対して %5:1 で、読みにくくなります"
+                  "（テーマでは 3:1 以上でした）。\n")
+        .arg(ColorItems::name(n), code, text, back, QString::number(ratio, 'f', 1));
+}
+
+QString workingFolderUnknown(const QString &name)
+{
+    return Tr::tr("作業フォルダーのパスを調べられない（長すぎるか、消えています）ため、"
+                  "「%1」がどのファイルか決められません。フルパスで指定してください。")
+        .arg(name);
 }
 
 QString unexpectedFailure()

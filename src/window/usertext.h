@@ -169,6 +169,15 @@ QString onlyOneFile();
 // --from-vscode: the colour file is there already (without --force); the theme was written.
 QString convertedFileExists(const QString &path);
 QString themeConverted(const QString &themeName, const QString &path);
+// --import and --from-vscode: the option, a missing OUT.col, OUT.col naming the theme or one of
+// its files, an item less legible than in the theme (a reading note), and a relative name that
+// cannot be resolved because the working folder's path cannot be had.
+QString importOption();
+QString convertNeedsOneFile(const QString &option);
+QString convertedFileIsTheme(const QString &path, const QString &themeFile);
+QString lowContrastItem(const QString &code, const QString &text, const QString &back,
+                        double ratio);
+QString workingFolderUnknown(const QString &name);
 
 // A failure as the user is told of it: the command it ended, what was not done to which file,
 // and why (the system's reason where there is one).

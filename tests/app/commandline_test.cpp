@@ -1,9 +1,11 @@
 // What the program makes of its command line.
 #include "app/commandline.h"
+#include "platform/posixfile.h"
 #include "testtext.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -194,10 +196,13 @@ TEST_F(CommandLineTest, FromVsCodeNamesAThemeOneColourFileAndWhetherToWriteOverI
         {{"--from-vscode", "t.json", "o.col"}, false},
         {{"--from-vscode=t.json", "o.col", "--force"}, true},
         {{"--force", "o.col", "--from-vscode", "t.json"}, true},
+        {{"--import", "t.json", "o.col"}, false},
+        {{"--import=t.json", "--force", "o.col"}, true},
     };
     for (const Case &c : cases) {
         const CommandLine::Request r = parse(c.args);
-        EXPECT_EQ(r.kind, Kind::FromVsCode);
+        EXPECT_EQ(r.kind, QByteArray(*c.args.begin()).contains("import") ? Kind::Import
+                                                                         : Kind::FromVsCode);
         EXPECT_EQ(r.themeFile, here + s("/t.json"));
         EXPECT_EQ(r.colorFile, here + s("/o.col"));
         EXPECT_EQ(r.force, c.force);
@@ -211,6 +216,7 @@ TEST_F(CommandLineTest, FromVsCodeNamesAThemeOneColourFileAndWhetherToWriteOverI
         {{"--from-vscode", "t.json", "a.col", "b.col"}, "OUT.col"},
         {{"--from-vscode"}, "from-vscode"},
         {{"--force", "a.col"}, "--from-vscode"},
+        {{"--import", "t.json"}, "--import"},
     };
     for (const Bad &b : bad) {
         SCOPED_TRACE(b.says);
@@ -219,4 +225,40 @@ TEST_F(CommandLineTest, FromVsCodeNamesAThemeOneColourFileAndWhetherToWriteOverI
         EXPECT_TRUE(r.text.contains(s(b.says))) << r.text.toStdString();
     }
     EXPECT_TRUE(parse({"--help"}).text.contains(s("--from-vscode <THEME.json>")));
+}
+
+// Each argument keeps the bytes the file system has for the name, valid UTF-8 or not.
+TEST_F(CommandLineTest, ArgumentsKeepTheBytesOfNamesThatAreNotUtf8)
+{
+    const char *argv[] = {"pigmara", "--import", "/x/\x83\x65\x81\x5b\x83\x7d.json",
+                          "/x/\x90\x46.col"};
+    const QStringList arguments = CommandLine::arguments(4, argv);
+    const CommandLine::Request r = CommandLine::parse(arguments);
+    ASSERT_EQ(r.kind, Kind::Import) << r.text.toStdString();
+    EXPECT_EQ(PosixFile::encodeName(r.themeFile), QByteArray(argv[2]));
+    EXPECT_EQ(PosixFile::encodeName(r.colorFile), QByteArray(argv[3]));
+}
+
+// In a working folder whose path is longer than the system tells, a relative name is refused
+// saying why; an absolute one still works.
+TEST_F(CommandLineTest, ARelativeNameInAFolderTooDeepToNameIsRefusedSayingWhy)
+{
+    QTemporaryDir top;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(top.path()));
+    const QString part(200, u'd');
+    int depth = 0;
+    for (; depth < 25; ++depth)
+        ASSERT_TRUE(QDir().mkdir(part) && QDir::setCurrent(part));
+    for (const auto &args : {std::initializer_list<const char *>{"--import", "t.json", "/o.col"},
+                             {"--from-vscode", "/t.json", "o.col"},
+                             {"a.col"}}) {
+        const CommandLine::Request r = parse(args);
+        EXPECT_EQ(r.kind, Kind::Error);
+        EXPECT_TRUE(r.text.contains(s("作業フォルダー"))) << r.text.toStdString();
+    }
+    EXPECT_EQ(parse({"/a.col"}).colorFile, s("/a.col"));
+    for (; depth > 0; --depth)
+        ASSERT_TRUE(QDir::setCurrent(s("..")) && QDir().rmdir(part));
+    ASSERT_TRUE(QDir::setCurrent(before));
 }

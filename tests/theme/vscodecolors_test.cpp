@@ -140,7 +140,7 @@ TEST_F(VsCodeColorsTest, MapsEveryKeyAndScopeOntoItsItemInTheEditorsOrder)
         {"VER", "#00010d", "bg"},
         {"EOF", "#000102", "bg"},
         {"NUM", "#000201", "#000301"},
-        {"BRC", "#00010e", "#00010f"},
+        {"BRC", "fg", "#00010f"}, // the border is only the box
         {"SEL", "#000110", "#000111"},
         {"FND", "#000112", "#000113"},
         {"FN2", "#000114", "#000115"},
@@ -338,4 +338,97 @@ TEST(VsCodeRealThemes, EachConvertsWithItsOwnTextCommentKeywordAndSelectionColou
                     << code.toStdString();
             }
     }
+}
+
+// The four ways the VS Code editor reads a theme that a plain reading of its keys misses.
+TEST_F(VsCodeColorsTest, ReadsOlderSettingsBracketsHighContrastAndKeywordsAsVsCodeDoes)
+{
+    // An older theme: token rules under "settings", its editor colours in the scope-less entry.
+    auto items = byCode(convert(R"({"name": "Older", "settings": [
+        {"settings": {"background": "#101820", "foreground": "#d0d0d0", "caret": "#ff8000"}},
+        {"scope": "comment", "settings": {"foreground": "#40a040"}}]})"));
+    EXPECT_EQ(items[s("TXT")].BackColor, bgr("#101820"));
+    EXPECT_EQ(items[s("CAR")].FontColor, bgr("#ff8000"));
+    EXPECT_EQ(items[s("CMT")].FontColor, bgr("#40a040"));
+
+    // The bracket keeps the text colour where the border is the box's or transparent.
+    for (const char *border : {"#303030", "#0000"}) {
+        SCOPED_TRACE(border);
+        items = byCode(convert(QByteArray(R"({"colors": {"editor.background": "#202020",
+            "editor.foreground": "#e0e0e0", "editorBracketMatch.background": "#303030",
+            "editorBracketMatch.border": ")") +
+                               border + R"("}})"));
+        EXPECT_EQ(items[s("BRC")].FontColor, bgr("#e0e0e0"));
+        EXPECT_EQ(items[s("BRC")].BackColor, bgr("#303030"));
+    }
+
+    // KW1 without a "keyword" rule: keyword.control, then storage.
+    items = byCode(convert(R"({"colors": {"editor.background": "#000000"}, "tokenColors": [
+        {"scope": "storage", "settings": {"foreground": "#0000ff"}},
+        {"scope": "keyword.control", "settings": {"foreground": "#ff00ff"}}]})"));
+    EXPECT_EQ(items[s("KW1")].FontColor, bgr("#ff00ff"));
+    items = byCode(convert(R"({"colors": {"editor.background": "#000000"}, "tokenColors": [
+        {"scope": "storage", "settings": {"foreground": "#0000ff"}}]})"));
+    EXPECT_EQ(items[s("KW1")].FontColor, bgr("#0000ff"));
+}
+
+// A high contrast theme gets VS Code's high contrast defaults, its type read from the
+// extension's package.json, its own "type", or judged from its contrast border.
+TEST_F(VsCodeColorsTest, FillsAHighContrastThemeWithHighContrastDefaults)
+{
+    const QByteArray black = R"({"colors": {"editor.background": "#000000"}})";
+    const QByteArray white = R"({"colors": {"editor.background": "#ffffff"}})";
+    const struct {
+        const char *how;
+        QByteArray theme;
+        const char *package; // the extension's package.json, above themes/t.json
+        const char *caret, *lineNumber, *underline, *selectionText, *selection;
+    } cases[] = {
+        {"package", black,
+         R"({"contributes": {"themes": [{"path": "./themes/other.json", "uiTheme": "vs"},
+             {"path": "./themes/t.json", "uiTheme": "hc-black"}]}})",
+         "#ffffff", "#ffffff", "#f38518", "#000000", "#f3f518"},
+        {"package light", white,
+         R"({"contributes": {"themes": [{"path": "themes/t.json", "uiTheme": "hc-light"}]}})",
+         "#0f4a85", "#292929", "#0f4a85", "#ffffff", "#0f4a85"},
+        {"type", R"({"type": "hc", "colors": {"editor.background": "#000000"}})", nullptr,
+         "#ffffff", "#ffffff", "#f38518", "#000000", "#f3f518"},
+        {"border", R"({"colors": {"editor.background": "#000000", "contrastBorder": "#6fc3df"}})",
+         nullptr, "#ffffff", "#ffffff", "#f38518", "#000000", "#f3f518"},
+        {"dark", black, nullptr, "#aeafad", "#858585", "#282828", "#bbbbbb", "#264f78"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.how);
+        QTemporaryDir extension;
+        ASSERT_TRUE(QDir(extension.path()).mkdir(QStringLiteral("themes")));
+        const QString theme = extension.filePath(QStringLiteral("themes/t.json"));
+        writeBytes(theme, c.theme);
+        if (c.package)
+            writeBytes(extension.filePath(QStringLiteral("package.json")), c.package);
+        const auto items = byCode(VsCodeColors::fromFile(theme));
+        EXPECT_EQ(items[s("CAR")].FontColor, bgr(c.caret));
+        EXPECT_EQ(items[s("LNO")].FontColor, bgr(c.lineNumber));
+        EXPECT_EQ(items[s("UND")].FontColor, bgr(c.underline));
+        EXPECT_EQ(items[s("SEL")].FontColor, bgr(c.selectionText));
+        EXPECT_EQ(items[s("SEL")].BackColor, bgr(c.selection));
+    }
+}
+
+// The reading notes name the items that came out under 3:1 where the theme's own colours were
+// legible: here VS Code's default behind a search hit, under a dim text colour; the comment the
+// theme itself draws dim is not named.
+TEST_F(VsCodeColorsTest, NotesTheItemsThatCameOutLessLegibleThanTheTheme)
+{
+    const VsCodeColors::Scheme scheme = convert(R"({"type": "dark", "colors": {
+        "editor.background": "#000000", "editor.foreground": "#707070"},
+        "tokenColors": [{"scope": "comment", "settings": {"foreground": "#202020"}}]})");
+    QStringList noted;
+    for (const VsCodeColors::LowContrast &note : scheme.lowContrast) {
+        noted.append(note.item);
+        EXPECT_LT(note.ratio, 3);
+        EXPECT_NEAR(VsCodeColors::contrast(note.text, note.back), note.ratio, 1e-9);
+    }
+    EXPECT_TRUE(noted.contains(s("FND"))) << noted.join(u' ').toStdString();
+    EXPECT_FALSE(noted.contains(s("CMT")));
+    EXPECT_FALSE(noted.contains(s("TXT")));
 }

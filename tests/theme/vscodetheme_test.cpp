@@ -1,9 +1,9 @@
 // Reading VS Code colour themes: JSON with comments, includes, colours and token rules.
 #include "testfiles.h"
 #include "theme/jsonwithcomments.h"
+#include "theme/themeerror.h"
 #include "theme/vscodescopes.h"
 #include "theme/vscodetheme.h"
-#include "theme/vscodethemeerror.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +18,7 @@
 
 using namespace TestFiles;
 using VsCodeTheme::Rgba;
-using Kind = VsCodeThemeError::Kind;
+using Kind = ThemeError::Kind;
 
 namespace
 {
@@ -109,15 +109,15 @@ protected:
         return file;
     }
     // The failure read throws for path; fails the test when it reads.
-    VsCodeThemeError failure(const QString &path)
+    ThemeError failure(const QString &path)
     {
         try {
             VsCodeTheme::read(path);
-        } catch (const VsCodeThemeError &e) {
+        } catch (const ThemeError &e) {
             return e;
         }
         ADD_FAILURE() << "read " << path.toStdString();
-        return VsCodeThemeError(Kind::Unreadable, {}, {});
+        return ThemeError(Kind::Unreadable, {}, {});
     }
 
     QTemporaryDir m_dir;
@@ -175,6 +175,18 @@ TEST_F(VsCodeThemeRead, RefusesEachKindOfBadThemeNamingTheFile)
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString big = write("big.json", "{\"colors\": {\"editor.background\": \"#000\"}}" +
                                               QByteArray(VsCodeTheme::MaxFileSize, ' '));
+    // A chain one file longer than allowed; two files each under the limit, over it together.
+    for (int i = 1; i <= VsCodeTheme::MaxFiles; ++i)
+        write(QByteArray("deep" + QByteArray::number(i) + ".json").constData(),
+              "{\"include\": \"deep" + QByteArray::number(i + 1) + ".json\"}");
+    write(QByteArray("deep" + QByteArray::number(VsCodeTheme::MaxFiles + 1) + ".json").constData(),
+          "{\"colors\": {\"editor.background\": \"#000\"}}");
+    const QString deep = m_dir.filePath(QStringLiteral("deep1.json"));
+    const QString lastDeep =
+        m_dir.filePath(QStringLiteral("deep%1.json").arg(VsCodeTheme::MaxFiles));
+    const QByteArray half(VsCodeTheme::MaxFileSize * 6 / 10, ' ');
+    const QString heavy = write("heavy.json", "{\"include\": \"heavier.json\"}" + half);
+    const QString heavier = write("heavier.json", "{\"colors\": {\"a\": \"#fff\"}}" + half);
     using Code = FailureReason::Code;
     const struct {
         QString path;
@@ -197,10 +209,12 @@ TEST_F(VsCodeThemeRead, RefusesEachKindOfBadThemeNamingTheFile)
          m_dir.filePath(QStringLiteral("none.json")), Code::System, "", ENOENT},
         {m_dir.path(), Kind::Unreadable, m_dir.path(), Code::System, "", EISDIR},
         {fifo, Kind::Unreadable, fifo, Code::NotRegularFile}, // refused, not waited on
+        {deep, Kind::BadInclude, lastDeep, Code::IncludesTooDeep},
+        {heavy, Kind::TooLarge, heavier, Code::ThemeTooLarge},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path.toStdString());
-        const VsCodeThemeError e = failure(c.path);
+        const ThemeError e = failure(c.path);
         EXPECT_EQ(e.kind(), c.kind);
         EXPECT_EQ(e.path(), c.named);
         EXPECT_EQ(e.command(), Failure::Command::LoadTheme);
@@ -210,6 +224,8 @@ TEST_F(VsCodeThemeRead, RefusesEachKindOfBadThemeNamingTheFile)
     }
     EXPECT_EQ(failure(notJson).reason().line, 3);
     EXPECT_EQ(failure(big).reason().limit, VsCodeTheme::MaxFileSize);
+    EXPECT_EQ(failure(heavy).reason().limit, VsCodeTheme::MaxFileSize);
+    EXPECT_EQ(failure(deep).reason().limit, VsCodeTheme::MaxFiles);
 }
 
 TEST(VsCodeScopes, DecidesEachFieldByTheMostSpecificRuleThenTheLaterOne)

@@ -12,8 +12,8 @@
 #include "profile/inifile.h"
 #include "testfiles.h"
 #include "testtext.h"
+#include "theme/themeerror.h"
 #include "theme/vscodetheme.h"
-#include "theme/vscodethemeerror.h"
 #include "window/usertext.h"
 
 #include <QTemporaryDir>
@@ -208,7 +208,7 @@ TEST_F(FailureText, AThemeNamesItsFileAndTheReasonBelowIt)
 {
     const QString theme = path("theme.json");
     ASSERT_TRUE(TestFiles::writeBytes(theme, "{\n  \"colors\": {\n    \"a\": #fff\n  }\n}"));
-    const QString headline = s("VS Code のテーマを読み込めませんでした。\n") + theme;
+    const QString headline = s("テーマを読み込めませんでした。\n") + theme;
     EXPECT_EQ(shown([&] { VsCodeTheme::read(theme); }).toStdString(),
               (headline + s("\n(3 行目: 数値が正しくありません)")).toStdString());
     ASSERT_TRUE(TestFiles::writeBytes(theme, R"({"include": "gone.json"})"));
@@ -220,7 +220,7 @@ TEST_F(FailureText, AThemeNamesItsFileAndTheReasonBelowIt)
         const char *text;
     } cases[] = {
         {FailureReason::outOfRange(Code::TooLarge, 0, VsCodeTheme::MaxFileSize),
-         "4 MB を超えるファイルはテーマとして読み込みません"},
+         "1 MB を超えるファイルはテーマとして読み込みません"},
         {FailureReason::of(Code::NotRegularFile), "普通のファイルではありません"},
         {FailureReason::of(Code::NotJsonObject), "テーマの JSON は「{」で始まるオブジェクトです"},
         {FailureReason::named(Code::IncludeLoops, s("./a.json")),
@@ -228,11 +228,33 @@ TEST_F(FailureText, AThemeNamesItsFileAndTheReasonBelowIt)
         {FailureReason::named(Code::TokenColorsElsewhere, s("./x.tmTheme")),
          "トークンの色を別のファイル「./x.tmTheme」に置くテーマには対応していません"},
         {FailureReason::of(Code::NoColors), "色の指定が一つもありません"},
+        {FailureReason::outOfRange(Code::IncludesTooDeep, 17, 16),
+         "含めるテーマが深すぎます（17 個目。テーマとその含めるテーマは合わせて 16 個までです）"},
+        {FailureReason::outOfRange(Code::ThemeTooLarge, 0, VsCodeTheme::MaxFileSize),
+         "テーマとその含めるテーマが合わせて 1 MB を超えています"},
+        {[] {
+             FailureReason r = FailureReason::named(Code::NotPlist, s("tag mismatch"));
+             r.line = 12;
+             return r;
+         }(),
+         "12 行目: XML のプロパティリストとして読めません（tag mismatch）"},
+        {FailureReason::of(Code::PlistNotATheme),
+         "プロパティリストに、色の指定の並び「settings」がありません"},
+        {[] {
+             FailureReason r = FailureReason::named(Code::NotYaml, s("bad indentation"));
+             r.line = 3;
+             return r;
+         }(),
+         "3 行目: YAML として読めません（bad indentation）"},
+        {FailureReason::named(Code::BaseColorMissing, s("base0D")),
+         "base16 の色「base0D」がないか、6 桁の16進数の色ではありません"},
+        {FailureReason::of(Code::UnknownTheme),
+         "VS Code のテーマ（JSON）、TextMate のテーマ（.tmTheme）、base16 の配色（YAML）の"
+         "どれでもありません"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(UserText::failure(
-                      VsCodeThemeError(VsCodeThemeError::Kind::Unreadable, theme, c.reason)),
+        EXPECT_EQ(UserText::failure(ThemeError(ThemeError::Kind::Unreadable, theme, c.reason)),
                   headline + s("\n(") + s(c.text) + s(")"));
     }
 }
