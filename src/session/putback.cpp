@@ -77,7 +77,7 @@ Result putBack(const KeptWrites::KeptWrite &kept, ChangedWrite::BothChanged how)
                 wayBack.keep(*old, copies.before);
                 return copies.before;
             }
-            IniDocument document = IniDocument::fromBytes(*old);
+            const IniDocument document = IniDocument::fromBytes(*old);
             QList<IniSectionEntries> sections;
             for (const ChangedType &type : changed) {
                 const QString section = TypeSettings::section(type.type);
@@ -105,13 +105,15 @@ Result putBack(const KeptWrites::KeptWrite &kept, ChangedWrite::BothChanged how)
             }
             if (!result.bothChanged.isEmpty() && how == ChangedWrite::BothChanged::Refuse)
                 throw HeldBack();
+            QByteArray bytes;
             try {
-                document.write(sections);
+                // Into the lines the editor reads, never one that only resembles them.
+                bytes = ColorSection::written(document, sections);
             } catch (const ProfileError &e) {
                 throw e.inWriteOf(path);
             }
-            wayBack.keep(*old, document.bytes());
-            return document.bytes();
+            wayBack.keep(*old, bytes);
+            return bytes;
         };
         try {
             replaceFile(path, edit);

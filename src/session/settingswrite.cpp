@@ -1,5 +1,6 @@
 #include "session/settingswrite.h"
 
+#include "editor/colorsection.h"
 #include "editor/editorfileerror.h"
 #include "platform/atomicreplace.h"
 #include "platform/profileerror.h"
@@ -57,14 +58,16 @@ void writeSections(const QString &path, const QList<IniSectionEntries> &sections
                 throw ProfileError::writeFailed(path, *why);
             if (LostFile::holdsNothing(*old))
                 throw HoldsNothing();
-            IniDocument document = IniDocument::fromBytes(*old);
+            const IniDocument document = IniDocument::fromBytes(*old);
+            QByteArray bytes;
             try {
-                document.write(sections);
+                // Into the lines the editor reads, never one that only resembles them.
+                bytes = ColorSection::written(document, sections);
             } catch (const ProfileError &e) {
                 throw e.inWriteOf(path);
             }
-            wayBack.keep(*old, document.bytes());
-            return document.bytes();
+            wayBack.keep(*old, bytes);
+            return bytes;
         };
         try {
             if (path.isEmpty())

@@ -236,6 +236,40 @@ TEST_F(KeptWritesTest, APutBackKeepsWhatChangedSinceAndAsksAboutWhatChangedOnBot
     EXPECT_EQ(session.readType(0).table(CMT), rec("0", "0", "0", "010101", "ffffff"));
 }
 
+// A line that names an item only in another case is not the editor's: a direct write, a write
+// into every type and a put back each change the line the editor reads, and keep that one.
+TEST_F(KeptWritesTest, TheWritesAndThePutBackChangeOnlyTheLinesTheEditorReads)
+{
+    const QByteArray near = "c[CMT]=0,0,999999,999999,0\r\n";
+    QByteArray bytes = settingsFile();
+    for (int t = 0; t < 3; ++t) {
+        const qsizetype section = bytes.indexOf("[Types(" + QByteArray::number(t) + ")]");
+        bytes.insert(bytes.indexOf(ColorItems::key(CMT).toLatin1() + '=', section), near);
+    }
+    writeBytes(ini, bytes);
+    openColours();
+    const struct {
+        const char *name;
+        std::function<void()> write;
+    } writes[] = {
+        {"a type", [&] { session.writeType(2); }},
+        {"every type", [&] { session.writeAllTypes(); }},
+        {"a put back",
+         [&] {
+             changeOutside(1, 4, "0,0,abcdef,ffffff,0"); // so that it is put back item by item
+             ColorSession::putBack(ColorSession::keptWrites()[0]);
+         }},
+    };
+    for (const auto &w : writes) {
+        SCOPED_TRACE(w.name);
+        w.write();
+        EXPECT_EQ(readBytes(ini).count(near), 3);
+    }
+    const ColorTable type2 = session.readType(2).table;
+    EXPECT_EQ(type2(CMT), rec("1", "0", "0", "111111", "222222")) << "as before the put back";
+    EXPECT_EQ(session.readType(0).table(CMT), rec("1", "0", "0", "000000", "ffffff"));
+}
+
 // No copy, no write: the way back is promised before every write into sakura.ini.
 TEST_F(KeptWritesTest, AWriteWhoseCopyCannotBeKeptWritesNothing)
 {
