@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 
 #include <utility>
 
@@ -262,17 +263,18 @@ bool ItemPanel::takeUnifyMouseClick(Field field)
 
 bool ItemPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    // A click is the mouse's when its release comes from the mouse; Space, Return and the
-    // menu's command click without one.
+    // A click is the mouse's when it comes from a mouse release; Space, Return and the menu's
+    // command click without one.
     for (const Field field : {Field::FontColor, Field::BackColor}) {
         if (watched != unifyButton(field))
             continue;
         bool &byMouse = m_unifyByMouse[field == Field::FontColor ? 0 : 1];
-        if (event->type() == QEvent::MouseButtonRelease)
+        if (event->type() == QEvent::MouseButtonRelease) {
+            // The click, if the release makes one, comes while the release is handled; one
+            // released elsewhere makes none, and the next click is not the mouse's.
             byMouse = true;
-        else if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease ||
-                 event->type() == QEvent::Shortcut)
-            byMouse = false;
+            QTimer::singleShot(0, this, [&byMouse] { byMouse = false; });
+        }
     }
     return QGroupBox::eventFilter(watched, event);
 }

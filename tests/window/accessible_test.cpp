@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -516,12 +517,19 @@ TEST_F(AccessibleTest, UnifyFromTheKeyboardAsksFirstAndNoChangesNothing)
         EXPECT_EQ(window->colorTable()(20).BackColor, s("00ff00"));
         QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
     }
-    // The mouse asks nothing.
+    // The mouse asks nothing; a press let go outside the button makes the next menu command
+    // no mouse click.
     control<QLineEdit>("txtBackColor")->setText(s("00ff00"));
     toolkit.messages.clear();
     click("cmdBackColorAll");
     EXPECT_TRUE(toolkit.messages.isEmpty());
     EXPECT_EQ(window->colorTable()(20).BackColor, s("00ff00"));
+    QTest::mousePress(unify, Qt::LeftButton);
+    QTest::mouseRelease(unify, Qt::LeftButton, {}, QPoint(-20, -20));
+    QCoreApplication::processEvents();
+    control<QLineEdit>("txtBackColor")->setText(s("0000ff"));
+    window->findChild<QAction *>(s("mnuBackColorAll"))->trigger();
+    EXPECT_EQ(toolkit.messages.size(), 1);
 }
 
 // The panel is named for its item, and 未反映 while its settings differ from the item's; a flag

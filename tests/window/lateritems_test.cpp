@@ -177,6 +177,43 @@ TEST_F(LaterItemsTest, ThePanelShowsWhatTheEditorForcesOrIgnoresForTheSelectedIt
     EXPECT_EQ(window->colorTable()(number("CBK")).FontColor, s("445566"));
 }
 
+// Every item of the 57 with its flags written the other way round from what the editor forces
+// (display off, bold and underline on): the panel shows what the editor makes of them, and
+// keeps what the file says.
+TEST_F(LaterItemsTest, ThePanelShowsTheForcedValueOfEveryItemTheEditorForces)
+{
+    ColorTable table;
+    for (int n = 1; n <= ColorItems::AllCount; ++n) {
+        table(n) = rec("0", "1", "1", "000000", "ffffff");
+        table.setPresent(n, true);
+    }
+    load(table);
+    // As the editor reads its items: always shown; never bold; never underlined.
+    const QStringList shown{s("TXT"), s("CAR")};
+    const QStringList neverBold{s("TXT"), s("RUL"), s("UND"), s("CAR"), s("IME"),
+                                s("CBK"), s("NOT"), s("EBK"), s("PGV")};
+    const QStringList neverUnderlined = neverBold + QStringList{s("CVL")};
+    for (int n = 1; n <= ColorItems::AllCount; ++n) {
+        const QString code = ColorItems::code(n);
+        SCOPED_TRACE(code.toStdString());
+        clickItem(n);
+        const struct {
+            const char *box;
+            bool forced;
+            bool ownValue;
+        } flags[] = {{"chkDisp", shown.contains(code), false},
+                     {"chkHutoji", neverBold.contains(code), true},
+                     {"chkKasen", neverUnderlined.contains(code), true}};
+        for (const auto &f : flags) {
+            auto *box = control<FlagBox>(f.box);
+            EXPECT_EQ(box->isForced(), f.forced) << f.box;
+            EXPECT_EQ(box->isShownChecked(), f.forced ? !f.ownValue : f.ownValue) << f.box;
+            EXPECT_EQ(box->isChecked(), f.ownValue) << f.box;
+        }
+        EXPECT_EQ(window->colorTable()(n), table(n));
+    }
+}
+
 TEST_F(LaterItemsTest, TheListDrawsEachItemAsTheEditorWillShowIt)
 {
     open(writeFile("[SakuraColor]\r\nC[TXT]=1,1,332211,ffffff,1\r\nC[CBK]=0,1,665544,80ffff,1\r\n"
