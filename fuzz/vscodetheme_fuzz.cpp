@@ -1,6 +1,6 @@
-// Arbitrary bytes as a VS Code colour theme: taking out comments and trailing commas changes
-// nothing but those bytes, and a theme either becomes all 57 items in sound colour texts or is
-// refused with the program's message.
+// Arbitrary bytes as a colour theme of any kind (VS Code, .tmTheme, base16): taking out comments
+// and trailing commas changes nothing but those bytes, and a theme either becomes all 57 items
+// in sound colour texts or is refused with the program's message.
 
 #include "filebytes.h"
 #include "fuzzcheck.h"
@@ -8,7 +8,7 @@
 #include "model/colortext.h"
 #include "theme/jsonwithcomments.h"
 #include "theme/themeerror.h"
-#include "theme/vscodecolors.h"
+#include "theme/themes.h"
 
 #include <QFileInfo>
 #include <QJsonParseError>
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     check(FileBytes::write(scratchPath(), bytes), "cannot write the scratch file");
     try {
-        const VsCodeColors::Scheme scheme = VsCodeColors::fromFile(scratchPath());
+        const VsCodeColors::Scheme scheme = Themes::fromFile(scratchPath());
         check(scheme.items.size() == 57, "a scheme without all 57 items");
         for (const auto &[code, rec] : scheme.items) {
             check(isColorText(rec.FontColor) && isColorText(rec.BackColor),

@@ -1,5 +1,7 @@
 #include "theme/themes.h"
 
+#include "theme/base16scheme.h"
+#include "theme/textmatetheme.h"
 #include "theme/themeerror.h"
 #include "theme/vscodetheme.h"
 
@@ -23,6 +25,8 @@ struct Reader {
 };
 const Reader Readers[] = {
     {Kind::VsCode, readVsCode},
+    {Kind::TextMate, TextMateTheme::read},
+    {Kind::Base16, Base16Scheme::read},
 };
 
 } // namespace

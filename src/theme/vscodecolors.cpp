@@ -275,8 +275,7 @@ public:
         const Rgba back = colorOf(row.back, false, themed, ownBack);
         rec.FontColor = colorText(text);
         rec.BackColor = colorText(back);
-        noteContrast(n, text, back, ownText.value_or(m_fore), ownBack.value_or(m_back),
-                     lowContrast);
+        noteContrast(n, text, back, ownText, ownBack, lowContrast);
         if (row.shownWhenThemed && themed)
             rec.Disp = flag(true);
         if (row.text.scope) {
@@ -298,14 +297,23 @@ public:
     }
 
 private:
-    // Where the theme's own colours were legible and the item's are not, a note says so. An
-    // item the editor draws without its background is seen against the text's.
-    void noteContrast(int n, Rgba text, Rgba back, Rgba ownText, Rgba ownBack,
-                      QList<LowContrast> &notes) const
+    // Where the theme's own colours for an item of text were legible and the item's are not, a
+    // note says so. Lines and marks, drawn faint on purpose, are no text to read; an item the
+    // theme gives neither colour is the editor's own. An item the editor draws without its
+    // background is seen against the text's.
+    void noteContrast(int n, Rgba text, Rgba back, const std::optional<Rgba> &themeText,
+                      const std::optional<Rgba> &themeBack, QList<LowContrast> &notes) const
     {
+        static const QStringList marks = {
+            QStringLiteral("CAR"), QStringLiteral("IME"), QStringLiteral("UND"),
+            QStringLiteral("CVL"), QStringLiteral("NOT"), QStringLiteral("TAB"),
+            QStringLiteral("SPC"), QStringLiteral("ZEN"), QStringLiteral("EOL"),
+            QStringLiteral("RAP"), QStringLiteral("VER"), QStringLiteral("EOF"),
+            QStringLiteral("CTL"), QStringLiteral("PGV")};
         const ColorItems::Ignored ignored = ColorItems::ignored(n);
-        if (ignored.text)
+        if (ignored.text || (!themeText && !themeBack) || marks.contains(ColorItems::code(n)))
             return;
+        Rgba ownText = themeText.value_or(m_fore), ownBack = themeBack.value_or(m_back);
         if (ignored.back)
             back = ownBack = m_back;
         const double ratio = ratioOf(text, back);

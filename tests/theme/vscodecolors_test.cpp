@@ -415,12 +415,13 @@ TEST_F(VsCodeColorsTest, FillsAHighContrastThemeWithHighContrastDefaults)
 }
 
 // The reading notes name the items that came out under 3:1 where the theme's own colours were
-// legible: here VS Code's default behind a search hit, under a dim text colour; the comment the
-// theme itself draws dim is not named.
+// legible: here the bookmark, the background's colour on the theme's dark information colour
+// (which it shows under its light text); the comment the theme itself draws dim is not named.
 TEST_F(VsCodeColorsTest, NotesTheItemsThatCameOutLessLegibleThanTheTheme)
 {
     const VsCodeColors::Scheme scheme = convert(R"({"type": "dark", "colors": {
-        "editor.background": "#000000", "editor.foreground": "#707070"},
+        "editor.background": "#000000", "editor.foreground": "#ffffff",
+        "editorInfo.foreground": "#2040a0"},
         "tokenColors": [{"scope": "comment", "settings": {"foreground": "#202020"}}]})");
     QStringList noted;
     for (const VsCodeColors::LowContrast &note : scheme.lowContrast) {
@@ -428,7 +429,5 @@ TEST_F(VsCodeColorsTest, NotesTheItemsThatCameOutLessLegibleThanTheTheme)
         EXPECT_LT(note.ratio, 3);
         EXPECT_NEAR(VsCodeColors::contrast(note.text, note.back), note.ratio, 1e-9);
     }
-    EXPECT_TRUE(noted.contains(s("FND"))) << noted.join(u' ').toStdString();
-    EXPECT_FALSE(noted.contains(s("CMT")));
-    EXPECT_FALSE(noted.contains(s("TXT")));
+    EXPECT_EQ(noted, QStringList{s("MRK")});
 }
