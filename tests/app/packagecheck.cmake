@@ -42,10 +42,25 @@ if(NOT package STREQUAL "pigmara" OR NOT version STREQUAL "${VERSION}"
     message(FATAL_ERROR "control: ${package} ${version} ${architecture}")
 endif()
 # The libraries come from dpkg-shlibdeps, the rest is what the program loads or reads at run
-# time: the platform plugin, Qt's Japanese texts, a Japanese font.
+# time: the platform plugin, Qt's Japanese texts, a Japanese font. The Qt libraries' packages
+# are the ones that hold the libraries the program was built with (Debian 13 names them
+# libqt6core6t64 and so on, Debian 12 libqt6core6).
+set(libraries)
+foreach(library ${QT_LIBRARIES})
+    get_filename_component(library "${library}" REALPATH)
+    execute_process(COMMAND dpkg-query --search "${library}" RESULT_VARIABLE result
+        OUTPUT_VARIABLE owner ERROR_VARIABLE owner OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT result EQUAL 0 OR NOT owner MATCHES "^([^:, ]+)[^\n]*: ")
+        message(FATAL_ERROR "no Debian package holds ${library}, which the program links: ${owner}")
+    endif()
+    list(APPEND libraries "${CMAKE_MATCH_1} (>= *")
+endforeach()
+if(NOT libraries)
+    message(FATAL_ERROR "the test was given no Qt library to look for (QT_LIBRARIES)")
+endif()
 control(Depends depends)
 string(REPLACE ", " ";" depends "${depends}")
-foreach(need "libc6 (>= *" "libqt6core6 (>= *" "libqt6widgets6 (>= *" "qt6-qpa-plugins"
+foreach(need "libc6 (>= *" ${libraries} "qt6-qpa-plugins"
         "qt6-translations-l10n" "fonts-ipafont-gothic | fonts-japanese-gothic")
     string(REPLACE "(" "\\(" pattern "^${need}")
     string(REPLACE "*" ".*" pattern "${pattern}")
