@@ -1,5 +1,6 @@
 #include "profile/textencoding.h"
 
+#include "platform/codepage932.h"
 #include "platform/profileerror.h"
 #include "profile/iniunits.h"
 
@@ -14,15 +15,15 @@ namespace TextEncodingRules
 namespace
 {
 
-// The editor's ANSI files are Shift_JIS as Windows writes it: code page 932.
-constexpr char cp932Name[] = "windows-932";
 // Stateless: each piece stands alone. A leading U+FEFF inside a value is text, not a mark.
 constexpr auto kFlags =
     QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
 
-void requireValid(const QStringConverter &converter)
+// The editor's ANSI files are Shift_JIS as Windows writes it: code page 932, converted by the
+// platform (see CodePage932).
+void requireCodePage932()
 {
-    if (!converter.isValid())
+    if (!CodePage932::available())
         throw ProfileError(ProfileError::Kind::BadText,
                            FailureReason::of(FailureReason::Code::NoCodePage932));
 }
@@ -40,7 +41,7 @@ bool endsInLoneLeadByte(QByteArrayView bytes)
 }
 
 // Code page 932 is ASCII below 0x80, so a byte there that is not the second byte of a pair is
-// taken directly, and only the runs between go through ICU. That spares a converter for every
+// taken directly, and only the runs between are converted. That spares a converter for every
 // key and value, and keeps 0x1A, 0x1C and 0x7F as Windows has them: ICU's table swaps them with
 // one another, and none of them can stand inside such a run.
 QString decodeCp932(QByteArrayView bytes)
@@ -48,7 +49,7 @@ QString decodeCp932(QByteArrayView bytes)
     using Units = IniUnits<1>;
     QString text;
     text.reserve(bytes.size());
-    std::optional<QStringDecoder> decoder;
+    bool checked = false;
     qsizetype i = 0;
     while (i < bytes.size()) {
         if (uchar(bytes[i]) < 0x80) {
@@ -65,14 +66,13 @@ QString decodeCp932(QByteArrayView bytes)
             i += pair ? 2 : 1;
         }
         const QByteArrayView run = bytes.sliced(start, i - start);
-        if (!decoder) {
-            decoder.emplace(cp932Name, kFlags);
-            requireValid(*decoder);
+        if (!checked) {
+            requireCodePage932();
+            checked = true;
         }
-        decoder->resetState();
-        text += decoder->decode(run);
-        // The decoder holds back a lead byte at the end, waiting for a trail byte that never
-        // comes; it stands for a damaged character, not for nothing.
+        text += CodePage932::decode(run);
+        // A lead byte at the end, whose trail byte never comes, stands for a damaged character,
+        // not for nothing.
         if (endsInLoneLeadByte(run))
             text += QChar::ReplacementCharacter;
     }
@@ -84,7 +84,7 @@ std::optional<QByteArray> encodeCp932(const QString &text)
 {
     QByteArray bytes;
     bytes.reserve(text.size());
-    std::optional<QStringEncoder> encoder;
+    bool checked = false;
     qsizetype i = 0;
     while (i < text.size()) {
         if (text[i].unicode() < 0x80) {
@@ -95,14 +95,15 @@ std::optional<QByteArray> encodeCp932(const QString &text)
         const qsizetype start = i;
         while (i < text.size() && text[i].unicode() >= 0x80)
             ++i;
-        if (!encoder) {
-            encoder.emplace(cp932Name, kFlags);
-            requireValid(*encoder);
+        if (!checked) {
+            requireCodePage932();
+            checked = true;
         }
-        encoder->resetState();
-        bytes += encoder->encode(QStringView(text).sliced(start, i - start));
-        if (encoder->hasError())
+        const std::optional<QByteArray> run =
+            CodePage932::encode(QStringView(text).sliced(start, i - start));
+        if (!run)
             return std::nullopt;
+        bytes += *run;
     }
     return bytes;
 }
