@@ -1216,108 +1216,107 @@ QString unexpectedFailure()
 
 QString unifiedAnnouncement(const QString &field)
 {
-    return QStringLiteral("%1を全項目に統一しました（元に戻す: Ctrl+Z）").arg(field);
+    return Tr::tr("%1を全項目に統一しました（元に戻す: Ctrl+Z）").arg(field);
 }
 
 QString undoneAnnouncement(const ColorChange &change)
 {
-    return QStringLiteral("元に戻しました: ") + changeName(change);
+    return Tr::tr("元に戻しました: ") + changeName(change);
 }
 
 QString redoneAnnouncement(const ColorChange &change)
 {
-    return QStringLiteral("やり直しました: ") + changeName(change);
+    return Tr::tr("やり直しました: ") + changeName(change);
 }
 
 QString storedAnnouncement(const QString &item)
 {
-    return QStringLiteral("%1に反映しました").arg(item);
+    return Tr::tr("%1に反映しました").arg(item);
 }
 
 QString colorSetAnnouncement(const QString &field, const QString &spokenColor)
 {
-    return QStringLiteral("%1を %2 にしました").arg(field, spokenColor);
+    return Tr::tr("%1を %2 にしました").arg(field, spokenColor);
 }
 
 QString loadedAnnouncement(const QString &edited)
 {
-    return QStringLiteral("%1 を読み込みました").arg(edited);
+    return Tr::tr("%1 を読み込みました").arg(edited);
 }
 
 QString typesListedAnnouncement(int count, const QString &settingsFileName)
 {
-    return QStringLiteral("%1 からタイプを %2 個取得しました").arg(settingsFileName).arg(count);
+    return Tr::tr("%1 からタイプを %2 個取得しました").arg(settingsFileName).arg(count);
 }
 
 QString confirmUnify(const QString &field, const QString &spokenColor)
 {
-    return QStringLiteral("全項目の%1を %2 に統一します。よろしいですか？")
-        .arg(field, spokenColor);
+    return Tr::tr("全項目の%1を %2 に統一します。よろしいですか？").arg(field, spokenColor);
 }
 
 QString panelName(const QString &item, bool unstored)
 {
-    const QString name = QStringLiteral("%1: %2").arg(panelTitle(), item);
-    return unstored ? name + QStringLiteral("（未反映）") : name;
+    const QString name = Tr::tr("%1: %2").arg(panelTitle(), item);
+    return unstored ? name + Tr::tr("（未反映）") : name;
 }
 
 QString colorDialogTitle(const QString &item, const QString &field)
 {
-    return QStringLiteral("%1の%2").arg(item, field);
+    return Tr::tr("%1の%2").arg(item, field);
 }
 
 QString forcedOnName(const QString &flag, const QString &item)
 {
-    return QStringLiteral("%1（サクラエディタは%2を常に表示します）").arg(flag, item);
+    return Tr::tr("%1（サクラエディタは%2を常に表示します）").arg(flag, item);
 }
 
 QString forcedBoldOffName(const QString &flag, const QString &item)
 {
-    return QStringLiteral("%1（サクラエディタは%2を太字にしません）").arg(flag, item);
+    return Tr::tr("%1（サクラエディタは%2を太字にしません）").arg(flag, item);
 }
 
 QString forcedUnderlineOffName(const QString &flag, const QString &item)
 {
-    return QStringLiteral("%1（サクラエディタは%2に下線を引きません）").arg(flag, item);
+    return Tr::tr("%1（サクラエディタは%2に下線を引きません）").arg(flag, item);
 }
 
 QString helpName()
 {
-    return QStringLiteral("ちょっと説明");
+    return Tr::tr("ちょっと説明");
 }
 
 QString helpSpokenText()
 {
     QStringList lines = helpText().split(QStringLiteral("\r\n"));
     // The three lines on the marks, in the words the item lists say.
-    lines[1] = QStringLiteral("１．左の色設定名がチェックされて");
-    lines[2] = QStringLiteral("　　いれば色分け/表示がon、");
-    lines[3] = QStringLiteral("　　されていなければoffです。");
+    lines[1] = Tr::tr("１．左の色設定名がチェックされて");
+    lines[2] = Tr::tr("　　いれば色分け/表示がon、");
+    lines[3] = Tr::tr("　　されていなければoffです。");
     return lines.join(u'\n');
 }
 
 QString commandMenuName()
 {
-    return QStringLiteral("コマンドのメニュー");
+    return Tr::tr("コマンドのメニュー");
 }
 
 QString previewLine(int number, const QString &text, const QStringList &items)
 {
-    return QStringLiteral("%1行目 %2：%3").arg(number).arg(text, items.join(QStringLiteral("、")));
+    return Tr::tr("%1行目 %2：%3").arg(number).arg(text, items.join(QStringLiteral("、")));
 }
 
 QString previewItemLooks(const QString &item, const QString &looks)
 {
-    return QStringLiteral("%1（%2）").arg(item, looks);
+    return Tr::tr("%1（%2）").arg(item, looks);
 }
 
 QString previewLooks(const QString &text, const QString &back, bool bold, bool underline)
 {
     QStringList parts;
     if (!text.isEmpty())
-        parts << QStringLiteral("文字色 %1").arg(text);
+        parts << Tr::tr("文字色 %1").arg(text);
     if (!back.isEmpty())
-        parts << QStringLiteral("背景色 %1").arg(back);
+        parts << Tr::tr("背景色 %1").arg(back);
     if (bold)
         parts << boldFlag();
     if (underline)
@@ -1327,7 +1326,7 @@ QString previewLooks(const QString &text, const QString &back, bool bold, bool u
 
 QString previewMarks()
 {
-    return QStringLiteral("（記号のみ）");
+    return Tr::tr("（記号のみ）");
 }
 
 } // namespace UserText
