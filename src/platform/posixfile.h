@@ -51,12 +51,14 @@ bool exists(const QString &path);
 bool sameFile(const QString &a, const QString &b);
 Descriptor open(const QString &path, int flags, mode_t mode = 0);
 
+#ifndef _WIN32
 // A file's status as the file system has it now, not as this system remembers it: a FUSE view
 // keeps a file's size and identity for a while after another view of the folder replaced it,
 // and reads of it end at that size. Asked so, the remembered status is renewed too. Of an open
 // file, or of a name (a link itself, not followed); false with errno set when it cannot be had.
 bool freshStatus(int fd, struct stat &status);
 bool freshStatus(const char *name, struct stat &status);
+#endif // the write protocol that uses it has no Windows side yet
 
 // The whole file from its start, never more than maxSize + 1 bytes. size: the file's size as the
 // caller has just looked at it (-1: looked at here).

@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <filesystem>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,6 +60,67 @@ TEST(PosixFileHolds, OnlyTheVeryBytesCount)
     }
 }
 
+// One file is one file by whatever name reaches it, and two files are two (on Windows the C
+// runtime gives every file the inode 0, so identity must come from the file index).
+TEST(PosixFileIdentity, AFileIsItselfByEveryNameAndNoOtherFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString a = dir.filePath(QStringLiteral("a.col"));
+    const QString b = dir.filePath(QStringLiteral("b.col"));
+    const QString link = dir.filePath(QStringLiteral("link.col"));
+    for (const QString &path : {a, b}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    std::error_code error;
+    std::filesystem::create_hard_link(a.toStdWString(), link.toStdWString(), error);
+    ASSERT_FALSE(error) << error.message();
+    EXPECT_TRUE(PosixFile::sameFile(a, a));
+    EXPECT_TRUE(PosixFile::sameFile(a, link));
+    EXPECT_FALSE(PosixFile::sameFile(a, b));
+    EXPECT_FALSE(PosixFile::sameFile(a, dir.filePath(QStringLiteral("none.col"))));
+    EXPECT_TRUE(PosixFile::exists(link));
+    EXPECT_FALSE(PosixFile::exists(dir.filePath(QStringLiteral("none.col"))));
+}
+
+// A call that fails says why with the error number the messages are worded from, and a write
+// and a read at an offset reach those bytes only.
+TEST(PosixFileCalls, FailuresKeepTheirReasonAndOffsetsHold)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("f.ini"));
+    struct Refused {
+        QString path;
+        int flags;
+        int errorNumber;
+    };
+    {
+        const PosixFile::Descriptor fd = PosixFile::open(path, O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_TRUE(fd.isOpen());
+        ASSERT_TRUE(PosixFile::writeAll(fd.get(), "0123456789"));
+        ASSERT_TRUE(PosixFile::writeAll(fd.get(), "ab", 4));
+        EXPECT_TRUE(PosixFile::sync(fd.get()));
+    }
+    const Refused cases[] = {
+        {dir.filePath(QStringLiteral("none.ini")), O_RDONLY, ENOENT},
+        {dir.filePath(QStringLiteral("none/f.ini")), O_WRONLY | O_CREAT, ENOENT},
+        {path, O_WRONLY | O_CREAT | O_EXCL, EEXIST},
+    };
+    for (const Refused &c : cases) {
+        errno = 0;
+        const PosixFile::Descriptor fd = PosixFile::open(c.path, c.flags, 0644);
+        EXPECT_FALSE(fd.isOpen()) << c.path.toStdString();
+        EXPECT_EQ(errno, c.errorNumber) << c.path.toStdString();
+    }
+    const PosixFile::Descriptor fd = PosixFile::open(path, O_RDONLY);
+    ASSERT_TRUE(fd.isOpen());
+    EXPECT_EQ(PosixFile::readAll(fd.get(), 1 << 20), std::optional<QByteArray>("0123ab6789"));
+    // Never more than the limit and one byte, which tells that the file is larger.
+    EXPECT_EQ(PosixFile::readAll(fd.get(), 4), std::optional<QByteArray>("0123a"));
+}
+
 } // namespace
 
 // A name keeps the bytes the file system has for it, whatever they are.
@@ -90,6 +154,9 @@ TEST(PosixFileNames, EveryByteStringComesBackAsItWas)
 // read) is taken back to the name itself when exactly one name in its folder reads so.
 TEST(PosixFileNames, TheNameOnDiskIsFoundForWhatADialogShows)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "names are UTF-16 on Windows: what a dialog shows is the name itself";
+#else
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QByteArray folder = QFile::encodeName(dir.path()) + '/';
@@ -121,4 +188,5 @@ TEST(PosixFileNames, TheNameOnDiskIsFoundForWhatADialogShows)
          {sjis, QByteArray("\x91\x46\x90\xdd\x92\xe8.col"), QByteArray("\x83\x65/\x83\x4c.col")})
         ::unlink((folder + name).constData());
     ::rmdir((folder + "\x83\x65").constData());
+#endif
 }

@@ -1,0 +1,270 @@
+#include "platform/posixfile.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+// The Windows side of the file calls: wide names only (the narrow calls would read a name in the
+// ANSI code page), handles behind the C runtime's descriptors, and the system's errors given as
+// the error numbers the callers know.
+namespace PosixFile
+{
+
+namespace
+{
+
+std::wstring wide(const QString &path)
+{
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+
+HANDLE handleOf(int fd)
+{
+    return reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+}
+
+// The system's error as the error number the callers word.
+int errorNumberOf(DWORD error)
+{
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_NETPATH:
+        return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+        return EACCES;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return EBUSY;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+        return EEXIST;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_TOO_MANY_OPEN_FILES:
+        return EMFILE;
+    case ERROR_NOT_SAME_DEVICE:
+        return EXDEV;
+    case ERROR_DIRECTORY:
+        return ENOTDIR;
+    case ERROR_FILENAME_EXCED_RANGE:
+        return ENAMETOOLONG;
+    default:
+        return EIO;
+    }
+}
+
+bool failed()
+{
+    errno = errorNumberOf(::GetLastError());
+    return false;
+}
+
+// A read of up to size bytes at offset: the count, 0 at the end, -1 with errno set.
+qint64 readAt(int fd, char *into, qint64 size, qint64 offset)
+{
+    OVERLAPPED at = {};
+    at.Offset = DWORD(offset);
+    at.OffsetHigh = DWORD(offset >> 32);
+    DWORD n = 0;
+    const DWORD want = DWORD(std::min<qint64>(size, 1 << 30));
+    if (!::ReadFile(handleOf(fd), into, want, &n, &at)) {
+        if (::GetLastError() == ERROR_HANDLE_EOF)
+            return 0;
+        failed();
+        return -1;
+    }
+    return n;
+}
+
+bool identityOf(const QString &path, BY_HANDLE_FILE_INFORMATION &info)
+{
+    const HANDLE h = ::CreateFileW(wide(path).c_str(), 0,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return failed();
+    const bool ok = ::GetFileInformationByHandle(h, &info) != 0;
+    if (!ok)
+        failed();
+    ::CloseHandle(h);
+    return ok;
+}
+
+} // namespace
+
+Descriptor &Descriptor::operator=(Descriptor &&other) noexcept
+{
+    if (this != &other) {
+        if (m_fd >= 0)
+            ::_close(m_fd);
+        m_fd = other.release();
+    }
+    return *this;
+}
+
+Descriptor::~Descriptor()
+{
+    if (m_fd >= 0) {
+        const int saved = errno; // a close must not hide the error being reported
+        ::_close(m_fd);
+        errno = saved;
+    }
+}
+
+int Descriptor::release()
+{
+    const int fd = m_fd;
+    m_fd = -1;
+    return fd;
+}
+
+// Names are UTF-16 on Windows: whatever a dialog shows is the name itself.
+QString nameOnDisk(const QString &path)
+{
+    return path;
+}
+
+bool exists(const QString &path)
+{
+    return ::GetFileAttributesW(wide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// A file's identity is its volume's serial number and its file index (the C runtime's stat
+// gives every file the inode 0).
+bool sameFile(const QString &a, const QString &b)
+{
+    BY_HANDLE_FILE_INFORMATION first;
+    BY_HANDLE_FILE_INFORMATION second;
+    return identityOf(a, first) && identityOf(b, second) &&
+           first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
+           first.nFileIndexHigh == second.nFileIndexHigh &&
+           first.nFileIndexLow == second.nFileIndexLow;
+}
+
+// Shared for reading, writing and deleting, as the editor opens its files, so that neither
+// program stops the other.
+Descriptor open(const QString &path, int flags, mode_t mode)
+{
+    DWORD access = GENERIC_READ;
+    if ((flags & O_ACCMODE) == O_WRONLY)
+        access = GENERIC_WRITE;
+    else if ((flags & O_ACCMODE) == O_RDWR)
+        access = GENERIC_READ | GENERIC_WRITE;
+    DWORD disposition = OPEN_EXISTING;
+    if ((flags & O_CREAT) && (flags & O_EXCL))
+        disposition = CREATE_NEW;
+    else if ((flags & O_CREAT) && (flags & O_TRUNC))
+        disposition = CREATE_ALWAYS;
+    else if (flags & O_CREAT)
+        disposition = OPEN_ALWAYS;
+    else if (flags & O_TRUNC)
+        disposition = TRUNCATE_EXISTING;
+    // Without any write permission in mode, a new file is made read-only.
+    const DWORD attributes = (flags & O_CREAT) && mode != 0 && !(mode & 0222)
+                                 ? FILE_ATTRIBUTE_READONLY
+                                 : FILE_ATTRIBUTE_NORMAL;
+    const HANDLE h = ::CreateFileW(wide(path).c_str(), access,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   disposition, attributes, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        failed();
+        return Descriptor();
+    }
+    if (::GetFileType(h) != FILE_TYPE_DISK) { // a device such as NUL or COM1
+        ::CloseHandle(h);
+        errno = ENODEV;
+        return Descriptor();
+    }
+    const int fd =
+        ::_open_osfhandle(reinterpret_cast<intptr_t>(h), (flags & O_ACCMODE) | O_BINARY);
+    if (fd < 0)
+        ::CloseHandle(h);
+    return Descriptor(fd);
+}
+
+std::optional<QByteArray> readAll(int fd, qint64 maxSize, qint64 size)
+{
+    if (size < 0) {
+        LARGE_INTEGER length;
+        size = ::GetFileSizeEx(handleOf(fd), &length) ? length.QuadPart : 0;
+    }
+    QByteArray bytes(std::min(size, maxSize) + 1, Qt::Uninitialized);
+    qint64 offset = 0;
+    for (;;) {
+        if (offset == bytes.size()) {
+            if (offset > maxSize)
+                break;
+            bytes.resize(std::min(maxSize + 1, offset + (qint64(1) << 16)));
+        }
+        const qint64 n = readAt(fd, bytes.data() + offset, bytes.size() - offset, offset);
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        offset += n;
+    }
+    bytes.truncate(offset);
+    return bytes;
+}
+
+std::optional<bool> holds(int fd, const QByteArray &bytes)
+{
+    char piece[1 << 16];
+    qint64 offset = 0;
+    for (;;) {
+        // One byte past the end tells that the file is longer.
+        const qint64 want = std::min<qint64>(sizeof piece, bytes.size() - offset + 1);
+        const qint64 n = readAt(fd, piece, want, offset);
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            return offset == bytes.size();
+        if (offset + n > bytes.size() ||
+            std::memcmp(piece, bytes.constData() + offset, size_t(n)) != 0)
+            return false;
+        offset += n;
+    }
+}
+
+bool writeAll(int fd, const QByteArray &bytes, qint64 offset)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        OVERLAPPED at = {};
+        at.Offset = DWORD(offset + done);
+        at.OffsetHigh = DWORD((offset + done) >> 32);
+        DWORD n = 0;
+        const DWORD want = DWORD(std::min<qsizetype>(bytes.size() - done, 1 << 30));
+        if (!::WriteFile(handleOf(fd), bytes.constData() + done, want, &n, &at))
+            return failed();
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+bool sync(int fd)
+{
+    return ::FlushFileBuffers(handleOf(fd)) != 0 || failed();
+}
+
+// Windows has no flush of a folder: a rename made with MOVEFILE_WRITE_THROUGH is durable when it
+// returns.
+void syncFolder(const QString &)
+{
+}
+
+} // namespace PosixFile
