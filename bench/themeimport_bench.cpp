@@ -1,0 +1,218 @@
+// Theme import: "pigmara --import THEME OUT.col" as the user runs it, against a QtCore-only
+// program that does no more than parse the same file (the floor), for a VS Code theme, a
+// .tmTheme and a base16 scheme of realistic size; and, for information, the same conversion in
+// a program that links QtCore alone (what the command line costs without the window's
+// libraries). Each figure is the median of a run of processes started one after the other.
+// Then the worst themes the import accepts (the most bytes of the smallest rules, the longest
+// chain of includes at the most bytes): the time and peak memory of the whole import.
+#include "benchreport.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+namespace
+{
+
+constexpr int Runs = 21;
+
+double monotonicNow()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
+}
+
+double peakKib = 0; // of the last run
+
+// The wall time of one run of the program with its arguments; -1 when it fails.
+double runOnce(const QList<QByteArray> &arguments)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char *> argv;
+    for (const QByteArray &a : arguments)
+        argv.push_back(const_cast<char *>(a.constData()));
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const double start = monotonicNow();
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return -1;
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        return -1;
+    peakKib = double(usage.ru_maxrss);
+    return monotonicNow() - start;
+}
+
+// The median of Runs runs; the colour file written is removed before each.
+double medianOf(const QList<QByteArray> &arguments, const QString &out)
+{
+    std::vector<double> samples;
+    for (int i = 0; i < Runs; ++i) {
+        QFile::remove(out);
+        const double t = runOnce(arguments);
+        if (t < 0)
+            return -1;
+        samples.push_back(t);
+    }
+    return BenchReport::median(samples);
+}
+
+QByteArray hex(int n)
+{
+    return QByteArray::number(0x102030 + n * 0x010203 % 0xefefef, 16).rightJustified(6, '0');
+}
+
+// A VS Code theme of some 50 KB, as published ones are: editor colours and 400 token rules.
+QByteArray vsCodeTheme()
+{
+    QByteArray text = "{\n  \"name\": \"Bench\",\n  \"type\": \"dark\",\n  \"colors\": {\n";
+    for (int i = 0; i < 200; ++i)
+        text += "    \"bench.key" + QByteArray::number(i) + "\": \"#" + hex(i) + "\",\n";
+    text += "    \"editor.background\": \"#1a1b26\", \"editor.foreground\": \"#a9b1d6\"\n  },\n"
+            "  \"tokenColors\": [\n";
+    for (int i = 0; i < 400; ++i)
+        text += "    {\"name\": \"rule " + QByteArray::number(i) + "\", \"scope\": [\"meta.part" +
+                QByteArray::number(i) + ".x\", \"source.lang" + QByteArray::number(i % 7) +
+                " keyword.k" + QByteArray::number(i) + "\"], \"settings\": {\"foreground\": \"#" +
+                hex(i) + "\", \"fontStyle\": \"italic\"}},\n";
+    text += "    {\"scope\": \"comment\", \"settings\": {\"foreground\": \"#51597d\"}}\n  ]\n}\n";
+    return text;
+}
+
+// A .tmTheme of some 40 KB: the editor colours and 300 scoped entries.
+QByteArray tmTheme()
+{
+    QByteArray text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+        "<key>name</key><string>Bench</string>\n<key>settings</key>\n<array>\n"
+        "<dict><key>settings</key><dict>"
+        "<key>background</key><string>#272822</string>"
+        "<key>foreground</key><string>#f8f8f2</string>"
+        "<key>caret</key><string>#f8f8f0</string></dict></dict>\n";
+    for (int i = 0; i < 300; ++i)
+        text += "<dict>\n  <key>name</key><string>Rule " + QByteArray::number(i) +
+                "</string>\n  <key>scope</key><string>meta.part" + QByteArray::number(i) +
+                ", keyword.k" + QByteArray::number(i) +
+                " - keyword.k.x</string>\n  <key>settings</key>\n  <dict>\n"
+                "    <key>foreground</key><string>#" +
+                hex(i) +
+                "</string>\n    <key>fontStyle</key><string>bold</string>\n  </dict>\n"
+                "</dict>\n";
+    text += "</array>\n</dict>\n</plist>\n";
+    return text;
+}
+
+QByteArray base16()
+{
+    QByteArray text = "scheme: \"Bench\"\nauthor: \"Bench\"\n";
+    for (int n = 0; n < 16; ++n)
+        text += "base0" + QByteArray::number(n, 16).toUpper() + ": \"" + hex(n * 9) + "\"\n";
+    return text;
+}
+
+} // namespace
+
+int main()
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("out.col"));
+    const struct {
+        const char *name;
+        const char *file;
+        QByteArray text;
+    } themes[] = {
+        {"vscode", "theme.json", vsCodeTheme()},
+        {"tmtheme", "theme.tmTheme", tmTheme()},
+        {"base16", "scheme.yaml", base16()},
+    };
+    for (const auto &t : themes) {
+        const QString file = dir.filePath(QLatin1String(t.file));
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly) || f.write(t.text) != t.text.size())
+            return 1;
+        f.close();
+        const QByteArray theme = QFile::encodeName(file), target = QFile::encodeName(out);
+        const double floor = medianOf({PIGMARA_THEME_PARSE, theme}, out);
+        const double program = medianOf({PIGMARA_PROGRAM, "--import", theme, target}, out);
+        const double core = medianOf({PIGMARA_THEME_CORE_IMPORT, theme, target}, out);
+        if (floor < 0 || program < 0 || core < 0) {
+            std::fprintf(stderr, "a run of the %s import failed\n", t.name);
+            return 1;
+        }
+        const QString prefix = QStringLiteral("theme_import_%1_").arg(QLatin1String(t.name));
+        BenchReport::info(prefix + QStringLiteral("parse_floor"), BenchReport::ms(floor));
+        BenchReport::info(prefix + QStringLiteral("pigmara"), BenchReport::ms(program));
+        BenchReport::figure(prefix + QStringLiteral("pigmara_vs_floor"),
+                            BenchReport::ratio(program / floor), QStringLiteral("3.00×"),
+                            program <= 3 * floor);
+        BenchReport::info(prefix + QStringLiteral("qtcore_only_import_vs_floor"),
+                          BenchReport::ratio(core / floor));
+    }
+    // The worst accepted: just under 1 MB of the smallest rules; 16 files of 64 KB each.
+    const qint64 limit = qint64(1) << 20;
+    const QByteArray rule = R"({"scope":"a b.c, d","settings":{"foreground":"#123"}},)";
+    QByteArray rules = "{\"colors\":{\"editor.background\":\"#000\"},\"tokenColors\":[";
+    while (rules.size() + rule.size() + 4 < limit - 64)
+        rules += rule;
+    rules += "{}]}";
+    const QString many = dir.filePath(QStringLiteral("many.json"));
+    QFile manyFile(many);
+    if (!manyFile.open(QIODevice::WriteOnly) || manyFile.write(rules) != rules.size())
+        return 1;
+    manyFile.close();
+    for (int i = 1; i <= 16; ++i) {
+        QByteArray text = i < 16 ? "{\"include\": \"chain" + QByteArray::number(i + 1) +
+                                       ".json\", \"tokenColors\": ["
+                                 : "{\"colors\": {\"editor.background\": \"#000\"}, "
+                                   "\"tokenColors\": [";
+        while (text.size() + rule.size() + 4 < limit / 16 - 64)
+            text += rule;
+        text += "{}]}";
+        QFile chain(dir.filePath(QStringLiteral("chain%1.json").arg(i)));
+        if (!chain.open(QIODevice::WriteOnly) || chain.write(text) != text.size())
+            return 1;
+    }
+    const struct {
+        const char *name;
+        QString file;
+    } worst[] = {
+        {"rules", many},
+        {"chain", dir.filePath(QStringLiteral("chain1.json"))},
+    };
+    for (const auto &w : worst) {
+        QFile::remove(out);
+        const double t = runOnce(
+            {PIGMARA_PROGRAM, "--import", QFile::encodeName(w.file), QFile::encodeName(out)});
+        if (t < 0) {
+            std::fprintf(stderr, "the worst import (%s) failed\n", w.name);
+            return 1;
+        }
+        const QString prefix = QStringLiteral("theme_import_worst_%1_").arg(QLatin1String(w.name));
+        BenchReport::figure(prefix + QStringLiteral("time"), BenchReport::ms(t),
+                            QStringLiteral("1000 ms"), t < 1e9);
+        BenchReport::figure(prefix + QStringLiteral("peak"), BenchReport::mebibytes(peakKib),
+                            QStringLiteral("50 MiB"), peakKib < 50 * 1024);
+    }
+    return 0;
+}
