@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 
 namespace
 {
@@ -49,7 +50,7 @@ QString changeName(const ColorChange &change)
 {
     switch (change.kind) {
     case ColorChange::Kind::Store:
-        return Tr::tr("設定内容反映 (%1)").arg(ColorItems::name(change.item));
+        return Tr::tr("設定内容反映 (%1)").arg(UserText::itemName(change.item));
     case ColorChange::Kind::UnifyFontColor:
         return Tr::tr("統一 (文字色)");
     case ColorChange::Kind::UnifyBackColor:
@@ -202,6 +203,64 @@ QString helpText()
 QString itemCaption(bool on, const QString &name)
 {
     return (on ? QStringLiteral("◆") : QStringLiteral("◇")) + name;
+}
+
+namespace
+{
+
+// The items by their codes, in number order: the catalogue names an item by its code under the
+// context "ColorItems", and holds the editor's English name of it. With no catalogue the code
+// comes back, and the window shows the program's own caption.
+constexpr const char *itemCodes[] = {
+    QT_TRANSLATE_NOOP("ColorItems", "TXT"), QT_TRANSLATE_NOOP("ColorItems", "RUL"),
+    QT_TRANSLATE_NOOP("ColorItems", "UND"), QT_TRANSLATE_NOOP("ColorItems", "LNO"),
+    QT_TRANSLATE_NOOP("ColorItems", "MOD"), QT_TRANSLATE_NOOP("ColorItems", "TAB"),
+    QT_TRANSLATE_NOOP("ColorItems", "SPC"), QT_TRANSLATE_NOOP("ColorItems", "ZEN"),
+    QT_TRANSLATE_NOOP("ColorItems", "CTL"), QT_TRANSLATE_NOOP("ColorItems", "EOL"),
+    QT_TRANSLATE_NOOP("ColorItems", "RAP"), QT_TRANSLATE_NOOP("ColorItems", "EOF"),
+    QT_TRANSLATE_NOOP("ColorItems", "NUM"), QT_TRANSLATE_NOOP("ColorItems", "FND"),
+    QT_TRANSLATE_NOOP("ColorItems", "KW1"), QT_TRANSLATE_NOOP("ColorItems", "KW2"),
+    QT_TRANSLATE_NOOP("ColorItems", "CMT"), QT_TRANSLATE_NOOP("ColorItems", "SQT"),
+    QT_TRANSLATE_NOOP("ColorItems", "WQT"), QT_TRANSLATE_NOOP("ColorItems", "URL"),
+    QT_TRANSLATE_NOOP("ColorItems", "RK1"), QT_TRANSLATE_NOOP("ColorItems", "RK2"),
+    QT_TRANSLATE_NOOP("ColorItems", "RK3"), QT_TRANSLATE_NOOP("ColorItems", "RK4"),
+    QT_TRANSLATE_NOOP("ColorItems", "RK5"), QT_TRANSLATE_NOOP("ColorItems", "RK6"),
+    QT_TRANSLATE_NOOP("ColorItems", "RK7"), QT_TRANSLATE_NOOP("ColorItems", "RK8"),
+    QT_TRANSLATE_NOOP("ColorItems", "RK9"), QT_TRANSLATE_NOOP("ColorItems", "RKA"),
+    QT_TRANSLATE_NOOP("ColorItems", "DFA"), QT_TRANSLATE_NOOP("ColorItems", "DFC"),
+    QT_TRANSLATE_NOOP("ColorItems", "DFD"), QT_TRANSLATE_NOOP("ColorItems", "BRC"),
+    QT_TRANSLATE_NOOP("ColorItems", "MRK"), QT_TRANSLATE_NOOP("ColorItems", "CAR"),
+    QT_TRANSLATE_NOOP("ColorItems", "IME"), QT_TRANSLATE_NOOP("ColorItems", "CBK"),
+    QT_TRANSLATE_NOOP("ColorItems", "CVL"), QT_TRANSLATE_NOOP("ColorItems", "NOT"),
+    QT_TRANSLATE_NOOP("ColorItems", "EBK"), QT_TRANSLATE_NOOP("ColorItems", "VER"),
+    QT_TRANSLATE_NOOP("ColorItems", "SEL"), QT_TRANSLATE_NOOP("ColorItems", "FN2"),
+    QT_TRANSLATE_NOOP("ColorItems", "FN3"), QT_TRANSLATE_NOOP("ColorItems", "FN4"),
+    QT_TRANSLATE_NOOP("ColorItems", "FN5"), QT_TRANSLATE_NOOP("ColorItems", "HDC"),
+    QT_TRANSLATE_NOOP("ColorItems", "KW3"), QT_TRANSLATE_NOOP("ColorItems", "KW4"),
+    QT_TRANSLATE_NOOP("ColorItems", "KW5"), QT_TRANSLATE_NOOP("ColorItems", "KW6"),
+    QT_TRANSLATE_NOOP("ColorItems", "KW7"), QT_TRANSLATE_NOOP("ColorItems", "KW8"),
+    QT_TRANSLATE_NOOP("ColorItems", "KW9"), QT_TRANSLATE_NOOP("ColorItems", "KWA"),
+    QT_TRANSLATE_NOOP("ColorItems", "PGV")};
+static_assert(std::size(itemCodes) == ColorItems::AllCount);
+
+} // namespace
+
+QString itemName(int n)
+{
+    const QString name = ColorItems::name(n); // a range error for a number no item has
+    const QString code = QString::fromLatin1(itemCodes[n - 1]);
+    const QString translated = QCoreApplication::translate("ColorItems", itemCodes[n - 1]);
+    return translated == code ? name : translated;
+}
+
+QString langOption()
+{
+    return Tr::tr("画面とメッセージの言語を選びます（ja は日本語、en は英語）。");
+}
+
+QString noSuchLanguage(const QString &typed)
+{
+    return Tr::tr("「%1」という言語はありません。--lang には ja か en を指定します。").arg(typed);
 }
 
 QString itemColoring(bool on)
@@ -384,7 +443,7 @@ QString hueName(int hue, int tone)
         QT_TRANSLATE_NOOP("UserText", "水色"), QT_TRANSLATE_NOOP("UserText", "青"),
         QT_TRANSLATE_NOOP("UserText", "紫"),   QT_TRANSLATE_NOOP("UserText", "赤紫")};
     const QString name = Tr::tr(hues[std::clamp(hue, 0, 9)]);
-    return tone < 0 ? Tr::tr("暗い") + name : tone > 0 ? Tr::tr("淡い") + name : name;
+    return tone < 0 ? Tr::tr("暗い%1").arg(name) : tone > 0 ? Tr::tr("淡い%1").arg(name) : name;
 }
 
 QString spokenColor(const QString &code, const QString &name)
@@ -630,9 +689,10 @@ QStringList howRead(const QString &value, const EditorValue::Reading &reading)
         QStringList rest;
         for (int f = reading.fieldsRead; f < EditorValue::FieldCount; ++f)
             rest << fieldName(f);
-        const QString zeros = reading.fieldsRead == 0
-                                  ? Tr::tr("すべて")
-                                  : Tr::tr("%1を").arg(rest.join(Tr::tr("・")));
+        const QString zeros =
+            reading.fieldsRead == 0
+                ? Tr::tr("すべて")
+                : Tr::tr("%1を").arg(rest.join(Tr::tr("・", "between the names of fields")));
         if (value.trimmed().isEmpty())
             phrases << Tr::tr("値が空なので、すべて 0 として読みます");
         else if (reading.unreadable.isEmpty())
@@ -656,7 +716,7 @@ QStringList howRead(const QString &value, const EditorValue::Reading &reading)
 
 QString itemLine(int n, const QString &how)
 {
-    return Tr::tr("・%1 %2: %3。").arg(ColorItems::name(n), ColorItems::key(n), how);
+    return Tr::tr("・%1 %2: %3。").arg(UserText::itemName(n), ColorItems::key(n), how);
 }
 
 QString listOf(const QString &heading, const QString &more, const QStringList &lines)
@@ -1302,7 +1362,7 @@ QString commandMenuName()
 
 QString previewLine(int number, const QString &text, const QStringList &items)
 {
-    return Tr::tr("%1行目 %2：%3").arg(number).arg(text, items.join(QStringLiteral("、")));
+    return Tr::tr("%1行目 %2：%3").arg(number).arg(text, items.join(Tr::tr("、")));
 }
 
 QString previewItemLooks(const QString &item, const QString &looks)
@@ -1321,7 +1381,7 @@ QString previewLooks(const QString &text, const QString &back, bool bold, bool u
         parts << boldFlag();
     if (underline)
         parts << underlineFlag();
-    return parts.join(QStringLiteral("、"));
+    return parts.join(Tr::tr("、"));
 }
 
 QString previewMarks()

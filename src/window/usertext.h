@@ -10,7 +10,8 @@
 #include <optional>
 
 // Every text the window shows the user, in the program's own Japanese: captions, dialog
-// settings and messages. Each is written once, here.
+// settings and messages. Each is written once, here, and shown in the window's language
+// through the catalogue (translations/pigmara_en.ts).
 namespace UserText
 {
 
@@ -39,6 +40,14 @@ QString helpText(); // the box "[ちょっと説明]", lines joined with CR LF
 
 // An item label's caption: a filled diamond when its colouring is on, a hollow one when off.
 QString itemCaption(bool on, const QString &name);
+
+// The window's language.
+// An item's name as the window shows it: the program's own Japanese caption, or in English the
+// name the editor's English interface gives the item.
+QString itemName(int n);
+// --lang ja|en: its description, and the error for a language there is none of.
+QString langOption();
+QString noSuchLanguage(const QString &typed);
 
 // What assistive tools learn of an item label besides its caption.
 QString itemColoring(bool on);
