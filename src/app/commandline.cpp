@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 
+#include "i18n/language.h"
 #include "platform/posixfile.h"
 #include "window/usertext.h"
 
@@ -99,8 +100,10 @@ Request parse(const QStringList &arguments)
     const QCommandLineOption import(QStringLiteral("import"), UserText::importOption(),
                                     QStringLiteral("THEME"));
     const QCommandLineOption force(QStringLiteral("force"), UserText::forceOption());
+    const QCommandLineOption lang(QStringLiteral("lang"), UserText::langOption(),
+                                  QStringLiteral("ja|en"));
     QStringList takingValues;
-    for (const QCommandLineOption &option : {help, version, import, fromVsCode, force}) {
+    for (const QCommandLineOption &option : {help, version, import, fromVsCode, force, lang}) {
         parser.addOption(option);
         if (!option.valueName().isEmpty())
             takingValues << option.names();
@@ -119,6 +122,11 @@ Request parse(const QStringList &arguments)
         return error(unknown.isEmpty() ? parser.errorText()
                                        : UserText::noSuchOption(typedOption(
                                              arguments, unknown.first(), takingValues)));
+    }
+    // The language itself was chosen before Qt started; here only a wrong one is told of.
+    for (const QString &asked : parser.values(lang)) {
+        if (!Language::fromName(asked))
+            return error(UserText::noSuchLanguage(asked));
     }
     if (parser.isSet(help)) {
         request.kind = Request::Kind::Help;

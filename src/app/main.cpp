@@ -2,9 +2,10 @@
 #include "app/onceshown.h"
 #include "app/startup.h"
 #include "app/themeconvert.h"
+#include "i18n/language.h"
+#include "i18n/translations.h"
 
 #include <QApplication>
-#include <QTranslator>
 
 #include <cstdio>
 #include <optional>
@@ -14,11 +15,10 @@ namespace
 
 // Help, version and a theme's conversion need no window, and so no display; nor does a wrong
 // option. Nothing when the command line asks for the window.
-std::optional<int> withoutWindow(int argc, char *argv[])
+std::optional<int> withoutWindow(int argc, char *argv[], Language::Id language)
 {
     QCoreApplication app(argc, argv);
-    QTranslator qtTexts;
-    Startup::installQtTexts(qtTexts); // Qt's own lines of the help in Japanese too
+    const Translations texts(language); // Qt's own lines of the help in that language too
     const CommandLine::Request request = CommandLine::parse(CommandLine::arguments(argc, argv));
     using Kind = CommandLine::Request::Kind;
     if (request.kind == Kind::Run)
@@ -43,12 +43,14 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("pigmara"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PIGMARA_VERSION));
+    const Language::Id language = Language::chosen(argc, argv);
     if (CommandLine::needsNoWindow(argc, argv) || CommandLine::findsNoDisplay(argc, argv)) {
-        if (const std::optional<int> answered = withoutWindow(argc, argv))
+        if (const std::optional<int> answered = withoutWindow(argc, argv, language))
             return *answered;
     }
 
     QApplication app(argc, argv); // takes the toolkit's own options off the command line
+    const Translations texts(language);
     const CommandLine::Request request = CommandLine::parse(CommandLine::arguments(argc, argv));
     if (request.kind != CommandLine::Request::Kind::Run) {
         std::fputs(request.text.toLocal8Bit().constData(), stderr);
