@@ -1235,5 +1235,21 @@ Items not changed here are written back as they are written now.</translation>
         <comment>between the names of fields</comment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>読み込んだときの [%1] の項目 %2 個のうち、いまファイルにあるのは %3 個だけです（空になったか、ほかのプログラムが書き込み中です）。この内容に重ねると失われるものがあるため、何も書き込みませんでした。ファイルを確かめてから、もう一度書き込んでください</source>
+        <translation>of the %2 items [%1] had when it was read, the file now has only %3 (it was emptied, or another program is writing it). Writing over this would lose something, so nothing was written. Check the file, then write again</translation>
+    </message>
+    <message>
+        <source>書き込みを元に戻すための控えを置くフォルダーがありません（環境変数 HOME も XDG_STATE_HOME も設定されていません）</source>
+        <translation>there is no folder for the copy that would undo the write (neither HOME nor XDG_STATE_HOME is set)</translation>
+    </message>
+    <message>
+        <source>書き込みを元に戻すための控えを %1 に作れませんでした（%2）</source>
+        <translation>the copy that would undo the write could not be made in %1 (%2)</translation>
+    </message>
+    <message>
+        <source>。控えなしには書き込みません</source>
+        <translation>. Nothing is written without a copy</translation>
+    </message>
 </context>
 </TS>

@@ -137,7 +137,7 @@ std::vector<std::pair<QString, QString>> everyText()
     QList<int> damaged;
     for (int n = 1; n <= 12; ++n)
         damaged.append(n);
-    for (int c = int(Code::Unknown); c <= int(Code::ColorTooLong); ++c) {
+    for (int c = int(Code::Unknown); c <= int(Code::WriteCopyNotKept); ++c) { // to the last code
         FailureReason reason = FailureReason::named(Code(c), QStringLiteral("NAME"));
         reason.errorNumber = EACCES;
         reason.place = QStringLiteral("/copy");
