@@ -15,7 +15,8 @@ foreach(file bin/pigmara share/applications/pigmara.desktop share/pixmaps/pigmar
 endforeach()
 
 file(READ "${PREFIX}/share/applications/pigmara.desktop" entry)
-foreach(line "Exec=pigmara %f" "MimeType=application/x-sakura-color;")
+foreach(line "Exec=pigmara %f" "MimeType=application/x-sakura-color;" "Name[ja]=Pigmara"
+        "Comment[ja]=サクラエディタの色設定を編集します")
     string(FIND "${entry}" "\n${line}\n" at)
     if(at LESS 0)
         message(FATAL_ERROR "the desktop entry lacks the line ${line}")
