@@ -779,10 +779,6 @@ The form #RRGGBB (red, green, blue, for example #ff8800) works too.</translation
         <translation>“%1” cannot be read, so %2 are read as 0</translation>
     </message>
     <message>
-        <source>5つ目の値のあとの「%1」は読みません</source>
-        <translation>“%1” after the fifth field is not read</translation>
-    </message>
-    <message>
         <source>%1「%2」をオンとして読みます</source>
         <translation>%1 “%2” is read as on</translation>
     </message>
@@ -1250,6 +1246,130 @@ Items not changed here are written back as they are written now.</translation>
     <message>
         <source>。控えなしには書き込みません</source>
         <translation>. Nothing is written without a copy</translation>
+    </message>
+    <message>
+        <source>%1「%2」を %3 として読みます</source>
+        <translation>%1 “%2” is read as %3</translation>
+    </message>
+    <message>
+        <source>・行末のコメントは読みません（%1 など %2 項目の 5つ目の値のあとの「%3」など）。変更した項目でもそのまま残ります。</source>
+        <translation>• Comments at the ends of the lines are not read (“%3” after the fifth field of %1 and the like, in %2 items). They stay as they are, in changed items too.</translation>
+    </message>
+    <message>
+        <source>・「%1」の行は大文字・小文字か空白が %2 と違うため、サクラエディタは%3の値として読みません。この行はそのまま残し、%3を変えたときは %2 の行に書き込みます。</source>
+        <translation>• The line “%1” differs from %2 in case or blanks, so Sakura Editor does not read it as the value of %3. The line stays as it is; a change of %3 is written to a line %2.</translation>
+    </message>
+    <message>
+        <source>・「%1」の行は、大文字・小文字か空白が違うか同じ名前の2つ目のセクションなので、サクラエディタはこのセクションとして読みません。そのまま残します。</source>
+        <translation>• The line “%1” differs in case or blanks, or starts a second section of the same name, so Sakura Editor does not read it as this section. It stays as it is.</translation>
+    </message>
+    <message>
+        <source>次の行は、サクラエディタが読まない行です。</source>
+        <translation>Sakura Editor does not read these lines:</translation>
+    </message>
+    <message>
+        <source>ほかに%1行あります。</source>
+        <translation>And %1 more lines.</translation>
+    </message>
+    <message>
+        <source>ファイルが空になっています（ほかのプログラムが書き込み中かもしれません）。この内容に重ねると設定が失われるため、何も書き込みませんでした。ファイルを確かめてから、もう一度書き込んでください</source>
+        <translation>the file is empty (another program may be writing it). Writing over it would lose the settings, so nothing was written. Check the file, then write again</translation>
+    </message>
+    <message>
+        <source>色設定ファイルではありません（[SakuraColor] セクションがありません）</source>
+        <translation>not a color file (it has no [SakuraColor] section)</translation>
+    </message>
+    <message>
+        <source>色設定ファイルではありません（[SakuraColor] セクションがありません。「%1」は大文字・小文字か空白が違うため、サクラエディタはこのセクションとして読みません）</source>
+        <translation>not a color file (it has no [SakuraColor] section; “%1” differs in case or blanks, so Sakura Editor does not read it as that section)</translation>
+    </message>
+    <message>
+        <source>%1を全項目に統一しました（元に戻す: Ctrl+Z）</source>
+        <translation>%1 applied to all items (undo: Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>元に戻しました: </source>
+        <translation>Undone: </translation>
+    </message>
+    <message>
+        <source>やり直しました: </source>
+        <translation>Redone: </translation>
+    </message>
+    <message>
+        <source>%1に反映しました</source>
+        <translation>Applied to %1</translation>
+    </message>
+    <message>
+        <source>%1を %2 にしました</source>
+        <translation>%1 set to %2</translation>
+    </message>
+    <message>
+        <source>%1 を読み込みました</source>
+        <translation>%1 loaded</translation>
+    </message>
+    <message>
+        <source>%1 からタイプを %2 個取得しました</source>
+        <translation>%2 types read from %1</translation>
+    </message>
+    <message>
+        <source>全項目の%1を %2 に統一します。よろしいですか？</source>
+        <translation>The %1 of all items will be set to %2. Continue?</translation>
+    </message>
+    <message>
+        <source>（未反映）</source>
+        <translation> (not applied)</translation>
+    </message>
+    <message>
+        <source>%1の%2</source>
+        <translation>%2 of %1</translation>
+    </message>
+    <message>
+        <source>%1（サクラエディタは%2を常に表示します）</source>
+        <translation>%1 (Sakura Editor always shows %2)</translation>
+    </message>
+    <message>
+        <source>%1（サクラエディタは%2を太字にしません）</source>
+        <translation>%1 (Sakura Editor never shows %2 in bold)</translation>
+    </message>
+    <message>
+        <source>%1（サクラエディタは%2に下線を引きません）</source>
+        <translation>%1 (Sakura Editor never underlines %2)</translation>
+    </message>
+    <message>
+        <source>ちょっと説明</source>
+        <translation>A short guide</translation>
+    </message>
+    <message>
+        <source>１．左の色設定名がチェックされて</source>
+        <translation>1. An item name on the left that is</translation>
+    </message>
+    <message>
+        <source>&#x3000;&#x3000;いれば色分け/表示がon、</source>
+        <translation>    checked has its display on,</translation>
+    </message>
+    <message>
+        <source>&#x3000;&#x3000;されていなければoffです。</source>
+        <translation>    unchecked has it off.</translation>
+    </message>
+    <message>
+        <source>コマンドのメニュー</source>
+        <translation>Command menu</translation>
+    </message>
+    <message>
+        <source>%1行目 %2：%3</source>
+        <translation>line %1 %2: %3</translation>
+    </message>
+    <message>
+        <source>文字色 %1</source>
+        <translation>text color %1</translation>
+    </message>
+    <message>
+        <source>背景色 %1</source>
+        <translation>background %1</translation>
+    </message>
+    <message>
+        <source>（記号のみ）</source>
+        <translation>(marks only)</translation>
     </message>
 </context>
 </TS>

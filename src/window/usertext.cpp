@@ -755,7 +755,7 @@ QString lineNote(const ColorSection::ReadOtherwise &note)
         return Tr::tr("・「%1」の行は大文字・小文字か空白が %2 と違うため、サクラエディタ"
                       "は%3の値として読みません。この行はそのまま残し、%3を変えたときは "
                       "%2 の行に書き込みます。")
-            .arg(quoted(note.value), ColorItems::key(note.item), ColorItems::name(note.item));
+            .arg(quoted(note.value), ColorItems::key(note.item), UserText::itemName(note.item));
     case NoteKind::NearSection:
         return Tr::tr("・「%1」の行は、大文字・小文字か空白が違うか同じ名前の2つ目の"
                       "セクションなので、サクラエディタはこのセクションとして読みません。"

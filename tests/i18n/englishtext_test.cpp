@@ -121,6 +121,7 @@ std::vector<std::pair<QString, QString>> everyText()
     reading.unreadable = QStringLiteral("zz");
     reading.ignoredTail = QStringLiteral(",9");
     reading.flagsTakenAsOn = {{EditorValue::Hutoji, QStringLiteral("2")}};
+    reading.colorsReadAs = {{EditorValue::FontColor, QStringLiteral("+ff")}};
     EditorValue::Reading empty;
     empty.fieldsRead = 0;
     EditorValue::Reading short_;
@@ -130,6 +131,10 @@ std::vector<std::pair<QString, QString>> everyText()
         notes.append({n, QStringLiteral("1,2,zz"), reading});
     notes.append({13, QString(), empty});
     notes.append({14, QStringLiteral("1,0,000000"), short_});
+    using Kind = ColorSection::ReadOtherwise::Kind;
+    notes.append({1, QStringLiteral("1,0,000000,ffffff,0 ; x"), {}, Kind::TextAfterValue, {1, 2}});
+    notes.append({2, QStringLiteral("c[RUL]"), {}, Kind::NearKey});
+    notes.append({0, QStringLiteral("[sakuracolor]"), {}, Kind::NearSection});
     texts.emplace_back(QStringLiteral("loadNotes"),
                        loadNotes(colorFileLacksItems(35, 1), notes, true));
 
@@ -137,7 +142,8 @@ std::vector<std::pair<QString, QString>> everyText()
     QList<int> damaged;
     for (int n = 1; n <= 12; ++n)
         damaged.append(n);
-    for (int c = int(Code::Unknown); c <= int(Code::WriteCopyNotKept); ++c) { // to the last code
+    // Every code there is, and past the last one, where a code to come is worded.
+    for (int c = int(Code::Unknown); c < 100; ++c) {
         FailureReason reason = FailureReason::named(Code(c), QStringLiteral("NAME"));
         reason.errorNumber = EACCES;
         reason.place = QStringLiteral("/copy");
