@@ -969,10 +969,6 @@ Items not changed here are written back as they are written now.</translation>
         <translation>Sakura Editor’s settings file could not be written.</translation>
     </message>
     <message>
-        <source>VS Code のテーマを読み込めませんでした。</source>
-        <translation>The VS Code theme could not be loaded.</translation>
-    </message>
-    <message>
         <source>%1 を読み込めませんでした。(%2)</source>
         <translation>%1 could not be read. (%2)</translation>
     </message>
@@ -1165,10 +1161,6 @@ Items not changed here are written back as they are written now.</translation>
         <translation>Writes the VS Code color theme THEME.json into the color file OUT.col and exits.</translation>
     </message>
     <message>
-        <source>--from-vscode で、すでにある OUT.col の色を書き換えます。</source>
-        <translation>With --from-vscode, rewrites the colors of an existing OUT.col.</translation>
-    </message>
-    <message>
         <source>起動してすぐに開く色設定ファイル</source>
         <translation>A color file to open at start</translation>
     </message>
@@ -1189,22 +1181,12 @@ Items not changed here are written back as they are written now.</translation>
         <translation>--from-vscode needs one color file OUT.col to write.</translation>
     </message>
     <message>
-        <source>--force は --from-vscode と一緒に使います。</source>
-        <translation>--force goes with --from-vscode.</translation>
-    </message>
-    <message>
         <source>開けるファイルは一つだけです。</source>
         <translation>Only one file can be opened.</translation>
     </message>
     <message>
         <source>%1 はすでにあります。書き換えるときは --force を付けます。</source>
         <translation>%1 already exists. Add --force to rewrite it.</translation>
-    </message>
-    <message>
-        <source>VS Code のテーマ「%1」を %2 に書き出しました。
-</source>
-        <translation>The VS Code theme “%1” was written to %2.
-</translation>
     </message>
     <message>
         <source>予期しないエラーが発生しました。</source>
@@ -1370,6 +1352,74 @@ Items not changed here are written back as they are written now.</translation>
     <message>
         <source>（記号のみ）</source>
         <translation>(marks only)</translation>
+    </message>
+    <message>
+        <source>テーマを読み込めませんでした。</source>
+        <translation>The theme could not be loaded.</translation>
+    </message>
+    <message>
+        <source>含めるテーマが深すぎます（%1 個目。テーマとその含めるテーマは合わせて %2 個までです）</source>
+        <translation>the themes include each other too deeply (theme %1 of at most %2, the theme and those it includes together)</translation>
+    </message>
+    <message>
+        <source>テーマとその含めるテーマが合わせて %1 MB を超えています</source>
+        <translation>the theme and the themes it includes are over %1 MB together</translation>
+    </message>
+    <message>
+        <source>%1 行目: XML のプロパティリストとして読めません（%2）</source>
+        <translation>line %1: cannot be read as an XML property list (%2)</translation>
+    </message>
+    <message>
+        <source>プロパティリストに、色の指定の並び「settings」がありません</source>
+        <translation>the property list has no array “settings” of colors</translation>
+    </message>
+    <message>
+        <source>%1 行目: YAML として読めません（%2）</source>
+        <translation>line %1: cannot be read as YAML (%2)</translation>
+    </message>
+    <message>
+        <source>base16 の色「%1」がないか、6 桁の16進数の色ではありません</source>
+        <translation>the base16 color “%1” is missing or not a 6-digit hexadecimal color</translation>
+    </message>
+    <message>
+        <source>VS Code のテーマ（JSON）、TextMate のテーマ（.tmTheme）、base16 の配色（YAML）のどれでもありません</source>
+        <translation>it is neither a VS Code theme (JSON), a TextMate theme (.tmTheme) nor a base16 scheme (YAML)</translation>
+    </message>
+    <message>
+        <source>--import と --from-vscode で、すでにある OUT.col を書き出す色設定ファイルで置き換えます。</source>
+        <translation>With --import and --from-vscode, replaces an existing OUT.col with the color file written.</translation>
+    </message>
+    <message>
+        <source>--force は --import か --from-vscode と一緒に使います。</source>
+        <translation>--force goes with --import or --from-vscode.</translation>
+    </message>
+    <message>
+        <source>テーマ「%1」を %2 に書き出しました。
+</source>
+        <translation>The theme “%1” was written to %2.
+</translation>
+    </message>
+    <message>
+        <source>色のテーマ THEME（VS Code の JSON、TextMate の .tmTheme、base16 の YAML。中身で見分けます）を色設定ファイル OUT.col に書き出して終了します。</source>
+        <translation>Writes the color theme THEME (VS Code JSON, TextMate .tmTheme or base16 YAML, told apart by their content) into the color file OUT.col and exits.</translation>
+    </message>
+    <message>
+        <source>%1 には書き出す色設定ファイル OUT.col を一つ指定します。</source>
+        <translation>%1 needs one color file OUT.col to write.</translation>
+    </message>
+    <message>
+        <source>%1 は読み込むテーマのファイル %2 そのものです。テーマを書き換えないよう、別の名前を指定してください。</source>
+        <translation>%1 is the theme file %2 itself. Name another file, so that the theme is not written over.</translation>
+    </message>
+    <message>
+        <source>注意: %1 (%2) の文字色 %3 は背景色 %4 に対して %5:1 で、読みにくくなります（テーマでは 3:1 以上でした）。
+</source>
+        <translation>Note: the text color %3 of %1 (%2) against its background %4 is %5:1, hard to read (in the theme it was 3:1 or more).
+</translation>
+    </message>
+    <message>
+        <source>作業フォルダーのパスを調べられない（長すぎるか、消えています）ため、「%1」がどのファイルか決められません。フルパスで指定してください。</source>
+        <translation>The working folder&apos;s path cannot be found (it is too long, or gone), so which file “%1” is cannot be told. Name it by its full path.</translation>
     </message>
 </context>
 </TS>

@@ -1259,7 +1259,7 @@ QString lowContrastItem(const QString &code, const QString &text, const QString 
     const int n = ColorItems::numberOfCode(code);
     return Tr::tr("注意: %1 (%2) の文字色 %3 は背景色 %4 に対して %5:1 で、読みにくくなります"
                   "（テーマでは 3:1 以上でした）。\n")
-        .arg(ColorItems::name(n), code, text, back, QString::number(ratio, 'f', 1));
+        .arg(UserText::itemName(n), code, text, back, QString::number(ratio, 'f', 1));
 }
 
 QString workingFolderUnknown(const QString &name)

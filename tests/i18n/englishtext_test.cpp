@@ -101,7 +101,32 @@ std::vector<std::pair<QString, QString>> everyText()
              fromVsCodeNeedsOneFile(), forceNeedsFromVsCode(), onlyOneFile(),
              convertedFileExists(QStringLiteral("/a.col")),
              themeConverted(QStringLiteral("M"), QStringLiteral("/a.col")), langOption(),
-             noSuchLanguage(QStringLiteral("fr"))}
+             noSuchLanguage(QStringLiteral("fr")), importOption(),
+             convertNeedsOneFile(QStringLiteral("--import")),
+             convertedFileIsTheme(QStringLiteral("/a.col"), QStringLiteral("/t.json")),
+             lowContrastItem(QStringLiteral("TXT"), QStringLiteral("#777777"),
+                             QStringLiteral("#888888"), 1.1),
+             workingFolderUnknown(QStringLiteral("a.col"))}
+             .join(u'|')},
+        {QStringLiteral("screen reader"),
+         QStringList{unifiedAnnouncement(fontColorLabel()),
+                     undoneAnnouncement(ColorChange{ColorChange::Kind::Store, 1}),
+                     redoneAnnouncement(ColorChange{ColorChange::Kind::LoadType, 0}),
+                     storedAnnouncement(itemName(1)),
+                     colorSetAnnouncement(backColorLabel(), QStringLiteral("#000000")),
+                     loadedAnnouncement(QStringLiteral("a.col")),
+                     typesListedAnnouncement(30, QStringLiteral("sakura.ini")),
+                     confirmUnify(fontColorLabel(), QStringLiteral("#ffffff")),
+                     panelName(itemName(1), true), colorDialogTitle(itemName(1), fontColorLabel()),
+                     forcedOnName(dispFlag(), itemName(1)),
+                     forcedBoldOffName(boldFlag(), itemName(1)),
+                     forcedUnderlineOffName(underlineFlag(), itemName(1)), helpName(),
+                     helpSpokenText(), commandMenuName(), previewMarks(),
+                     previewLine(1, QStringLiteral("int"),
+                                 {previewItemLooks(itemName(1), previewLooks(QStringLiteral("a"),
+                                                                             QStringLiteral("b"),
+                                                                             true, true))}),
+                     itemCaption(true, itemName(2))}
              .join(u'|')},
     };
     for (int shade = 0; shade <= 4; ++shade)
