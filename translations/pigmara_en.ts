@@ -1421,5 +1421,9 @@ Items not changed here are written back as they are written now.</translation>
         <source>作業フォルダーのパスを調べられない（長すぎるか、消えています）ため、「%1」がどのファイルか決められません。フルパスで指定してください。</source>
         <translation>The working folder&apos;s path cannot be found (it is too long, or gone), so which file “%1” is cannot be told. Name it by its full path.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 </TS>
