@@ -1,4 +1,5 @@
 #include "editor/editorfileerror.h"
+#include "editor/editorprofile.h"
 #include "editor/typesettings.h"
 #include "model/colortext.h"
 #include "realfixtures.h"
@@ -362,6 +363,45 @@ TEST(TypeSettings, AllTypesChangeExactlyTheirItemLinesInOneWrite)
     for (int t = 0; t < 17; ++t)
         EXPECT_EQ(changedIn.value("[Types(" + QByteArray::number(t) + ")]"), ColorItems::Count)
             << t;
+}
+
+// A file from before 2.1.1 has 30 types in the editor, whatever sections it holds: a write into
+// every type listed reaches all 30, adding the sections the file lacks, and a section the
+// editor does not read as a type's ("[types(5)]", "[Types(6)] ") keeps its lines as they are.
+TEST(TypeSettings, AllTypesOfAFileWithoutACountReachAllThirty)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("sakura.ini"));
+    QByteArray bytes = settingsFile("", 17);
+    bytes.replace("[Types(5)]", "[types(5)]");
+    bytes.replace("[Types(6)]", "[Types(6)] ");
+    writeBytes(file, bytes);
+    const int count = int(TypeSettings::typeNames(file).size());
+    ASSERT_EQ(count, 30);
+    const ColorTable table = distinctTable();
+    TypeSettings::writeAllTypes(file, count, table);
+    const QByteArray after = readBytes(file);
+    const EditorProfile profile(IniDocument::fromBytes(after));
+    for (int t = 0; t < count; ++t) {
+        for (int n = 1; n <= ColorItems::Count; ++n)
+            EXPECT_EQ(profile.value(TypeSettings::section(t), ColorItems::key(n)),
+                      table.valueText(n))
+                << t << " " << n;
+    }
+    // The near sections' lines are where they were, unchanged.
+    EXPECT_TRUE(after.contains("[types(5)]\r\nC[TXT]=1,0,000000,f0fbff,0\r\nid=5\r\n"));
+    EXPECT_TRUE(after.contains("[Types(6)] \r\nC[TXT]=1,0,000000,f0fbff,0\r\nid=6\r\n"));
+    // The sections the file lacks are added at its end, in type order.
+    EXPECT_LT(after.indexOf("\r\n[Types(17)]\r\nC[TXT]="),
+              after.indexOf("\r\n[Types(29)]\r\nC[TXT]="));
+    EXPECT_GT(after.indexOf("\r\n[Types(17)]\r\n"), after.indexOf("[Types(16)]"));
+    // Types 5 and 6 now have sections of their own, named by the editor as before.
+    QStringList names = namesUpTo(17);
+    names[5] = QStringLiteral("COBOL");
+    names[6] = QStringLiteral("Java");
+    for (int t = 17; t < 30; ++t)
+        names << QStringLiteral("設定%1").arg(t);
+    EXPECT_EQ(TypeSettings::typeNames(file), names);
 }
 
 TEST(TypeSettings, AllTypesRefuseABadCountOrAMissingFileAndWriteNothing)

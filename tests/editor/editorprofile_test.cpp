@@ -1,0 +1,131 @@
+// The editor's own reading of a profile file's lines, and the writes that it reads back.
+#include "editor/editorprofile.h"
+#include "platform/profileerror.h"
+#include "testtext.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace
+{
+
+std::optional<QString> valueIn(const QByteArray &bytes, const char *section, const char *key)
+{
+    return EditorProfile(IniDocument::fromBytes(bytes)).value(s(section), s(key));
+}
+
+} // namespace
+
+TEST(EditorProfile, ReadsLinesAsTheEditorsReaderDoes)
+{
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        const char *section;
+        const char *key;
+        std::optional<const char *> value; // nullopt: the editor finds none
+    } cases[] = {
+        {"key and value untrimmed", "[A]\r\nk= v \r\n", "A", "k", " v "},
+        {"a blank before '=' is part of the key", "[A]\r\nk =v\r\n", "A", "k", std::nullopt},
+        {"split at the first '='", "[A]\r\nk=a=b\r\n", "A", "k", "a=b"},
+        {"names compared with their case", "[A]\r\nK=v\r\n", "A", "k", std::nullopt},
+        {"the section's case too", "[a]\r\nk=v\r\n", "A", "k", std::nullopt},
+        {"the first of two keys", "[A]\r\nk=1\r\nk=2\r\n", "A", "k", "1"},
+        {"the first of two sections", "[A]\r\nk=1\r\n[A]\r\nk=2\r\nj=3\r\n", "A", "j",
+         std::nullopt},
+        {"lines end at a lone CR", "[A]\rk=1\rj=2", "A", "j", "2"},
+        {"and at a lone LF", "[A]\nk=1\nj=2\n", "A", "j", "2"},
+        {"a blank after ']' is no section line", "[B]\r\n[A] \r\nk=v\r\n", "B", "k", "v"},
+        {"nor one before '['", "[B]\r\n [A]\r\nk=v\r\n", "A", "k", std::nullopt},
+        {"a section line holds no '='", "[B]\r\n[A=]\r\nk=v\r\n", "B", "k", "v"},
+        {"lines before the first section are no one's", "k=v\r\n[A]\r\n", "A", "k", std::nullopt},
+        {"after a byte-order mark", "\xEF\xBB\xBF[A]\r\nk=v\r\n", "A", "k", "v"},
+        {"a value read whole", "[A]\r\nk=" + QByteArray(5000, 'x') + "\r\n", "A", "k", nullptr},
+        {"a ']' byte of a double-byte character ends no section line",
+         "[B]\r\n[\x83\x5d\r\nk=v\r\n", "B", "k", "v"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<QString> read = valueIn(c.bytes, c.section, c.key);
+        if (c.value && !*c.value)
+            EXPECT_EQ(read, QString(5000, u'x'));
+        else
+            EXPECT_EQ(read, c.value ? std::optional<QString>(s(*c.value)) : std::nullopt);
+    }
+}
+
+TEST(EditorProfile, WritesWhereTheEditorReadsAndLeavesEveryOtherLine)
+{
+    const struct {
+        const char *what;
+        QByteArray before;
+        QList<IniSectionEntries> sections;
+        QByteArray after;
+    } cases[] = {
+        {"the exact key's first line, not the near ones",
+         "[A]\r\nk =0\r\nK=0\r\nk=0\r\nk=1\r\n",
+         {{s("A"), {{s("k"), s("9")}}}},
+         "[A]\r\nk =0\r\nK=0\r\nk=9\r\nk=1\r\n"},
+        {"a new key after the section's last key, in the file's line ends",
+         "[A]\nk=0\n\n; note\n[B]\n",
+         {{s("A"), {{s("j"), s("1")}}}},
+         "[A]\nk=0\nj=1\n\n; note\n[B]\n"},
+        {"a section that is there only in another case is added",
+         "[a]\r\nk=0\r\n",
+         {{s("A"), {{s("k"), s("1")}}}},
+         "[a]\r\nk=0\r\n[A]\r\nk=1\r\n"},
+        {"after a last line without its end",
+         "[A]\r\nk=0",
+         {{s("A"), {{s("j"), s("1")}}}},
+         "[A]\r\nk=0\r\nj=1\r\n"},
+        {"a section named twice: the later value",
+         "[A]\r\nk=0\r\n",
+         {{s("A"), {{s("k"), s("1")}, {s("j"), s("2")}}}, {s("A"), {{s("j"), s("3")}}}},
+         "[A]\r\nk=1\r\nj=3\r\n"},
+        {"into the first of two sections",
+         "[A]\r\n[A]\r\nk=0\r\n",
+         {{s("A"), {{s("k"), s("1")}}}},
+         "[A]\r\nk=1\r\n[A]\r\nk=0\r\n"},
+        {"a key with blanks, exactly",
+         "[A]\r\n",
+         {{s("A"), {{s(" k "), s("1")}}}},
+         "[A]\r\n k =1\r\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(EditorProfile::written(IniDocument::fromBytes(c.before), c.sections), c.after);
+    }
+    // In UTF-16 every unit written is two bytes.
+    const QByteArray utf16 = QByteArray("\xFF\xFE[\0A\0]\0\r\0\n\0", 12);
+    const QByteArray written =
+        EditorProfile::written(IniDocument::fromBytes(utf16), {{s("A"), {{s("k"), s("1")}}}});
+    EXPECT_EQ(written, utf16 + QByteArray("k\0=\0001\0\r\0\n\0", 10));
+}
+
+TEST(EditorProfile, RefusesWhatTheEditorWouldNotReadBack)
+{
+    using Code = FailureReason::Code;
+    const struct {
+        QString section;
+        IniEntry entry;
+        Code code;
+    } cases[] = {
+        {s("A]"), {s("k"), s("v")}, Code::SectionNameRefused},
+        {s("A\n"), {s("k"), s("v")}, Code::SectionNameBreak},
+        {s("A"), {s("k=j"), s("v")}, Code::KeyNameRefused},
+        {s("A"), {QString(), s("v")}, Code::KeyNameRefused},
+        {s("A"), {s(";k"), s("v")}, Code::KeyNameRefused},
+        {s("A"), {s("k"), s("v\rw")}, Code::ValueBreak},
+        {s("A"), {s("k"), s("😀")}, Code::ValueNotEncodable}, // code page 932
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.code));
+        try {
+            EditorProfile::written(IniDocument::fromBytes("[A]\r\n"), {{c.section, {c.entry}}});
+            ADD_FAILURE() << "written";
+        } catch (const ProfileError &e) {
+            EXPECT_EQ(e.code(), c.code);
+        }
+    }
+}
