@@ -1,11 +1,16 @@
 #include "editor/editorprofile.h"
 
 #include "platform/profileerror.h"
+#include "profile/bytescan.h"
 
 #include <QHash>
+#include <QString>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <map>
+#include <memory>
 
 namespace
 {
@@ -49,46 +54,204 @@ EditorProfile::EditorProfile(const IniDocument &document)
       m_offset(TextEncodingRules::markSize(document.encoding()))
 {
     m_units = std::max<qsizetype>(0, (m_bytes.size() - m_offset) / m_width);
-    qsizetype i = 0;
-    while (i < m_units) {
-        Line line;
-        line.start = i;
-        for (; i < m_units; ++i) {
-            const QChar c = unit(i);
-            if (c == u'\r' || c == u'\n')
-                break;
-            if (c == u'=' && line.equals < 0)
-                line.equals = i;
-        }
-        line.end = i;
-        if (i < m_units)
-            i += unit(i) == u'\r' && i + 1 < m_units && unit(i + 1) == u'\n' ? 2 : 1;
-        line.next = i;
-        const qsizetype index = qsizetype(m_lines.size());
-        m_lines.push_back(line);
-        // A section line: "[" … "]", longer than two, without "="; its last character decoded,
-        // since in code page 932 a "]" byte may end a double-byte character.
-        if (line.end - line.start > 2 && line.equals < 0 && unit(line.start) == u'[' &&
-            unit(line.end - 1) == u']') {
-            const QString whole = text(line.start, line.end);
-            if (whole.endsWith(u']')) {
-                if (!m_sections.empty())
-                    m_sections.back().endLine = index;
-                m_sections.push_back(
-                    Section{whole.mid(1, whole.size() - 2), index, index + 1, index + 1});
-            }
-        }
-    }
-    if (!m_sections.empty())
-        m_sections.back().endLine = qsizetype(m_lines.size());
 }
 
-QChar EditorProfile::unit(qsizetype i) const
+namespace
 {
-    const char *at = m_bytes.constData() + m_offset + i * m_width;
-    if (m_width == 1)
-        return QChar(char16_t(uchar(at[0])));
-    return QChar(char16_t(uchar(at[0]) | uchar(at[1]) << 8));
+
+// FNV-1a over a name's units, folded to 32 bits.
+template <typename Unit> quint32 nameHash(qsizetype size, Unit unit)
+{
+    quint64 hash = 14695981039346656037ULL;
+    for (qsizetype i = 0; i < size; ++i)
+        hash = (hash ^ quint64(unit(i))) * 1099511628211ULL;
+    return quint32(hash ^ hash >> 32);
+}
+
+} // namespace
+
+bool EditorProfile::sameName(const Section &section, QStringView name) const
+{
+    return unitsEqual(section.nameStart, section.nameEnd, name);
+}
+
+bool EditorProfile::scanOn() const
+{
+    while (!m_scanned) {
+        const qsizetype at = findBracket(m_scanFrom);
+        if (at == m_units) {
+            m_scanned = true;
+            if (m_open >= 0)
+                m_sections[size_t(m_open)].bodyEnd = m_units;
+            return false;
+        }
+        if (at > 0 && unit(at - 1) != u'\r' && unit(at - 1) != u'\n') {
+            m_scanFrom = at + 1;
+            continue;
+        }
+        const Line line = lineAt(at);
+        m_scanFrom = line.next;
+        if (!isSectionLine(line))
+            continue;
+        if (m_open >= 0)
+            m_sections[size_t(m_open)].bodyEnd = line.start;
+        m_open = -1;
+        const Section found{line.start, line.next, -1, line.start + 1, line.end - 1};
+        const quint32 hash = nameHash(found.nameEnd - found.nameStart, [&](qsizetype i) {
+            return unit(found.nameStart + i).unicode();
+        });
+        // A later section of a name already kept is never read.
+        auto sameUnits = [&](const Section &kept) {
+            if (kept.nameEnd - kept.nameStart != found.nameEnd - found.nameStart)
+                return false;
+            for (qsizetype i = 0; i < found.nameEnd - found.nameStart; ++i) {
+                if (unit(kept.nameStart + i) != unit(found.nameStart + i))
+                    return false;
+            }
+            return true;
+        };
+        const qsizetype first = firstWithHash(hash);
+        bool known = first >= 0 && sameUnits(m_sections[size_t(first)]);
+        for (size_t other : m_collided)
+            known = known || sameUnits(m_sections[other]);
+        if (known)
+            return true;
+        m_open = qsizetype(m_sections.size());
+        m_sections.push_back(found);
+        if (first < 0)
+            addHash(hash, size_t(m_open));
+        else
+            m_collided.push_back(size_t(m_open));
+        return true;
+    }
+    return false;
+}
+
+qsizetype EditorProfile::firstWithHash(quint32 hash) const
+{
+    if (m_firstOfHash.empty())
+        return -1;
+    const size_t mask = m_firstOfHash.size() - 1;
+    for (size_t i = size_t(hash) & mask;; i = (i + 1) & mask) {
+        const auto &[slotHash, section] = m_firstOfHash[i];
+        if (section == 0)
+            return -1;
+        if (slotHash == hash)
+            return qsizetype(section - 1);
+    }
+}
+
+void EditorProfile::addHash(quint32 hash, size_t section) const
+{
+    if (2 * (m_hashed + 1) > m_firstOfHash.size()) {
+        std::vector<std::pair<quint32, quint32>> old(
+            std::max<size_t>(64, 2 * m_firstOfHash.size()));
+        old.swap(m_firstOfHash);
+        m_hashed = 0;
+        for (const auto &[oldHash, oldSection] : old) {
+            if (oldSection != 0)
+                addHash(oldHash, oldSection - 1);
+        }
+    }
+    const size_t mask = m_firstOfHash.size() - 1;
+    size_t i = size_t(hash) & mask;
+    while (m_firstOfHash[i].second != 0)
+        i = (i + 1) & mask;
+    m_firstOfHash[i] = {hash, quint32(section + 1)};
+    ++m_hashed;
+}
+
+const EditorProfile::Section &EditorProfile::withEnd(size_t section) const
+{
+    while (m_sections[section].bodyEnd < 0 && scanOn()) {
+    }
+    return m_sections[section];
+}
+
+qsizetype EditorProfile::findUnit(char16_t c, qsizetype from, qsizetype to) const
+{
+    if (from >= to)
+        return to;
+    const char *units = m_bytes.constData() + m_offset;
+    if (m_width == 1) {
+        const void *found = std::memchr(units + from, int(c), size_t(to - from));
+        return found ? static_cast<const char *>(found) - units : to;
+    }
+    for (qsizetype i = from; i < to; ++i) {
+        if (unit(i) == c)
+            return i;
+    }
+    return to;
+}
+
+qsizetype EditorProfile::findBracket(qsizetype from) const
+{
+    if (m_width == 1) {
+        const auto *units = reinterpret_cast<const uchar *>(m_bytes.constData() + m_offset);
+        return ByteScan::nextAfterLow(units, from, m_units, '[', '[');
+    }
+    for (qsizetype i = from; i < m_units; ++i) {
+        if (unit(i) == u'[' && (i == 0 || unit(i - 1).unicode() <= u' '))
+            return i;
+    }
+    return m_units;
+}
+
+EditorProfile::Line EditorProfile::lineAt(qsizetype start) const
+{
+    Line line;
+    line.start = start;
+    line.end = findUnit(u'\n', start, m_units);
+    line.end = findUnit(u'\r', start, line.end);
+    const qsizetype equals = findUnit(u'=', start, line.end);
+    line.equals = equals < line.end ? equals : -1;
+    line.next = line.end;
+    if (line.next < m_units)
+        line.next +=
+            unit(line.next) == u'\r' && line.next + 1 < m_units && unit(line.next + 1) == u'\n'
+                ? 2
+                : 1;
+    return line;
+}
+
+template <typename Visit>
+void EditorProfile::forEachLine(qsizetype from, qsizetype to, Visit visit) const
+{
+    while (from < to) {
+        const Line line = lineAt(from);
+        if (visit(line))
+            return;
+        from = line.next;
+    }
+}
+
+template <typename Visit> void EditorProfile::forEachBracket(bool exact, Visit visit) const
+{
+    // visit gives where to look on from.
+    qsizetype from = 0;
+    while (from < m_units) {
+        const qsizetype at = findBracket(from);
+        if (at == m_units)
+            return;
+        qsizetype before = at;
+        while (!exact && before > 0 && isBlank(unit(before - 1)))
+            --before;
+        if (before == 0 || unit(before - 1) == u'\r' || unit(before - 1) == u'\n')
+            from = std::max(visit(at), at + 1);
+        else
+            from = at + 1;
+    }
+}
+
+bool EditorProfile::isSectionLine(const Line &line) const
+{
+    // "[" … "]", longer than two, without "=". In code page 932 a "]" byte after one of 0x80 or
+    // above may end a double-byte character: the line is decoded to tell.
+    if (line.end - line.start <= 2 || line.equals >= 0 || unit(line.start) != u'[' ||
+        unit(line.end - 1) != u']')
+        return false;
+    return m_width == 2 || unit(line.end - 2).unicode() < 0x80 ||
+           text(line.start, line.end).endsWith(u']');
 }
 
 QString EditorProfile::text(qsizetype from, qsizetype to) const
@@ -113,10 +276,30 @@ bool EditorProfile::unitsEqual(qsizetype from, qsizetype to, QStringView ascii) 
 
 const EditorProfile::Section *EditorProfile::find(QStringView section) const
 {
-    for (const Section &s : m_sections) {
-        if (s.name == section)
-            return &s;
+    const bool ascii =
+        std::all_of(section.begin(), section.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii || m_width == 2) {
+        // Compared decoded, among every section.
+        while (scanOn()) {
+        }
+        for (size_t i = 0; i < m_sections.size(); ++i) {
+            if (text(m_sections[i].nameStart, m_sections[i].nameEnd) == section)
+                return &withEnd(i);
+        }
+        return nullptr;
     }
+    const quint32 hash =
+        nameHash(section.size(), [&](qsizetype i) { return section[i].unicode(); });
+    size_t checked = 0; // the collided sections looked at
+    do {
+        const qsizetype first = firstWithHash(hash);
+        if (first >= 0 && sameName(m_sections[size_t(first)], section))
+            return &withEnd(size_t(first));
+        for (; checked < m_collided.size(); ++checked) {
+            if (sameName(m_sections[m_collided[checked]], section))
+                return &withEnd(m_collided[checked]);
+        }
+    } while (scanOn());
     return nullptr;
 }
 
@@ -131,16 +314,30 @@ std::optional<QString> EditorProfile::value(QStringView section, QStringView key
     if (!s)
         return std::nullopt;
     const bool ascii =
+        !key.isEmpty() && !key.contains(u'=') &&
         std::all_of(key.begin(), key.end(), [](QChar c) { return c.unicode() < 0x80; });
-    for (qsizetype l = s->firstLine; l < s->endLine; ++l) {
-        const Line &line = m_lines[size_t(l)];
+    if (ascii && m_width == 1) {
+        // The first "key=" at a line's start: the bytes are the key's in either encoding, and
+        // such a line is an entry of that key (a key holds no "=").
+        const QByteArray pattern = key.toLatin1() + '=';
+        const QByteArrayView units(m_bytes.constData() + m_offset, s->bodyEnd);
+        for (qsizetype at = units.indexOf(pattern, s->body); at >= 0;
+             at = units.indexOf(pattern, at + 1)) {
+            if (at == s->body || units[at - 1] == '\n' || units[at - 1] == '\r')
+                return text(at + pattern.size(), lineAt(at).end);
+        }
+        return std::nullopt;
+    }
+    std::optional<QString> found;
+    forEachLine(s->body, s->bodyEnd, [&](const Line &line) {
         if (line.equals < 0)
-            continue;
+            return false;
         if (ascii ? unitsEqual(line.start, line.equals, key)
                   : text(line.start, line.equals) == key)
-            return text(line.equals + 1, line.end);
-    }
-    return std::nullopt;
+            found = text(line.equals + 1, line.end);
+        return found.has_value();
+    });
+    return found;
 }
 
 void EditorProfile::visitEntries(
@@ -150,45 +347,42 @@ void EditorProfile::visitEntries(
     const Section *s = find(section);
     if (!s)
         return;
-    for (qsizetype l = s->firstLine; l < s->endLine; ++l) {
-        const Line &line = m_lines[size_t(l)];
+    forEachLine(s->body, s->bodyEnd, [&](const Line &line) {
         if (line.equals < 0)
-            continue;
+            return false;
         qsizetype at = line.start;
         while (at < line.equals && isBlank(unit(at)))
             ++at;
         if (line.equals - at < keyStart.size())
-            continue;
+            return false;
         bool starts = true;
         for (qsizetype i = 0; i < keyStart.size() && starts; ++i)
             starts = folded(unit(at + i).unicode()) == folded(keyStart[i].unicode());
         if (starts)
             visit(text(line.start, line.equals), text(line.equals + 1, line.end));
-    }
+        return false;
+    });
 }
 
 QStringList EditorProfile::nearSectionLines(QStringView section) const
 {
     QStringList lines;
     const Section *first = find(section);
-    for (qsizetype l = 0; l < qsizetype(m_lines.size()); ++l) {
-        const Line &line = m_lines[size_t(l)];
+    forEachBracket(false, [&](qsizetype at) {
+        qsizetype start = at;
+        while (start > 0 && unit(start - 1) != u'\r' && unit(start - 1) != u'\n')
+            --start;
+        const Line line = lineAt(start);
         if (line.equals >= 0)
-            continue;
-        qsizetype at = line.start;
-        while (at < line.end && isBlank(unit(at)))
-            ++at;
-        if (at == line.end || unit(at) != u'[')
-            continue;
+            return line.next;
         const QString whole = text(line.start, line.end);
         const QStringView trimmed = QStringView(whole).trimmed();
         const qsizetype close = trimmed.indexOf(u']');
-        if (close < 0 || !equalsFolded(trimmed.sliced(1, close - 1).trimmed(), section))
-            continue;
-        const bool theOne = first && first->header == l;
-        if (!theOne)
+        if (close > 0 && equalsFolded(trimmed.sliced(1, close - 1).trimmed(), section) &&
+            (!first || first->header != line.start))
             lines << whole;
-    }
+        return line.next;
+    });
     return lines;
 }
 
@@ -209,11 +403,35 @@ QByteArray EditorProfile::written(const IniDocument &document,
     using Code = FailureReason::Code;
 
     // Each section's entries, a section named twice once with both lists: a later value of a
-    // key replaces the earlier one where it stands.
+    // key replaces the earlier one where it stands. One list given to many sections (a write
+    // into every type) is checked and prepared once.
+    struct Prepared {
+        QList<IniEntry> entries;
+        QList<QByteArray> lines; // key=value, encoded, for a line of its own
+        QList<QByteArray> values;
+        QHash<QString, qsizetype> byKey;
+        // A line's key is decoded only when its first unit and length are a key's of the list
+        // (a type's section holds far more keys than its colours).
+        std::array<bool, 128> firstUnits{};
+        std::array<bool, 64> lengths{};
+        QList<char16_t> starts; // the first units of the keys, each once
+        bool decodeEvery = false;
+    };
+    std::vector<std::unique_ptr<Prepared>> prepared;
+    std::map<const IniEntry *, const Prepared *> preparedFor;
+    auto check = [&](const IniEntry &entry) {
+        const QString &key = entry.first;
+        if (hasBreak(key))
+            refuse(Code::KeyNameBreak, key);
+        if (key.isEmpty() || key.contains(u'=') || key.startsWith(u';') ||
+            key.startsWith(QStringLiteral("//")))
+            refuse(Code::KeyNameRefused, key);
+        if (hasBreak(entry.second))
+            refuse(Code::ValueBreak, key);
+    };
     struct Planned {
         QString name;
-        QList<IniEntry> entries;
-        QHash<QString, qsizetype> byKey;
+        const Prepared *entries;
     };
     QList<Planned> planned;
     QHash<QString, qsizetype> byName;
@@ -223,42 +441,67 @@ QByteArray EditorProfile::written(const IniDocument &document,
             refuse(Code::SectionNameBreak, s.section);
         if (s.section.isEmpty() || s.section.contains(u'=') || s.section.contains(u']'))
             refuse(Code::SectionNameRefused, s.section);
-        if (!byName.contains(s.section)) {
+        const auto twice = byName.constFind(s.section);
+        const Prepared *earlier = twice == byName.cend() ? nullptr : planned[*twice].entries;
+        const auto same = preparedFor.find(s.entries.constData());
+        if (!earlier && same != preparedFor.end() && !s.entries.isEmpty()) {
             byName.insert(s.section, planned.size());
-            planned.append(Planned{s.section, {}, {}});
+            planned.append(Planned{s.section, same->second});
+            continue;
         }
-        Planned &into = planned[byName.value(s.section)];
+        auto made = std::make_unique<Prepared>();
+        if (earlier) {
+            made->entries = earlier->entries;
+            made->byKey = earlier->byKey;
+        }
         for (const IniEntry &entry : s.entries) {
-            const QString &key = entry.first;
-            if (hasBreak(key))
-                refuse(Code::KeyNameBreak, key);
-            if (key.isEmpty() || key.contains(u'=') || key.startsWith(u';') ||
-                key.startsWith(QStringLiteral("//")))
-                refuse(Code::KeyNameRefused, key);
-            if (hasBreak(entry.second))
-                refuse(Code::ValueBreak, key);
-            const auto slot = into.byKey.constFind(key);
-            if (slot == into.byKey.cend()) {
-                into.byKey.insert(key, into.entries.size());
-                into.entries.append(entry);
+            check(entry);
+            const auto slot = made->byKey.constFind(entry.first);
+            if (slot == made->byKey.cend()) {
+                made->byKey.insert(entry.first, made->entries.size());
+                made->entries.append(entry);
             } else {
-                into.entries[*slot].second = entry.second;
+                made->entries[*slot].second = entry.second;
             }
         }
+        if (!earlier && !s.entries.isEmpty())
+            preparedFor.emplace(s.entries.constData(), made.get());
+        if (earlier)
+            planned[*twice].entries = made.get();
+        else {
+            byName.insert(s.section, planned.size());
+            planned.append(Planned{s.section, made.get()});
+        }
+        prepared.push_back(std::move(made));
     }
 
     // The file's own line end (its first), CR LF in a file without one.
     QString lineEnd = QStringLiteral("\r\n");
-    for (const Line &line : p.m_lines) {
-        if (line.next > line.end) {
+    p.forEachLine(0, p.m_units, [&](const Line &line) {
+        if (line.next > line.end)
             lineEnd = p.text(line.end, line.next);
-            break;
-        }
-    }
+        return true;
+    });
     const QByteArray lineEndBytes = encoded(lineEnd, Code::ValueNotEncodable, lineEnd);
     const QByteArray equals = encoded(QStringLiteral("="), Code::ValueNotEncodable, {});
+    for (const std::unique_ptr<Prepared> &list : prepared) {
+        for (const IniEntry &entry : list->entries) {
+            list->values.append(encoded(entry.second, Code::ValueNotEncodable, entry.first));
+            list->lines.append(encoded(entry.first, Code::KeyNameNotEncodable, entry.first) +
+                               equals + list->values.back() + lineEndBytes);
+            const char16_t first = entry.first[0].unicode();
+            list->decodeEvery = list->decodeEvery || first >= 128 || entry.first.size() >= 64;
+            if (!list->decodeEvery) {
+                if (!list->firstUnits[first])
+                    list->starts.append(first);
+                list->firstUnits[first] = true;
+                list->lengths[size_t(entry.first.size())] = true;
+            }
+        }
+    }
     auto byteAt = [&](qsizetype unit) { return p.m_offset + unit * p.m_width; };
-    bool endsLine = p.m_lines.empty() || p.m_lines.back().next > p.m_lines.back().end;
+    bool endsLine =
+        p.m_units == 0 || p.unit(p.m_units - 1) == u'\r' || p.unit(p.m_units - 1) == u'\n';
 
     struct Edit {
         qsizetype at;
@@ -267,50 +510,78 @@ QByteArray EditorProfile::written(const IniDocument &document,
     };
     std::vector<Edit> edits;
     QByteArray appended;
-    for (const Planned &s : planned) {
-        QList<QByteArray> values;
-        values.reserve(s.entries.size());
-        for (const IniEntry &entry : s.entries)
-            values.append(encoded(entry.second, Code::ValueNotEncodable, entry.first));
-        const Section *found = p.find(s.name);
+    for (const Planned &planning : planned) {
+        const Prepared &s = *planning.entries;
+        const Section *found = p.find(planning.name);
         if (!found) {
-            appended += encoded(u'[' + s.name + u']', Code::SectionNameNotEncodable, s.name) +
+            appended += encoded(u'[' + planning.name + u']', Code::SectionNameNotEncodable,
+                                planning.name) +
                         lineEndBytes;
-            for (qsizetype i = 0; i < s.entries.size(); ++i)
-                appended +=
-                    encoded(s.entries[i].first, Code::KeyNameNotEncodable, s.entries[i].first) +
-                    equals + values[i] + lineEndBytes;
+            for (const QByteArray &line : s.lines)
+                appended += line;
             continue;
         }
         std::vector<bool> placed(size_t(s.entries.size()), false);
-        QHash<QString, bool> seen; // keys whose first line has passed
-        qsizetype insertAt = p.m_lines[size_t(found->header)].next;
-        for (qsizetype l = found->firstLine; l < found->endLine; ++l) {
-            const Line &line = p.m_lines[size_t(l)];
+        qsizetype insertAt = found->body; // after the section's last key line
+        auto place = [&](const Line &line) {
             if (line.equals < 0)
-                continue;
-            insertAt = line.next;
-            const QString key = p.text(line.start, line.equals);
-            if (seen.contains(key))
-                continue; // a later line of a key: the editor never reads it
-            seen.insert(key, true);
-            const auto slot = s.byKey.constFind(key);
-            if (slot == s.byKey.cend())
-                continue;
+                return;
+            const qsizetype length = line.equals - line.start;
+            if (!s.decodeEvery && (length >= 64 || !s.lengths[size_t(length)] ||
+                                   p.unit(line.start).unicode() >= 128 ||
+                                   !s.firstUnits[p.unit(line.start).unicode()]))
+                return;
+            const auto slot = s.byKey.constFind(p.text(line.start, line.equals));
+            // A later line of a key is never read by the editor: only the first is written.
+            if (slot == s.byKey.cend() || placed[size_t(*slot)])
+                return;
             placed[size_t(*slot)] = true;
             const qsizetype at = byteAt(line.equals + 1);
             const qsizetype remove = byteAt(line.end) - at;
-            const QByteArray &value = values[*slot];
+            const QByteArray &value = s.values[*slot];
             if (remove != value.size() ||
                 std::memcmp(p.m_bytes.constData() + at, value.constData(), size_t(remove)) != 0)
                 edits.push_back(Edit{at, remove, value});
+        };
+        if (p.m_width == 1 && !s.decodeEvery && s.starts.size() <= 2) {
+            // Only the lines that start as a key of the list are looked at, found many bytes
+            // at a time; the last key line is the one of the section's last "=".
+            const auto *units =
+                reinterpret_cast<const uchar *>(p.m_bytes.constData() + p.m_offset);
+            const uchar a = uchar(s.starts.value(0)),
+                        b = uchar(s.starts.value(1, s.starts.value(0)));
+            for (qsizetype i = found->body; i < found->bodyEnd;) {
+                i = ByteScan::nextAfterLow(units, i, found->bodyEnd, a, b);
+                if (i >= found->bodyEnd)
+                    break;
+                if (i > found->body && units[i - 1] != '\r' && units[i - 1] != '\n') {
+                    ++i;
+                    continue;
+                }
+                const Line line = p.lineAt(i);
+                place(line);
+                i = line.next;
+            }
+            const void *lastEquals =
+                memrchr(units + found->body, '=', size_t(found->bodyEnd - found->body));
+            if (lastEquals) {
+                qsizetype start = static_cast<const uchar *>(lastEquals) - units;
+                while (start > found->body && units[start - 1] != '\r' && units[start - 1] != '\n')
+                    --start;
+                insertAt = p.lineAt(start).next;
+            }
+        } else {
+            p.forEachLine(found->body, found->bodyEnd, [&](const Line &line) {
+                if (line.equals >= 0)
+                    insertAt = line.next;
+                place(line);
+                return false;
+            });
         }
         QByteArray added;
         for (qsizetype i = 0; i < s.entries.size(); ++i) {
             if (!placed[size_t(i)])
-                added +=
-                    encoded(s.entries[i].first, Code::KeyNameNotEncodable, s.entries[i].first) +
-                    equals + values[i] + lineEndBytes;
+                added += s.lines[i];
         }
         if (added.isEmpty())
             continue;

@@ -6,8 +6,10 @@
 #include <QString>
 #include <QStringView>
 
+#include <deque>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // A profile file's sections and keys as the editor's own reader takes them (its 2.x line, and
@@ -60,14 +62,41 @@ private:
         qsizetype next = 0;    // after the line end
         qsizetype equals = -1; // the first "=", or -1
     };
+    // The sections are found as they are asked for, scanning on from where the last lookup
+    // stopped, and only the first of each name is kept: a file of many short lines, or of the
+    // same section line many times over, costs no memory for them.
     struct Section {
-        QString name;
-        qsizetype header = 0;    // its line
-        qsizetype firstLine = 0; // its body's lines, up to the next section line
-        qsizetype endLine = 0;
+        qsizetype header = 0;   // where its line starts
+        qsizetype body = 0;     // after its line's end
+        qsizetype bodyEnd = -1; // where the next section line starts, or the file ends; -1 until
+                                // that line is found
+        qsizetype nameStart = 0, nameEnd = 0;
     };
 
-    QChar unit(qsizetype i) const;
+    // Calls visit(line) for each line from unit from (a line's start) to unit to, until it
+    // returns true.
+    template <typename Visit> void forEachLine(qsizetype from, qsizetype to, Visit visit) const;
+    Line lineAt(qsizetype start) const;
+    // The first unit c at or after from, before to; to when there is none.
+    qsizetype findUnit(char16_t c, qsizetype from, qsizetype to) const;
+    // The first "[" at or after from that a blank, a line end or the file's start stands
+    // before (a header's can be no other), found many bytes at a time; m_units when none.
+    qsizetype findBracket(qsizetype from) const;
+    // Calls visit(at) for each "[" that only blanks (none, when exact) stand before on its line.
+    template <typename Visit> void forEachBracket(bool exact, Visit visit) const;
+    bool isSectionLine(const Line &line) const;
+    // Finds the next section line; false when there are no more.
+    bool scanOn() const;
+    bool sameName(const Section &section, QStringView name) const;
+    const Section &withEnd(size_t section) const; // once the line after it is found
+    qsizetype firstWithHash(quint32 hash) const;  // -1 when none
+    void addHash(quint32 hash, size_t section) const;
+    QChar unit(qsizetype i) const
+    {
+        const char *at = m_bytes.constData() + m_offset + i * m_width;
+        return m_width == 1 ? QChar(char16_t(uchar(at[0])))
+                            : QChar(char16_t(uchar(at[0]) | uchar(at[1]) << 8));
+    }
     QString text(qsizetype from, qsizetype to) const; // units decoded
     bool unitsEqual(qsizetype from, qsizetype to, QStringView ascii) const;
     const Section *find(QStringView section) const;
@@ -77,6 +106,15 @@ private:
     int m_width = 1;
     qsizetype m_offset = 0; // the byte-order mark's size
     qsizetype m_units = 0;
-    std::vector<Line> m_lines;
-    std::vector<Section> m_sections;
+    mutable std::deque<Section> m_sections; // the first of each name, in file order
+    // The first section of each hash of its name's units, and those whose hash another name
+    // had first.
+    // Open addressing, at most half full: a hash and its section + 1, 0 in an empty slot (a
+    // file holds far fewer than 2^32 sections).
+    mutable std::vector<std::pair<quint32, quint32>> m_firstOfHash;
+    mutable size_t m_hashed = 0;
+    mutable std::vector<size_t> m_collided;
+    mutable qsizetype m_scanFrom = 0;
+    mutable qsizetype m_open = -1; // the section whose end is the next section line
+    mutable bool m_scanned = false;
 };

@@ -658,7 +658,7 @@ namespace
 constexpr int ListedItems = 10;
 
 // A text as the message quotes it: a long one only by its start, so that the message box stays
-// readable (a value can be up to 1024 characters long).
+// readable (a value is read to its line's end, however long).
 QString quoted(const QString &text)
 {
     constexpr qsizetype QuotedLength = 24;

@@ -42,6 +42,11 @@ TEST(EditorProfile, ReadsLinesAsTheEditorsReaderDoes)
         {"lines before the first section are no one's", "k=v\r\n[A]\r\n", "A", "k", std::nullopt},
         {"after a byte-order mark", "\xEF\xBB\xBF[A]\r\nk=v\r\n", "A", "k", "v"},
         {"a value read whole", "[A]\r\nk=" + QByteArray(5000, 'x') + "\r\n", "A", "k", nullptr},
+        // Two names whose hashes are the same (as the lookup makes them) are told apart.
+        {"the later of two names of one hash", "[S107817]\r\nk=2\r\n[S43567]\r\nk=1\r\n", "S43567",
+         "k", "1"},
+        {"the earlier of two names of one hash",
+         "[S107817]\r\nk=2\r\n[S43567]\r\nk=1\r\n[S107817]\r\nk=3\r\n", "S107817", "k", "2"},
         {"a ']' byte of a double-byte character ends no section line",
          "[B]\r\n[\x83\x5d\r\nk=v\r\n", "B", "k", "v"},
     };
