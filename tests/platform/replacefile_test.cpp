@@ -1,0 +1,190 @@
+// Replacing a file through the platform's own call, the same tests in the Linux and the Windows
+// build: what the edit is given, a change another program makes during the write, a file put in
+// its place just before the swap, and the files a replace cannot keep whole.
+
+#include "failuredata.h"
+#include "platform/atomicreplace.h"
+#include "platform/profileerror.h"
+#include "platform/writefault.h"
+#include "testfiles.h"
+#include "testtext.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+
+using namespace TestFiles;
+
+namespace
+{
+
+class ReplaceFile : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_path = m_dir.filePath(s("x.col"));
+        // Where a write in place keeps its copy on Linux: inside the test's own folder.
+        ASSERT_TRUE(QDir().mkdir(m_dir.filePath(s("state"))));
+        m_oldState = qgetenv("XDG_STATE_HOME");
+        qputenv("XDG_STATE_HOME", QFile::encodeName(m_dir.filePath(s("state"))));
+    }
+    void TearDown() override
+    {
+        setWriteFault({});
+        qputenv("XDG_STATE_HOME", m_oldState);
+    }
+    // Appends line to whatever the file holds, and what it was given; the failure, if any.
+    std::optional<ProfileError> append(const QByteArray &line, QList<QByteArray> *given = nullptr)
+    {
+        try {
+            replaceFile(m_path, [&](const QByteArray *old) {
+                if (given)
+                    given->append(old ? *old : QByteArray("(none)"));
+                return (old ? *old : QByteArray()) + line;
+            });
+        } catch (const ProfileError &e) {
+            return e;
+        }
+        return std::nullopt;
+    }
+    QStringList left() const
+    {
+        QStringList names = entries(m_dir.path());
+        names.removeAll(s("state"));
+        return names;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    QByteArray m_oldState;
+};
+
+TEST_F(ReplaceFile, TheEditGetsTheFileAsItIsAndNothingIsLeftBeside)
+{
+    QList<QByteArray> given;
+    EXPECT_FALSE(append("a\r\n", &given));
+    EXPECT_FALSE(append("b\r\n", &given));
+    EXPECT_EQ(given, (QList<QByteArray>{"(none)", "a\r\n"}));
+    EXPECT_EQ(readBytes(m_path), QByteArray("a\r\nb\r\n"));
+    EXPECT_EQ(left(), QStringList{s("x.col")});
+
+    const std::optional<ProfileError> noFolder = [&]() -> std::optional<ProfileError> {
+        try {
+            replaceFile(m_dir.filePath(s("none/x.col")),
+                        [](const QByteArray *) { return QByteArray("x"); });
+        } catch (const ProfileError &e) {
+            return e;
+        }
+        return std::nullopt;
+    }();
+    ASSERT_TRUE(noFolder);
+    EXPECT_EQ(noFolder->reason().code, FailureReason::Code::FolderNotFound);
+}
+
+// Another program changes the file after it was read (it appends a line), or puts another file
+// in its place just before the swap: the edit is made again on what is there, so both changes
+// are in the file; a program that never stops changing it makes the write fail, saying so. On
+// Windows the file cannot be replaced while the write holds it open: the other program's
+// replace is refused there, and so not lost.
+TEST_F(ReplaceFile, AnotherProgramsChangeIsKept)
+{
+    struct Case {
+        const char *what;
+        WriteStep step;
+        bool replaceWhole;
+    };
+    const Case cases[] = {
+        {"appended after the read", WriteStep::Commit, false},
+        {"replaced just before the swap", WriteStep::Exchange, true},
+    };
+#ifdef _WIN32
+    constexpr bool heldOpen = true;
+#else
+    constexpr bool heldOpen = false;
+#endif
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool refused = c.replaceWhole && heldOpen;
+        ASSERT_TRUE(writeBytes(m_path, "old\r\n"));
+        int changes = 1;
+        setWriteFault([&](WriteStep step) {
+            if (step != c.step || changes-- <= 0)
+                return 0;
+            const QByteArray theirs = readBytes(m_path) + "theirs\r\n";
+            if (!c.replaceWhole) {
+                EXPECT_TRUE(writeBytes(m_path, theirs));
+            } else {
+                const QString other = m_dir.filePath(s("other"));
+                EXPECT_TRUE(writeBytes(other, theirs));
+                std::error_code error;
+                std::filesystem::rename(other.toStdWString(), m_path.toStdWString(), error);
+                EXPECT_EQ(bool(error), refused) << error.message();
+                QFile::remove(other);
+            }
+            return 0;
+        });
+        EXPECT_FALSE(append("ours\r\n"));
+        EXPECT_EQ(readBytes(m_path),
+                  QByteArray(refused ? "old\r\nours\r\n" : "old\r\ntheirs\r\nours\r\n"));
+        EXPECT_EQ(left(), QStringList{s("x.col")});
+        if (refused)
+            continue;
+
+        changes = 1000;
+        const std::optional<ProfileError> failure = append("ours\r\n");
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->reason().code, FailureReason::Code::ChangedTooOften);
+        EXPECT_FALSE(readBytes(m_path).endsWith("ours\r\n"));
+        setWriteFault({});
+        EXPECT_EQ(left(), QStringList{s("x.col")});
+    }
+}
+
+// A file with another hard link stays one file with it: written in place behind a kept copy on
+// Linux; refused on Windows as a file in use (its build has no write in place yet), with nothing
+// changed.
+TEST_F(ReplaceFile, AFileWithAnotherHardLinkStaysOneFile)
+{
+    ASSERT_TRUE(writeBytes(m_path, "old\r\n"));
+    const QString link = m_dir.filePath(s("link.col"));
+    std::error_code error;
+    std::filesystem::create_hard_link(m_path.toStdWString(), link.toStdWString(), error);
+    ASSERT_FALSE(error) << error.message();
+    const std::optional<ProfileError> failure = append("new\r\n");
+#ifdef _WIN32
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(FailureData::of(*failure),
+              (FailureData{Failure::Step::Write, m_path, FailureReason::Code::System, EBUSY}));
+    EXPECT_EQ(readBytes(m_path), QByteArray("old\r\n"));
+#else
+    EXPECT_FALSE(failure) << describedAs(*failure).toStdString();
+    EXPECT_EQ(readBytes(m_path), QByteArray("old\r\nnew\r\n"));
+#endif
+    EXPECT_EQ(readBytes(link), readBytes(m_path));
+    EXPECT_EQ(left(), (QStringList{s("link.col"), s("x.col")}));
+}
+
+#ifdef _WIN32
+// A file marked read-only stays so and is not written, though its folder would let it be
+// replaced (on Linux this is held by the file's permission bits, tested with the profile files).
+TEST_F(ReplaceFile, AReadOnlyFileIsNotWritten)
+{
+    ASSERT_TRUE(writeBytes(m_path, "old\r\n"));
+    ASSERT_TRUE(QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ReadUser));
+    const std::optional<ProfileError> failure = append("new\r\n");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(FailureData::of(*failure),
+              (FailureData{Failure::Step::Write, m_path, FailureReason::Code::System, EACCES}));
+    EXPECT_EQ(readBytes(m_path), QByteArray("old\r\n"));
+    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+}
+#endif
+
+} // namespace
