@@ -80,6 +80,18 @@ bool freshStatus(const char *name, struct stat &status)
     return freshStatusAt(AT_FDCWD, name, AT_SYMLINK_NOFOLLOW, status);
 }
 
+Look look(const QString &path)
+{
+    struct stat status;
+    if (::stat(encodeName(path).constData(), &status) != 0)
+        return {errno == ENOENT ? Look::Kind::Missing : Look::Kind::Unknown, -1, errno};
+    if (S_ISDIR(status.st_mode))
+        return {Look::Kind::Folder, -1, 0};
+    if (!S_ISREG(status.st_mode))
+        return {Look::Kind::Other, -1, 0};
+    return {Look::Kind::Regular, qint64(status.st_size), 0};
+}
+
 bool exists(const QString &path)
 {
     struct stat status;

@@ -5,7 +5,19 @@
 
 #include <optional>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+
+#ifdef _WIN32
+// Flags of the POSIX side that mean nothing on Windows (its file system has no named pipes, and
+// no handle of ours is inherited by a child), so that callers pass them on both.
+#ifndef O_NONBLOCK
+#define O_NONBLOCK 0
+#endif
+#ifndef O_CLOEXEC
+#define O_CLOEXEC 0
+#endif
+#endif
 
 // Thin, error-number-keeping wrappers over the system's file calls, for the write protocol.
 // Each returns false (or nothing) with errno set when the call fails.
@@ -44,6 +56,17 @@ QString decodeName(const QByteArray &name);
 // exactly one does. A path that is there, or that matches nothing or several, is given back as it
 // is.
 QString nameOnDisk(const QString &path);
+// What a name reaches, looked at without opening it (opening a named pipe would wait for a
+// writer): a regular file with its size, a folder, something else (a device, a pipe), nothing,
+// or, when it could not be looked at, errorNumber. The same on both systems, so that a caller
+// needs no stat of its own.
+struct Look {
+    enum class Kind { Missing, Folder, Regular, Other, Unknown };
+    Kind kind = Kind::Unknown;
+    qint64 size = -1; // of a regular file
+    int errorNumber = 0;
+};
+Look look(const QString &path);
 // Whether anything is there by that name (a link to nothing counts).
 bool exists(const QString &path);
 // Whether both names reach one file (its device and inode): through links, or as two hard links

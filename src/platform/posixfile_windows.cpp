@@ -134,6 +134,21 @@ QString nameOnDisk(const QString &path)
     return path;
 }
 
+Look look(const QString &path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!::GetFileAttributesExW(wide(path).c_str(), GetFileExInfoStandard, &data)) {
+        const int errorNumber = errorNumberOf(::GetLastError());
+        return {errorNumber == ENOENT ? Look::Kind::Missing : Look::Kind::Unknown, -1,
+                errorNumber};
+    }
+    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+        return {Look::Kind::Folder, -1, 0};
+    if (data.dwFileAttributes & FILE_ATTRIBUTE_DEVICE)
+        return {Look::Kind::Other, -1, 0};
+    return {Look::Kind::Regular, (qint64(data.nFileSizeHigh) << 32) | data.nFileSizeLow, 0};
+}
+
 bool exists(const QString &path)
 {
     return ::GetFileAttributesW(wide(path).c_str()) != INVALID_FILE_ATTRIBUTES;

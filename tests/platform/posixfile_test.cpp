@@ -121,6 +121,43 @@ TEST(PosixFileCalls, FailuresKeepTheirReasonAndOffsetsHold)
     EXPECT_EQ(PosixFile::readAll(fd.get(), 4), std::optional<QByteArray>("0123a"));
 }
 
+// A name is seen for what it is without being opened, on both systems alike.
+TEST(PosixFileLook, ANameIsSeenForWhatItIs)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("f.ini"));
+    {
+        QFile made(file);
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        ASSERT_EQ(made.write("k=v\r\n"), 5);
+    }
+    using Kind = PosixFile::Look::Kind;
+    struct Case {
+        QString path;
+        Kind kind;
+        qint64 size;
+        int errorNumber;
+    };
+    const Case cases[] = {
+        {file, Kind::Regular, 5, 0},
+        {dir.path(), Kind::Folder, -1, 0},
+        {dir.filePath(QStringLiteral("none.ini")), Kind::Missing, -1, ENOENT},
+        {dir.filePath(QStringLiteral("none/f.ini")), Kind::Missing, -1, ENOENT},
+    };
+    for (const Case &c : cases) {
+        const PosixFile::Look look = PosixFile::look(c.path);
+        EXPECT_EQ(look.kind, c.kind) << c.path.toStdString();
+        EXPECT_EQ(look.size, c.size) << c.path.toStdString();
+        EXPECT_EQ(look.errorNumber, c.errorNumber) << c.path.toStdString();
+    }
+#ifndef _WIN32
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_EQ(PosixFile::look(pipe).kind, Kind::Other);
+#endif
+}
+
 } // namespace
 
 // A name keeps the bytes the file system has for it, whatever they are.
