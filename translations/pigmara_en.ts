@@ -233,6 +233,57 @@
     </message>
 </context>
 <context>
+    <name>PreviewSample</name>
+    <message>
+        <source>// 色の見本</source>
+        <translation>// Color sample</translation>
+    </message>
+    <message>
+        <source>&quot;文字列&quot;</source>
+        <translation>&quot;string&quot;</translation>
+    </message>
+    <message>
+        <source>// 全角空白</source>
+        <translation>// wide space</translation>
+    </message>
+    <message>
+        <source>// 詳細 https://example.jp/</source>
+        <translation>// see https://example.jp/</translation>
+    </message>
+    <message>
+        <source> 長い行は</source>
+        <translation> long lines</translation>
+    </message>
+    <message>
+        <source>折り返し</source>
+        <translation>wrap</translation>
+    </message>
+    <message>
+        <source>て表示</source>
+        <translation> to</translation>
+    </message>
+    <message>
+        <source>します。</source>
+        <translation>the next row.</translation>
+    </message>
+    <message>
+        <source>追加した</source>
+        <translation>an added </translation>
+    </message>
+    <message>
+        <source>行</source>
+        <translation>line</translation>
+    </message>
+    <message>
+        <source>変更した行 </source>
+        <translation>a changed line </translation>
+    </message>
+    <message>
+        <source>削除した行の次</source>
+        <translation>after a deleted line</translation>
+    </message>
+</context>
+<context>
     <name>UserText</name>
     <message>
         <source>※サクラエディタを常駐させている場合はサクラエディタを終了してください。<byte value="xd"/>

@@ -78,11 +78,11 @@ void frmMain::createControls()
     for (int n = 1; n <= ColorItems::AllCount; ++n) {
         auto *label = new ItemLabel(this);
         label->setObjectName(ColorItems::labelName(n));
-        label->setItemName(ColorItems::name(n));
+        label->setItemName(UserText::itemName(n));
         const bool later = ColorItems::isLater(n);
         const int row = later ? n - ColorItems::Count - 1 : n - 1;
         label->setGeometry(px(later ? 4320 : 120), px(120 + 240 * row), px(4095), px(255));
-        label->setCaption(ColorItems::name(n));
+        label->setCaption(UserText::itemName(n));
         label->setVisible(!later);
         m_itemLabels.append(label);
     }
@@ -227,7 +227,7 @@ void frmMain::drawItemLabel(int n)
     if (!drawableColor(held.FontColor))
         return;
     label->setForeColor(ColorText::colorValue(r.FontColor));
-    label->setCaption(UserText::itemCaption(on, ColorItems::name(n)));
+    label->setCaption(UserText::itemCaption(on, UserText::itemName(n)));
     label->setOn(on);
 }
 
@@ -259,7 +259,7 @@ bool frmMain::writeBack(const QString &place,
     if (!result.written && !result.bothChanged.isEmpty()) {
         QStringList names;
         for (const int n : result.bothChanged)
-            names << ColorItems::name(n);
+            names << UserText::itemName(n);
         if (message(UserText::confirmOverBothChanged(place, names), MsgButtons::YesNoDefaultNo,
                     MsgIcon::Warning) != MsgResult::Yes)
             return false; // nothing written, every edit here kept
@@ -309,7 +309,7 @@ void frmMain::showPanelName()
 {
     const int n = m_panel->itemNumber();
     const QString name = ColorItems::isItemNumber(n)
-                             ? UserText::panelName(ColorItems::name(n), panelUnstored())
+                             ? UserText::panelName(UserText::itemName(n), panelUnstored())
                              : QString();
     if (m_panel->accessibleName() != name)
         m_panel->setAccessibleName(name);
@@ -336,7 +336,7 @@ void frmMain::storePanel(ColorSession::Store how, bool tell)
     showPanelName();
     if (tell && known &&
         (m_session.colors()(n) != before || m_session.colors().isPresent(n) != wasPresent))
-        say(UserText::storedAnnouncement(ColorItems::name(n)));
+        say(UserText::storedAnnouncement(UserText::itemName(n)));
 }
 
 void frmMain::selectItem(int n)
@@ -360,7 +360,7 @@ void frmMain::pickColor(ColorSession::Field field)
     const quint32 start = ColorText::combine(ColorText::dialogParts(m_panel->colorText(field)));
     const QString fieldName = field == ColorSession::Field::FontColor ? UserText::fontColorLabel()
                                                                       : UserText::backColorLabel();
-    const QString title = UserText::colorDialogTitle(ColorItems::name(m_curItem), fieldName);
+    const QString title = UserText::colorDialogTitle(UserText::itemName(m_curItem), fieldName);
     std::optional<QColor> chosen;
     if (!attempt([&] { chosen = m_toolkit.chooseColor(toQColor(start), title); }))
         return;

@@ -113,7 +113,7 @@ ItemPanel::ItemPanel(QWidget *parent) : QGroupBox(parent)
 
 void ItemPanel::setRecord(int n, const ColorRec &record)
 {
-    const QString name = ColorItems::name(n); // a range error before anything changes
+    const QString name = UserText::itemName(n); // a range error before anything changes
     m_lblName->setText(name);
     m_item = n;
     m_itemName = name;

@@ -2,6 +2,7 @@
 
 #include "window/windowface.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
@@ -20,7 +21,7 @@ struct Run {
     const char *code;  // the item it is coloured as
     const char *under; // the item whose colours it has when its own are not shown
     Kind kind;
-    const char16_t *text = u"";
+    const char *text = ""; // UTF-8; the sample's words are looked up in the catalogue
 };
 
 // How a line's number is shown.
@@ -32,15 +33,21 @@ struct Line {
     std::vector<Run> runs;
 };
 
+// A run's text in the window's language.
+QString textOf(const Run &run)
+{
+    return QCoreApplication::translate("PreviewSample", run.text);
+}
+
 constexpr int TabCells = 4;
 constexpr int NumberCells = 3; // line numbers; then a cell for the DIFF mark and a gap
 
-Run text(const char16_t *t)
+Run text(const char *t)
 {
     return {"TXT", "TXT", Kind::Text, t};
 }
 
-Run word(const char *code, const char16_t *t, const char *under = "TXT")
+Run word(const char *code, const char *t, const char *under = "TXT")
 {
     return {code, under, Kind::Text, t};
 }
@@ -53,40 +60,56 @@ Run mark(const char *code, Kind kind)
 const std::vector<Line> &sample()
 {
     static const std::vector<Line> lines{
-        {Plain, false, {word("CMT", u"// 色の見本"), mark("EOL", Kind::LineEnd)}},
+        {Plain,
+         false,
+         {word("CMT", QT_TRANSLATE_NOOP("PreviewSample", "// 色の見本")),
+          mark("EOL", Kind::LineEnd)}},
         {Plain,
          true,
-         {word("KW1", u"int"), text(u" main"), word("BRC", u"("), word("KW1", u"void"),
-          word("BRC", u")"), mark("EOL", Kind::LineEnd)}},
-        {Plain, false, {text(u"{"), mark("EOL", Kind::LineEnd)}},
+         {word("KW1", "int"), text(" main"), word("BRC", "("), word("KW1", "void"),
+          word("BRC", ")"), mark("EOL", Kind::LineEnd)}},
+        {Plain, false, {text("{"), mark("EOL", Kind::LineEnd)}},
         {Changed,
          false,
-         {mark("TAB", Kind::Tab), word("KW1", u"char"), text(u" "), word("SEL", u"*s"),
-          text(u" = "), word("WQT", u"\"文字列\""), text(u";"), mark("EOL", Kind::LineEnd)}},
+         {mark("TAB", Kind::Tab), word("KW1", "char"), text(" "), word("SEL", "*s"), text(" = "),
+          word("WQT", QT_TRANSLATE_NOOP("PreviewSample", "\"文字列\"")), text(";"),
+          mark("EOL", Kind::LineEnd)}},
         {Plain,
          false,
-         {mark("TAB", Kind::Tab), word("KW1", u"char"), text(u" c = "), word("SQT", u"'a'"),
-          text(u";"), mark("EOL", Kind::LineEnd)}},
+         {mark("TAB", Kind::Tab), word("KW1", "char"), text(" c = "), word("SQT", "'a'"),
+          text(";"), mark("EOL", Kind::LineEnd)}},
         {Plain,
          false,
-         {mark("TAB", Kind::Tab), word("KW2", u"return"), text(u" "), word("NUM", u"42"),
-          text(u";"), mark("ZEN", Kind::WideSpace), word("CMT", u"// 全角空白"),
+         {mark("TAB", Kind::Tab), word("KW2", "return"), text(" "), word("NUM", "42"), text(";"),
+          mark("ZEN", Kind::WideSpace),
+          word("CMT", QT_TRANSLATE_NOOP("PreviewSample", "// 全角空白")),
           mark("EOL", Kind::LineEnd)}},
         {Bookmarked,
          false,
-         {mark("TAB", Kind::Tab), word("CMT", u"// 詳細 https://example.jp/"),
+         {mark("TAB", Kind::Tab),
+          word("CMT", QT_TRANSLATE_NOOP("PreviewSample", "// 詳細 https://example.jp/")),
           mark("EOL", Kind::LineEnd)}},
         {Plain,
          false,
-         {mark("TAB", Kind::Tab), word("RK1", u"TODO:"), text(u" 長い行は"),
-          word("FND", u"折り返し"), text(u"て表示"), mark("RAP", Kind::Wrap)}},
-        {Continued, false, {text(u"します。"), mark("EOL", Kind::LineEnd)}},
-        {Added, false, {text(u"追加した"), word("FN2", u"行"), mark("EOL", Kind::LineEnd)}},
+         {mark("TAB", Kind::Tab), word("RK1", "TODO:"),
+          text(QT_TRANSLATE_NOOP("PreviewSample", " 長い行は")),
+          word("FND", QT_TRANSLATE_NOOP("PreviewSample", "折り返し")),
+          text(QT_TRANSLATE_NOOP("PreviewSample", "て表示")), mark("RAP", Kind::Wrap)}},
+        {Continued,
+         false,
+         {text(QT_TRANSLATE_NOOP("PreviewSample", "します。")), mark("EOL", Kind::LineEnd)}},
+        {Added,
+         false,
+         {text(QT_TRANSLATE_NOOP("PreviewSample", "追加した")),
+          word("FN2", QT_TRANSLATE_NOOP("PreviewSample", "行")), mark("EOL", Kind::LineEnd)}},
         {Modified,
          false,
-         {text(u"変更した行 "), word("URL", u"https://example.jp/"), mark("EOL", Kind::LineEnd)}},
-        {Deleted, false, {text(u"削除した行の次"), mark("EOL", Kind::LineEnd)}},
-        {Plain, false, {text(u"}"), mark("EOF", Kind::EndOfFile)}},
+         {text(QT_TRANSLATE_NOOP("PreviewSample", "変更した行 ")),
+          word("URL", "https://example.jp/"), mark("EOL", Kind::LineEnd)}},
+        {Deleted,
+         false,
+         {text(QT_TRANSLATE_NOOP("PreviewSample", "削除した行の次")), mark("EOL", Kind::LineEnd)}},
+        {Plain, false, {text("}"), mark("EOF", Kind::EndOfFile)}},
     };
     return lines;
 }
@@ -140,8 +163,7 @@ int lineCells(const Line &line)
 {
     int column = 0;
     for (const Run &run : line.runs)
-        column += run.kind == Kind::Text ? cellsOf(QString::fromUtf16(run.text))
-                                         : markCells(run.kind, column);
+        column += run.kind == Kind::Text ? cellsOf(textOf(run)) : markCells(run.kind, column);
     return column;
 }
 
@@ -275,7 +297,7 @@ void PreviewPainter::paint(QPainter &painter, const QRect &area)
         int column = 0;
         int caretX = -1;
         for (const Run &run : sampleLine.runs) {
-            const QString runText = QString::fromUtf16(run.text);
+            const QString runText = textOf(run);
             const int cells =
                 run.kind == Kind::Text ? cellsOf(runText) : markCells(run.kind, column);
             const QRect cellsRect(textLeft + column * m_cell, top, cells * m_cell, m_lineHeight);

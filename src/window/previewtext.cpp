@@ -28,7 +28,7 @@ QStringList lines(const QList<PreviewPainter::SampleLine> &sample, const Preview
             if (!ColorItems::isItemNumber(n) || style == styles.constEnd())
                 continue;
             items << UserText::previewItemLooks(
-                ColorItems::name(n),
+                UserText::itemName(n),
                 UserText::previewLooks(colorWords(style->text), colorWords(style->back),
                                        style->bold, style->underline));
         }

@@ -88,7 +88,7 @@ void PreviewWindow::colorsChanged()
     const Shown shown = m_source();
     m_view->setStyles(PreviewStyling::styles(shown.colors));
     if (ColorItems::isItemNumber(shown.unstored)) {
-        m_state->setText(UserText::previewShowsUnstored(ColorItems::name(shown.unstored)));
+        m_state->setText(UserText::previewShowsUnstored(UserText::itemName(shown.unstored)));
     } else {
         m_state->clear();
     }
