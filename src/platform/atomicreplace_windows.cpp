@@ -2,8 +2,10 @@
 
 #include "platform/filemessages.h"
 #include "platform/filesizelimit.h"
+#include "platform/inplacewrite.h"
 #include "platform/posixfile.h"
 #include "platform/profileerror.h"
+#include "platform/putbacknotice.h"
 #include "platform/writefault.h"
 
 #include <QCryptographicHash>
@@ -23,8 +25,8 @@
 // Zone.Identifier), and leaves the old one under a name of this write's own, which is checked to
 // be the file read; when another program put a file there meanwhile, that file is put back and
 // the edit made again on it. A file that must be written in place (other hard links, a program
-// that holds it open without delete sharing) is refused for now: the write in place behind a
-// kept copy has no Windows side yet.
+// that holds it open without delete sharing) is written in place behind a kept copy (see
+// InPlaceWrite).
 namespace
 {
 
@@ -233,7 +235,7 @@ bool unchanged(const QString &target, const Current &current)
     return same && *same;
 }
 
-enum class Outcome { Done, Changed };
+enum class Outcome { Done, Changed, InPlace };
 
 // The new bytes in a temporary file of this write's own, flushed; its name, or a failure.
 QString writeTemporary(const QString &path, const QString &target, const QByteArray &bytes)
@@ -297,11 +299,11 @@ Outcome replace(const QString &path, const QString &target, const Current &curre
         dropTemporary();
         if (error == ERROR_FILE_NOT_FOUND)
             return Outcome::Changed;
-        // Held open without delete sharing: writing it in place has no Windows side yet, so
-        // the file is reported in use.
+        // Held open without delete sharing (as the editor may hold its files): written in
+        // place.
         if (error == ERROR_UNABLE_TO_REMOVE_REPLACED || error == ERROR_SHARING_VIOLATION ||
             error == ERROR_ACCESS_DENIED)
-            FileMessages::throwWriteFailure(path, EBUSY);
+            return Outcome::InPlace;
         ::SetLastError(error);
         failWithLastError(path);
     }
@@ -319,11 +321,47 @@ Outcome replace(const QString &path, const QString &target, const Current &curre
     return Outcome::Changed;
 }
 
+// The bytes written where they are, behind a kept copy, only while it is still the file read;
+// a program that does not even share writing keeps the file busy.
+Outcome replaceInPlace(const QString &path, const QString &target, const Current &current,
+                       const QByteArray &bytes)
+{
+    const PosixFile::Descriptor fd = PosixFile::open(target, O_RDWR);
+    if (!fd.isOpen())
+        FileMessages::throwWriteFailure(path, errno);
+    Identity opened;
+    if (!identityOf(reinterpret_cast<HANDLE>(::_get_osfhandle(fd.get())), opened))
+        failWithLastError(path);
+    if (const int fault = injectedWriteFault(WriteStep::Commit))
+        FileMessages::throwWriteFailure(path, fault);
+    if (!opened.sameFileAs(current.identity) || !unchanged(target, current))
+        return Outcome::Changed;
+    InPlaceWrite::write(target, fd.get(), *current.bytes, bytes);
+    return Outcome::Done;
+}
+
 } // namespace
 
-bool putBackStoppedWrite(const QString &)
+bool putBackStoppedWrite(const QString &path)
 {
-    return false; // no write in place on Windows yet, so none stopped half-way
+    const QString target = QDir::fromNativeSeparators(QDir::cleanPath(QDir(path).absolutePath()));
+    if (!InPlaceWrite::hasKeptCopy(target))
+        return false; // the usual case: one look, no lock
+    const FolderLock lock(folderOf(target));
+    // A write in place that holds the lock all the while may be stuck half-way: its bytes are
+    // not shown as good.
+    if (lock.timedOut())
+        throw ProfileError::readFailed(path, FailureReason::of(Code::OtherWriterBusy));
+    try {
+        if (!InPlaceWrite::recover(target))
+            return false;
+    } catch (const ProfileError &e) {
+        if (e.reason().code == Code::StoppedWriteChanged)
+            return false;
+        throw ProfileError::readFailed(path, e.reason());
+    }
+    PutBackNotice::record(path);
+    return true;
 }
 
 void replaceFile(const QString &path, const ReplaceEdit &edit)
@@ -332,6 +370,10 @@ void replaceFile(const QString &path, const ReplaceEdit &edit)
     const FolderLock lock(folderOf(target));
     if (lock.timedOut())
         fail(path, Code::OtherWriterBusy);
+    // The old bytes of a write in place stopped half-way are put back, and the edit is made on
+    // them.
+    if (InPlaceWrite::recover(target))
+        PutBackNotice::record(path);
     if (lock.held())
         removeLeftovers(target);
     for (int attempt = 0; attempt < Attempts; ++attempt) {
@@ -339,12 +381,13 @@ void replaceFile(const QString &path, const ReplaceEdit &edit)
         const QByteArray bytes = edit(current.bytes ? &*current.bytes : nullptr);
         if (current.bytes && (current.identity.attributes & FILE_ATTRIBUTE_READONLY))
             FileMessages::throwWriteFailure(path, EACCES);
-        // A replace would split the file from its other hard links; the write in place behind a
-        // kept copy that keeps them together has no Windows side yet, so it is refused as a
-        // file in use.
-        if (current.bytes && current.identity.links > 1)
-            FileMessages::throwWriteFailure(path, EBUSY);
-        if (replace(path, target, current, bytes) == Outcome::Done)
+        // A replace would split the file from its other hard links.
+        Outcome outcome = current.bytes && current.identity.links > 1
+                              ? Outcome::InPlace
+                              : replace(path, target, current, bytes);
+        if (outcome == Outcome::InPlace)
+            outcome = replaceInPlace(path, target, current, bytes);
+        if (outcome == Outcome::Done)
             return;
     }
     fail(path, Code::ChangedTooOften);

@@ -2,6 +2,7 @@
 
 #include "platform/filemessages.h"
 #include "platform/filesizelimit.h"
+#include "platform/inplacefiles.h"
 #include "platform/posixfile.h"
 #include "platform/profileerror.h"
 #include "platform/writefault.h"
@@ -13,34 +14,14 @@
 #include <cerrno>
 #include <optional>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace
 {
 
+using InPlaceFiles::Identity;
+
 const QByteArray journalMark = "PIGMARA UNFINISHED IN-PLACE WRITE 2\n";
 
-// The file itself, whatever name reaches it (another hard link, a linked folder).
-struct Identity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    QByteArray text() const
-    {
-        return QByteArray::number(quint64(device)) + ' ' + QByteArray::number(quint64(inode));
-    }
-};
-
-std::optional<Identity> identityOf(int fd)
-{
-    struct stat status;
-    if (::fstat(fd, &status) != 0)
-        return std::nullopt;
-    return Identity{status.st_dev, status.st_ino};
-}
-
-// One kept copy per file, named after its device and inode.
+// One kept copy per file, named after its identity (device and inode).
 QString journalPath(const QString &folder, const Identity &file, const char *suffix)
 {
     return folder + QStringLiteral("/") + QString::fromLatin1(file.text().replace(' ', '-')) +
@@ -101,13 +82,13 @@ bool isHalfWritten(const QByteArray &now, const QByteArray &old, const QByteArra
 
 bool overwrite(int fd, const QByteArray &bytes)
 {
-    return PosixFile::writeAll(fd, bytes) && ::ftruncate(fd, bytes.size()) == 0 &&
+    return PosixFile::writeAll(fd, bytes) && InPlaceFiles::resize(fd, bytes.size()) &&
            PosixFile::sync(fd);
 }
 
 bool removeJournal(const QString &path)
 {
-    return ::unlink(PosixFile::encodeName(path).constData()) == 0 || errno == ENOENT;
+    return InPlaceFiles::remove(path);
 }
 
 // Keeps the copy where the next write finds it: written whole under a name of its own first.
@@ -128,16 +109,8 @@ void keepJournal(const QString &path, const Identity &file, const QByteArray &ol
                                         FailureReason::of(FailureReason::Code::NoCopyFolder));
     if (!QDir().mkpath(QFileInfo(folder).path()))
         cannotMake(errno ? errno : EACCES);
-    // Only the user may look into the copies. The mode is set on the folder made here, never
-    // through a link to another one (a folder the user put there keeps the mode it has).
-    if (::mkdir(PosixFile::encodeName(folder).constData(), 0700) == 0) {
-        const PosixFile::Descriptor made =
-            PosixFile::open(folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
-        if (made.isOpen())
-            ::fchmod(made.get(), 0700);
-    } else if (errno != EEXIST) {
-        cannotMake(errno);
-    }
+    if (const int errorNumber = InPlaceFiles::makeCopiesFolder(folder))
+        cannotMake(errorNumber);
     const QString temporary = journalPath(folder, file, ".new");
     const QString journal = journalPath(folder, file, ".copy");
     {
@@ -148,14 +121,13 @@ void keepJournal(const QString &path, const Identity &file, const QByteArray &ol
         if (!PosixFile::writeAll(fd.get(), journalText(file, path, old, bytes)) ||
             !PosixFile::sync(fd.get())) {
             const int errorNumber = errno;
-            ::unlink(PosixFile::encodeName(temporary).constData());
+            InPlaceFiles::remove(temporary);
             cannotMake(errorNumber);
         }
     }
-    if (::rename(PosixFile::encodeName(temporary).constData(),
-                 PosixFile::encodeName(journal).constData()) != 0) {
+    if (!InPlaceFiles::renameOver(temporary, journal)) {
         const int errorNumber = errno;
-        ::unlink(PosixFile::encodeName(temporary).constData());
+        InPlaceFiles::remove(temporary);
         cannotMake(errorNumber);
     }
     PosixFile::syncFolder(folder);
@@ -168,18 +140,12 @@ namespace InPlaceWrite
 
 QString unfinishedWritesFolder()
 {
-    const QString state = QFile::decodeName(qgetenv("XDG_STATE_HOME"));
-    if (QDir::isAbsolutePath(state))
-        return QDir::cleanPath(state + QStringLiteral("/pigmara"));
-    const QString home = QFile::decodeName(qgetenv("HOME"));
-    if (!QDir::isAbsolutePath(home))
-        return QString(); // nowhere of the user's own: no write in place
-    return QDir::cleanPath(home + QStringLiteral("/.local/state/pigmara"));
+    return InPlaceFiles::copiesFolder();
 }
 
 void write(const QString &path, int fd, const QByteArray &old, const QByteArray &bytes)
 {
-    const std::optional<Identity> file = identityOf(fd);
+    const std::optional<Identity> file = InPlaceFiles::identityOf(fd);
     if (!file)
         FileMessages::throwWriteFailure(path, errno, {});
     keepJournal(path, *file, old, bytes);
@@ -206,10 +172,11 @@ void write(const QString &path, int fd, const QByteArray &old, const QByteArray 
 
 bool hasKeptCopy(const QString &path)
 {
-    struct stat status;
     const QString folder = unfinishedWritesFolder();
-    return !folder.isEmpty() && ::stat(PosixFile::encodeName(path).constData(), &status) == 0 &&
-           QFile::exists(journalPath(folder, {status.st_dev, status.st_ino}, ".copy"));
+    if (folder.isEmpty())
+        return false;
+    const std::optional<Identity> file = InPlaceFiles::identityOf(path);
+    return file && PosixFile::exists(journalPath(folder, *file, ".copy"));
 }
 
 bool recover(const QString &path)
@@ -217,12 +184,12 @@ bool recover(const QString &path)
     const QString folder = unfinishedWritesFolder();
     if (folder.isEmpty())
         return false;
-    struct stat status;
-    if (::stat(PosixFile::encodeName(path).constData(), &status) != 0)
+    const std::optional<Identity> found = InPlaceFiles::identityOf(path);
+    if (!found)
         return false; // no file: nothing of it was written in place
-    const Identity file{status.st_dev, status.st_ino};
+    const Identity file = *found;
     // A copy that was still being written: the file was not touched yet.
-    ::unlink(PosixFile::encodeName(journalPath(folder, file, ".new")).constData());
+    InPlaceFiles::remove(journalPath(folder, file, ".new"));
     const QString journal = journalPath(folder, file, ".copy");
     const PosixFile::Descriptor copy = PosixFile::open(journal, O_RDONLY);
     if (!copy.isOpen())
@@ -238,8 +205,9 @@ bool recover(const QString &path)
         throw ProfileError::writeFailed(path, reason);
     };
     const PosixFile::Descriptor fd = PosixFile::open(path, O_RDWR | O_NONBLOCK);
-    const std::optional<Identity> opened = fd.isOpen() ? identityOf(fd.get()) : std::nullopt;
-    if (opened && (opened->device != file.device || opened->inode != file.inode))
+    const std::optional<Identity> opened =
+        fd.isOpen() ? InPlaceFiles::identityOf(fd.get()) : std::nullopt;
+    if (opened && (opened->device != file.device || opened->index != file.index))
         return false; // replaced just now: not the file the copy is of
     const std::optional<QByteArray> now =
         fd.isOpen() ? PosixFile::readAll(fd.get(), MaxProfileFileSize) : std::nullopt;

@@ -13,8 +13,8 @@
 namespace InPlaceWrite
 {
 
-// Where the copies are kept: $XDG_STATE_HOME/pigmara, else ~/.local/state/pigmara; empty when
-// neither is set (a write in place is then refused).
+// Where the copies are kept: $XDG_STATE_HOME/pigmara, else ~/.local/state/pigmara, empty when
+// neither is set (a write in place is then refused); on Windows %LOCALAPPDATA%\Pigmara.
 QString unfinishedWritesFolder();
 
 // Overwrites the file open as fd (read and write) at path, whose bytes are old, with bytes.

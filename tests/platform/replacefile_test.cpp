@@ -1,9 +1,10 @@
 // Replacing a file through the platform's own call, the same tests in the Linux and the Windows
 // build: what the edit is given, a change another program makes during the write, a file put in
-// its place just before the swap, and the files a replace cannot keep whole.
+// its place just before the swap, and the files a replace cannot keep whole (written in place).
 
 #include "failuredata.h"
 #include "platform/atomicreplace.h"
+#include "platform/inplacewrite.h"
 #include "platform/profileerror.h"
 #include "platform/writefault.h"
 #include "testfiles.h"
@@ -147,9 +148,9 @@ TEST_F(ReplaceFile, AnotherProgramsChangeIsKept)
     }
 }
 
-// A file with another hard link stays one file with it: written in place behind a kept copy on
-// Linux; refused on Windows as a file in use (its build has no write in place yet), with nothing
-// changed.
+// A file with another hard link stays one file with it: written in place behind a kept copy,
+// which is gone once the write is done; a write in place that fails is reported, with the old
+// bytes back and no copy left.
 TEST_F(ReplaceFile, AFileWithAnotherHardLinkStaysOneFile)
 {
     ASSERT_TRUE(writeBytes(m_path, "old\r\n"));
@@ -158,17 +159,21 @@ TEST_F(ReplaceFile, AFileWithAnotherHardLinkStaysOneFile)
     std::filesystem::create_hard_link(m_path.toStdWString(), link.toStdWString(), error);
     ASSERT_FALSE(error) << error.message();
     const std::optional<ProfileError> failure = append("new\r\n");
-#ifdef _WIN32
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(FailureData::of(*failure),
-              (FailureData{Failure::Step::Write, m_path, FailureReason::Code::System, EBUSY}));
-    EXPECT_EQ(readBytes(m_path), QByteArray("old\r\n"));
-#else
     EXPECT_FALSE(failure) << describedAs(*failure).toStdString();
     EXPECT_EQ(readBytes(m_path), QByteArray("old\r\nnew\r\n"));
-#endif
     EXPECT_EQ(readBytes(link), readBytes(m_path));
     EXPECT_EQ(left(), (QStringList{s("link.col"), s("x.col")}));
+    const QString copies = InPlaceWrite::unfinishedWritesFolder();
+    ASSERT_FALSE(copies.isEmpty());
+    EXPECT_EQ(entries(copies), QStringList());
+
+    setWriteFault([](WriteStep step) { return step == WriteStep::WriteInPlace ? ENOSPC : 0; });
+    const std::optional<ProfileError> stopped = append("more\r\n");
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(FailureData::of(*stopped),
+              (FailureData{Failure::Step::Write, m_path, FailureReason::Code::System, ENOSPC}));
+    EXPECT_EQ(readBytes(m_path), QByteArray("old\r\nnew\r\n"));
+    EXPECT_EQ(entries(copies), QStringList());
 }
 
 #ifdef _WIN32
