@@ -78,8 +78,11 @@ LoadedColors ColorSession::readType(int t) const
 LoadedColors ColorSession::readVsCodeTheme(const QString &path)
 {
     const VsCodeColors::Scheme scheme = Themes::fromFile(path);
-    return LoadedColors{
-        VsCodeColors::table(scheme), ColorSource::vsCodeTheme(path, scheme.themeName), {}, false};
+    return LoadedColors{VsCodeColors::table(scheme),
+                        ColorSource::vsCodeTheme(path, scheme.themeName),
+                        {},
+                        false,
+                        scheme.lowContrast};
 }
 
 void ColorSession::take(const LoadedColors &loaded)

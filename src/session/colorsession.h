@@ -6,6 +6,7 @@
 #include "session/colorsource.h"
 #include "session/keptwrites.h"
 #include "session/putback.h"
+#include "theme/vscodecolors.h"
 
 #include <QList>
 #include <QString>
@@ -23,6 +24,8 @@ struct LoadedColors {
     QList<ColorSection::ReadOtherwise> readOtherwise;
     // A colour file whose first line the editor's import refuses (ColorFile::Opened).
     bool importRefusesHeader = false;
+    // A theme's items that came out under 3:1 where the theme was legible (its reading notes).
+    QList<VsCodeColors::LowContrast> lowContrast = {};
 };
 
 // What a write back into the colours' own place did (see ColorSession::overwrite).
@@ -75,8 +78,9 @@ public:
     // The colours of type t of the chosen sakura.ini, read as a colour file's are
     // (TypeSettings::openColors); nothing changes here.
     LoadedColors readType(int t) const;
-    // The colours of the VS Code colour theme at path (VsCodeColors::fromFile); nothing changes
-    // here.
+    // The colours of the colour theme at path, of any kind the program reads (Themes::fromFile:
+    // VS Code, .tmTheme, base16), with its name as the source's and its reading notes; nothing
+    // changes here.
     static LoadedColors readVsCodeTheme(const QString &path);
     // The loaded colours become the colours, their baseline and their source; a theme's colours
     // have no baseline: no file holds them yet, so all of them are unwritten. A colour file's

@@ -50,6 +50,31 @@ protected:
 
 } // namespace
 
+// A theme of any kind, told by its content: its colours as a change with no baseline, its name
+// for the title, its reading notes; a theme that cannot be used changes nothing.
+TEST_F(ColorSessionTest, AThemeOfAnyKindComesWithItsNameAndReadingNotes)
+{
+    QByteArray base16 = "scheme: \"Bench Scheme\"\n";
+    for (int n = 0; n < 16; ++n)
+        base16 += "base0" + QByteArray::number(n, 16).toUpper() + ": \"" +
+                  (n == 0xD ? QByteArray("202050")
+                   : n == 5 ? QByteArray("ffffff")
+                            : QByteArray("000000")) +
+                  "\"\n";
+    writeBytes(path("scheme.yaml"), base16);
+    const LoadedColors loaded = ColorSession::readVsCodeTheme(path("scheme.yaml"));
+    EXPECT_EQ(loaded.source, ColorSource::vsCodeTheme(path("scheme.yaml"), s("Bench Scheme")));
+    EXPECT_EQ(loaded.table(ColorItems::numberOfCode(u"TXT")).FontColor, s("ffffff"));
+    ASSERT_FALSE(loaded.lowContrast.isEmpty()); // the bookmark: black on dark blue
+    EXPECT_EQ(loaded.lowContrast.first().item, s("MRK"));
+    session.take(loaded);
+    EXPECT_TRUE(session.hasUnwrittenEdits());
+
+    writeBytes(path("bad.tmTheme"), "<?xml version=\"1.0\"?>\n<plist><dict>\n</plist>\n");
+    EXPECT_THROW(ColorSession::readVsCodeTheme(path("bad.tmTheme")), EditorFileError);
+    EXPECT_EQ(session.source(), loaded.source);
+}
+
 TEST_F(ColorSessionTest, NothingBeforeTheFirstLoad)
 {
     EXPECT_FALSE(session.hasColors());
