@@ -17,8 +17,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace
@@ -38,6 +40,27 @@ void limitTyping(QLineEdit *box)
         QRegularExpression(QStringLiteral(".{0,64}"),
                            QRegularExpression::DotMatchesEverythingOption),
         box));
+}
+
+// A colour row of the panel: its caption, colour box and two buttons. Where the caption is wider
+// than the twips leave it (the English one), the row is laid out from its texts: the box
+// follows the caption, wide enough for six digits, and the buttons narrow to their captions,
+// ending where they did.
+void fitColorRow(QLabel *caption, QLineEdit *box, QPushButton *pick, QPushButton *all)
+{
+    const int gap = px(60);
+    if (caption->geometry().right() < box->x())
+        return;
+    const auto widthFor = [](const QWidget *widget, QString text, int padding) {
+        return widget->fontMetrics().horizontalAdvance(text.remove(u'&')) + padding;
+    };
+    const int right = all->geometry().right();
+    const int allWidth = std::min(all->width(), widthFor(all, all->text(), px(180)));
+    const int pickWidth = std::min(pick->width(), widthFor(pick, pick->text(), px(180)));
+    all->setGeometry(right + 1 - allWidth, all->y(), allWidth, all->height());
+    pick->setGeometry(all->x() - gap - pickWidth, pick->y(), pickWidth, pick->height());
+    const int boxWidth = std::min(box->width(), widthFor(box, QStringLiteral("ffffff"), px(150)));
+    box->setGeometry(caption->geometry().right() + 1 + gap, box->y(), boxWidth, box->height());
 }
 
 } // namespace
@@ -73,6 +96,17 @@ ItemPanel::ItemPanel(QWidget *parent) : QGroupBox(parent)
     m_cmdBackColor->setText(UserText::pickButton());
     m_cmdBackColorAll = place<QPushButton>(this, "cmdBackColorAll", 2280, 1920, 615, 255);
     m_cmdBackColorAll->setText(UserText::unifyButton());
+
+    // A flag whose caption is longer than its twips (the English ones) widens to it; nothing
+    // stands to the right of the flags.
+    for (FlagBox *box : {m_chkDisp, m_chkHutoji, m_chkKasen}) {
+        const int textRoom = box->width() - style()->pixelMetric(QStyle::PM_IndicatorWidth) -
+                             style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+        if (box->fontMetrics().horizontalAdvance(box->text()) > textRoom)
+            box->resize(box->sizeHint().width(), box->height());
+    }
+    fitColorRow(label36, m_txtFontColor, m_cmdFontColor, m_cmdFontColorAll);
+    fitColorRow(label37, m_txtBackColor, m_cmdBackColor, m_cmdBackColorAll);
 
     m_cmdSetColor = place<QPushButton>(this, "cmdSetColor", 1560, 2280, 1335, 375);
     m_cmdSetColor->setText(UserText::storeButton());

@@ -11,12 +11,14 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -119,3 +121,50 @@ TEST(EnglishWindow, ShowsNoJapaneseOfItsOwn)
 }
 
 } // namespace
+
+// Every caption of the English window fits its control, and no two controls that show text
+// overlap by more than an edge, at 96 dots per inch (the test's scale; Qt scales all of it alike
+// at 192).
+TEST(EnglishWindow, CaptionsFitTheirControls)
+{
+    testApp();
+    const Translations english(Language::Id::English);
+    ScriptedToolkit toolkit;
+    frmMain window(toolkit);
+    window.show();
+    QCoreApplication::processEvents();
+    const auto plain = [](QString text) { return text.remove(u'&'); };
+    QList<QWidget *> shown;
+    for (QWidget *widget : window.findChildren<QWidget *>()) {
+        if (!widget->isVisible())
+            continue;
+        QString text;
+        int room = widget->width();
+        if (auto *label = qobject_cast<QLabel *>(widget); label && !label->wordWrap())
+            text = label->text();
+        else if (auto *box = qobject_cast<QCheckBox *>(widget)) {
+            text = box->text();
+            room -= box->iconSize().width() + 8; // the box itself
+        } else if (auto *button = qobject_cast<QPushButton *>(widget)) {
+            text = button->text();
+            room -= 4; // its frame
+        }
+        if (qobject_cast<QLineEdit *>(widget))
+            shown << widget; // a colour box: no caption, but nothing may cover it
+        if (text.isEmpty() || text.contains(u'\n'))
+            continue;
+        shown << widget;
+        EXPECT_LE(widget->fontMetrics().horizontalAdvance(plain(text)), room)
+            << widget->objectName().toStdString() << ": " << text.toStdString();
+    }
+    for (QWidget *a : shown) {
+        for (QWidget *b : shown) {
+            if (a < b && a->parentWidget() == b->parentWidget()) {
+                // The layout's own rounding of twips lets neighbours share a pixel's edge.
+                const QRect both = a->geometry() & b->geometry();
+                EXPECT_TRUE(both.isEmpty() || both.width() <= 1 || both.height() <= 1)
+                    << a->objectName().toStdString() << " and " << b->objectName().toStdString();
+            }
+        }
+    }
+}
