@@ -3,6 +3,7 @@
 #include "model/colortext.h"
 #include "theme/jsonwithcomments.h"
 #include "theme/textmateglobals.h"
+#include "theme/textmatetheme.h"
 #include "theme/themeerror.h"
 #include "theme/themefile.h"
 
@@ -84,7 +85,8 @@ QJsonObject parsed(const QString &path, const QByteArray &bytes)
 }
 
 // The token rules of one file: under "tokenColors", or under the older key "settings" that the
-// VS Code editor still reads when there is no "tokenColors".
+// VS Code editor still reads when there is no "tokenColors". (A "tokenColors" that names a file
+// is read by the chain.)
 QList<TokenRule> rulesOf(const QString &path, const QJsonObject &root)
 {
     QJsonValue tokenColors = root.value(QStringLiteral("tokenColors"));
@@ -152,22 +154,87 @@ QString uiThemeOf(const QString &path)
     return {};
 }
 
-// What one file of the chain gives; the files nearer the one asked for win.
-void takeInto(Theme &theme, const QString &path, const QJsonObject &root,
-              QList<QList<TokenRule>> &rulesByFile)
+// The files of a theme, read one after the other (not one call per include), each counted
+// against the chain's bounds: MaxFiles files and budget bytes together, whatever they hold.
+class Chain
 {
-    if (theme.name.isEmpty())
-        theme.name = root.value(QStringLiteral("name")).toString();
-    if (theme.type.isEmpty())
-        theme.type = root.value(QStringLiteral("type")).toString();
-    const QJsonObject colors = root.value(QStringLiteral("colors")).toObject();
-    for (auto it = colors.begin(); it != colors.end(); ++it)
-        if (!theme.colors.contains(it.key()))
-            if (const std::optional<Rgba> color = colorOf(it.value()))
-                theme.colors.insert(it.key(), *color);
-    takeGlobals(theme, root);
-    rulesByFile.append(rulesOf(path, root));
-}
+public:
+    Chain(Theme &theme, qint64 budget, qint64 used) : m_theme(theme), m_budget(budget)
+    {
+        m_left = budget - used;
+        theme.files.append(theme.path);
+    }
+
+    // The file that from names as name (beside it), read: refused when it is missing, is a
+    // file of the chain already or one too many.
+    std::pair<QString, QByteArray> next(const QString &from, const QString &name)
+    {
+        const QString file = QDir(QFileInfo(from).path()).filePath(name);
+        if (const int error = ThemeFile::lookError(file)) {
+            FailureReason reason = FailureReason::system(error);
+            reason.code = Code::IncludeNotOpened;
+            reason.name = name;
+            fail(Kind::BadInclude, from, reason);
+        }
+        for (const QString &before : std::as_const(m_theme.files))
+            if (ThemeFile::sameFile(before, file))
+                fail(Kind::BadInclude, from, Code::IncludeLoops, name);
+        if (m_theme.files.size() >= MaxFiles)
+            fail(Kind::BadInclude, from,
+                 FailureReason::outOfRange(Code::IncludesTooDeep, m_theme.files.size() + 1,
+                                           MaxFiles));
+        QByteArray bytes = ThemeFile::read(
+            file, m_left, FailureReason::outOfRange(Code::ThemeTooLarge, 0, m_budget));
+        m_left -= bytes.size();
+        m_theme.files.append(file);
+        return {file, std::move(bytes)};
+    }
+
+    // What one file of the chain gives; the files nearer the one asked for win.
+    void take(const QString &path, const QJsonObject &root)
+    {
+        if (m_theme.name.isEmpty())
+            m_theme.name = root.value(QStringLiteral("name")).toString();
+        if (m_theme.type.isEmpty())
+            m_theme.type = root.value(QStringLiteral("type")).toString();
+        const QJsonObject colors = root.value(QStringLiteral("colors")).toObject();
+        for (auto it = colors.begin(); it != colors.end(); ++it)
+            if (!m_theme.colors.contains(it.key()))
+                if (const std::optional<Rgba> color = colorOf(it.value()))
+                    m_theme.colors.insert(it.key(), *color);
+        takeGlobals(m_theme, root);
+        const QJsonValue tokenColors = root.value(QStringLiteral("tokenColors"));
+        if (!tokenColors.isString()) {
+            m_rulesByFile.append(rulesOf(path, root));
+            return;
+        }
+        // The token colours kept in a file of their own, a .tmTheme or a JSON object, as the
+        // VS Code editor reads them; the editor colours of a .tmTheme's scope-less entry too.
+        const auto [file, bytes] = next(path, tokenColors.toString());
+        if (bytes.trimmed().startsWith('<')) {
+            const Theme tokens = TextMateTheme::read(file, bytes);
+            for (auto it = tokens.colors.begin(); it != tokens.colors.end(); ++it)
+                if (!m_theme.colors.contains(it.key()))
+                    m_theme.colors.insert(it.key(), it.value());
+            m_rulesByFile.append(tokens.rules);
+        } else {
+            m_rulesByFile.append(rulesOf(file, parsed(file, bytes)));
+        }
+    }
+
+    // The included files' rules first, so that the including file's win a tie.
+    void finish()
+    {
+        for (qsizetype i = m_rulesByFile.size() - 1; i >= 0; --i)
+            m_theme.rules.append(m_rulesByFile[i]);
+    }
+
+private:
+    Theme &m_theme;
+    qint64 m_budget;
+    qint64 m_left = 0;
+    QList<QList<TokenRule>> m_rulesByFile;
+};
 
 bool hasColor(const Theme &theme)
 {
@@ -212,43 +279,19 @@ Theme read(const QString &path, const QByteArray &bytes, qint64 budget)
 {
     Theme theme;
     theme.path = path;
-    theme.files.append(path);
-    QList<QList<TokenRule>> rulesByFile;
-    qint64 left = budget - bytes.size();
+    Chain chain(theme, budget, bytes.size());
     QJsonObject root = parsed(path, bytes);
     QString file = path;
-    // One file after the other, not one call per include: the chain is bounded in files and in
-    // bytes, whatever it holds.
     for (;;) {
-        takeInto(theme, file, root, rulesByFile);
+        chain.take(file, root);
         const QJsonValue include = root.value(QStringLiteral("include"));
         if (!include.isString())
             break;
-        const QString name = include.toString();
-        const QString included = QDir(QFileInfo(file).path()).filePath(name);
-        if (const int error = ThemeFile::lookError(included)) {
-            FailureReason reason = FailureReason::system(error);
-            reason.code = Code::IncludeNotOpened;
-            reason.name = name;
-            fail(Kind::BadInclude, file, reason);
-        }
-        for (const QString &before : std::as_const(theme.files))
-            if (ThemeFile::sameFile(before, included))
-                fail(Kind::BadInclude, file, Code::IncludeLoops, name);
-        if (theme.files.size() >= MaxFiles)
-            fail(Kind::BadInclude, file,
-                 FailureReason::outOfRange(Code::IncludesTooDeep, theme.files.size() + 1,
-                                           MaxFiles));
-        const QByteArray more = ThemeFile::read(
-            included, left, FailureReason::outOfRange(Code::ThemeTooLarge, 0, budget));
-        left -= more.size();
+        const auto [included, more] = chain.next(file, include.toString());
         root = parsed(included, more);
-        theme.files.append(included);
         file = included;
     }
-    // The included file's rules first, so that the including file's win a tie.
-    for (qsizetype i = rulesByFile.size() - 1; i >= 0; --i)
-        theme.rules.append(rulesByFile[i]);
+    chain.finish();
     if (!hasColor(theme))
         fail(Kind::NoColors, path, Code::NoColors);
     const QString uiTheme = uiThemeOf(path);

@@ -171,6 +171,9 @@ TEST_F(VsCodeThemeRead, RefusesEachKindOfBadThemeNamingTheFile)
                         {"scope": "comment", "settings": {"fontStyle": "italic"}}]})");
     const QString external =
         write("external.json", R"({"colors": {"a": "#fff"}, "tokenColors": "./x.tmTheme"})");
+    const QString twice =
+        write("twice.json", R"({"colors": {"a": "#fff"}, "tokenColors": "tokens.json"})");
+    write("tokens.json", R"({"tokenColors": "more.json"})");
     const QString fifo = m_dir.filePath(QStringLiteral("pipe.json"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString big = write("big.json", "{\"colors\": {\"editor.background\": \"#000\"}}" +
@@ -203,7 +206,9 @@ TEST_F(VsCodeThemeRead, RefusesEachKindOfBadThemeNamingTheFile)
         {notJson, Kind::NotJson, notJson, Code::NotJson},
         {array, Kind::NotJson, array, Code::NotJsonObject},
         {empty, Kind::NoColors, empty, Code::NoColors},
-        {external, Kind::Unsupported, external, Code::TokenColorsElsewhere, "./x.tmTheme"},
+        {external, Kind::BadInclude, external, Code::IncludeNotOpened, "./x.tmTheme", ENOENT},
+        {twice, Kind::Unsupported, m_dir.filePath(QStringLiteral("tokens.json")),
+         Code::TokenColorsElsewhere, "more.json"},
         {big, Kind::TooLarge, big, Code::TooLarge},
         {m_dir.filePath(QStringLiteral("none.json")), Kind::Unreadable,
          m_dir.filePath(QStringLiteral("none.json")), Code::System, "", ENOENT},
@@ -294,4 +299,37 @@ TEST_F(VsCodeThemeRead, TakesScopesAsAStringACommaSeparatedStringOrAList)
         EXPECT_EQ(VsCodeScopes::style(theme.rules, QString::fromLatin1(c.scope)).foreground,
                   (Rgba{c.red, c.red, c.red}))
             << c.scope;
+}
+
+// Token colours kept in a file of their own, as the VS Code editor reads them: a .tmTheme (its
+// editor colours too, where the theme has none of its own) or a JSON file; the file counts in
+// the chain's bounds and may not lead back.
+TEST_F(VsCodeThemeRead, ReadsTokenColoursKeptInATmThemeOrAJsonFile)
+{
+    write("tokens.tmTheme", R"(<?xml version="1.0"?>
+<plist version="1.0"><dict><key>settings</key><array>
+<dict><key>settings</key><dict><key>background</key><string>#101010</string>
+<key>caret</key><string>#ff8000</string></dict></dict>
+<dict><key>scope</key><string>comment</string><key>settings</key><dict>
+<key>foreground</key><string>#00aa00</string></dict></dict>
+</array></dict></plist>
+)");
+    write("tokens.json", R"({"tokenColors": [
+        {"scope": "comment", "settings": {"foreground": "#00bb00"}}]})");
+    const QString plist = write("plist.json", R"({"colors": {"editor.background": "#202020"},
+        "tokenColors": "./tokens.tmTheme"})");
+    const QString json = write("json.json", R"({"include": "plist.json",
+        "tokenColors": "tokens.json"})");
+    VsCodeTheme::Theme theme = VsCodeTheme::read(plist);
+    EXPECT_EQ(theme.colors.value(QStringLiteral("editor.background")), (Rgba{0x20, 0x20, 0x20}));
+    EXPECT_EQ(theme.colors.value(QStringLiteral("editorCursor.foreground")),
+              (Rgba{0xff, 0x80, 0}));
+    EXPECT_EQ(VsCodeScopes::style(theme.rules, QStringLiteral("comment")).foreground,
+              (Rgba{0, 0xaa, 0}));
+    theme = VsCodeTheme::read(json); // the including file's rules after the included ones
+    EXPECT_EQ(VsCodeScopes::style(theme.rules, QStringLiteral("comment")).foreground,
+              (Rgba{0, 0xbb, 0}));
+    EXPECT_EQ(theme.files.size(), 4);
+    const QString loop = write("loop.json", R"({"tokenColors": "loop.json"})");
+    EXPECT_EQ(failure(loop).code(), FailureReason::Code::IncludeLoops);
 }
