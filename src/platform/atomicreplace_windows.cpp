@@ -170,12 +170,44 @@ private:
     bool m_timedOut = false;
 };
 
-// Removes what killed writes of this file left beside it: the names of ours, while no other
-// writer of ours is in the folder.
-void removeLeftovers(const QString &target)
+// The names beside the file that writes of it make: one stem, then a suffix of their own.
+QString stemOf(const QString &target)
 {
     const QString pattern = ownName(target, QString());
-    const QString stem = pattern.left(pattern.lastIndexOf(u'-') + 1);
+    return pattern.left(pattern.lastIndexOf(u'-') + 1);
+}
+
+// ReplaceFileW is not one step: a write killed inside it can leave no file by the name, and the
+// old one under that write's own name (.old). Put back, the last one so moved; true when one
+// was. Only under the folder's lock, where no other writer of ours is between its steps.
+bool restoreMovedAside(const QString &target)
+{
+    if (::GetFileAttributesW(wide(target).c_str()) != INVALID_FILE_ATTRIBUTES ||
+        ::GetLastError() != ERROR_FILE_NOT_FOUND)
+        return false;
+    WIN32_FIND_DATAW entry;
+    const HANDLE listing =
+        ::FindFirstFileW(wide(stemOf(target) + QStringLiteral("*.old")).c_str(), &entry);
+    if (listing == INVALID_HANDLE_VALUE)
+        return false;
+    QString last;
+    FILETIME lastWritten = {};
+    do {
+        if (last.isEmpty() || ::CompareFileTime(&entry.ftLastWriteTime, &lastWritten) > 0) {
+            last = QString::fromWCharArray(entry.cFileName);
+            lastWritten = entry.ftLastWriteTime;
+        }
+    } while (::FindNextFileW(listing, &entry));
+    ::FindClose(listing);
+    return ::MoveFileExW(wide(folderOf(target) + last).c_str(), wide(target).c_str(),
+                         MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+// Removes what killed writes of this file left beside it: the names of ours, while no other
+// writer of ours is in the folder (and after a file moved aside was put back).
+void removeLeftovers(const QString &target)
+{
+    const QString stem = stemOf(target);
     WIN32_FIND_DATAW entry;
     const HANDLE listing = ::FindFirstFileW(wide(stem + u'*').c_str(), &entry);
     if (listing == INVALID_HANDLE_VALUE)
@@ -312,6 +344,17 @@ Outcome replace(const QString &path, const QString &target, const Current &curre
                          PosixFile::holds(current.fd.get(), *current.bytes) == std::optional(true);
     if (wasRead) {
         ::DeleteFileW(wide(aside).c_str());
+        // ReplaceFileW has no write-through of its own: the new file's data were flushed before,
+        // and its place in the folder is flushed with it now (best effort: a program that
+        // shares no writing keeps us from opening it so).
+        const HANDLE placed =
+            ::CreateFileW(wide(target).c_str(), GENERIC_WRITE,
+                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (placed != INVALID_HANDLE_VALUE) {
+            ::FlushFileBuffers(placed);
+            ::CloseHandle(placed);
+        }
         return Outcome::Done;
     }
     // Another program's file came out: it goes back, and ours, made from the file read, goes.
@@ -345,9 +388,16 @@ Outcome replaceInPlace(const QString &path, const QString &target, const Current
 bool putBackStoppedWrite(const QString &path)
 {
     const QString target = QDir::fromNativeSeparators(QDir::cleanPath(QDir(path).absolutePath()));
-    if (!InPlaceWrite::hasKeptCopy(target))
-        return false; // the usual case: one look, no lock
+    const bool missing = !PosixFile::exists(target);
+    if (!missing && !InPlaceWrite::hasKeptCopy(target))
+        return false; // the usual case: two looks, no lock
     const FolderLock lock(folderOf(target));
+    if (missing) {
+        if (lock.timedOut() || !restoreMovedAside(target))
+            return false; // then read as it is
+        PutBackNotice::record(path);
+        return true;
+    }
     // A write in place that holds the lock all the while may be stuck half-way: its bytes are
     // not shown as good.
     if (lock.timedOut())
@@ -370,9 +420,9 @@ void replaceFile(const QString &path, const ReplaceEdit &edit)
     const FolderLock lock(folderOf(target));
     if (lock.timedOut())
         fail(path, Code::OtherWriterBusy);
-    // The old bytes of a write in place stopped half-way are put back, and the edit is made on
-    // them.
-    if (InPlaceWrite::recover(target))
+    // The old file of a replace killed half-way, or the old bytes of a write in place stopped
+    // half-way, are put back, and the edit is made on them.
+    if ((lock.held() && restoreMovedAside(target)) || InPlaceWrite::recover(target))
         PutBackNotice::record(path);
     if (lock.held())
         removeLeftovers(target);
