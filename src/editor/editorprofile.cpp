@@ -225,16 +225,15 @@ void EditorProfile::forEachLine(qsizetype from, qsizetype to, Visit visit) const
     }
 }
 
-template <typename Visit> void EditorProfile::forEachBracket(bool exact, Visit visit) const
+template <typename Visit> void EditorProfile::forEachBracket(Visit visit) const
 {
-    // visit gives where to look on from.
     qsizetype from = 0;
     while (from < m_units) {
         const qsizetype at = findBracket(from);
         if (at == m_units)
             return;
         qsizetype before = at;
-        while (!exact && before > 0 && isBlank(unit(before - 1)))
+        while (before > 0 && isBlank(unit(before - 1)))
             --before;
         if (before == 0 || unit(before - 1) == u'\r' || unit(before - 1) == u'\n')
             from = std::max(visit(at), at + 1);
@@ -368,7 +367,7 @@ QStringList EditorProfile::nearSectionLines(QStringView section) const
 {
     QStringList lines;
     const Section *first = find(section);
-    forEachBracket(false, [&](qsizetype at) {
+    forEachBracket([&](qsizetype at) {
         qsizetype start = at;
         while (start > 0 && unit(start - 1) != u'\r' && unit(start - 1) != u'\n')
             --start;

@@ -82,8 +82,9 @@ private:
     // The first "[" at or after from that a blank, a line end or the file's start stands
     // before (a header's can be no other), found many bytes at a time; m_units when none.
     qsizetype findBracket(qsizetype from) const;
-    // Calls visit(at) for each "[" that only blanks (none, when exact) stand before on its line.
-    template <typename Visit> void forEachBracket(bool exact, Visit visit) const;
+    // Calls visit(at) for each "[" that only blanks stand before on its line; visit gives
+    // where to look on from.
+    template <typename Visit> void forEachBracket(Visit visit) const;
     bool isSectionLine(const Line &line) const;
     // Finds the next section line; false when there are no more.
     bool scanOn() const;
