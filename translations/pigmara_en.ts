@@ -252,7 +252,7 @@
     </message>
     <message>
         <source> 長い行は</source>
-        <translation> long lines</translation>
+        <translation> long lines </translation>
     </message>
     <message>
         <source>折り返し</source>
