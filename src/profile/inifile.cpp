@@ -11,9 +11,6 @@
 #include <cstring>
 #include <utility>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 namespace
 {
 
@@ -27,12 +24,13 @@ QByteArray loadBytes(const QString &path)
     if (path.isEmpty())
         fail(ProfileError::Kind::MissingFile, FailureReason::of(Code::NoFileNamed));
     // The name's own bytes (see PosixFile::encodeName), never Qt's reading of them.
-    struct stat status;
-    const bool there = ::stat(PosixFile::encodeName(path).constData(), &status) == 0;
-    if (there && S_ISDIR(status.st_mode))
+    using Kind = PosixFile::Look::Kind;
+    const PosixFile::Look look = PosixFile::look(path);
+    const bool there = look.kind != Kind::Missing && look.kind != Kind::Unknown;
+    if (look.kind == Kind::Folder)
         fail(ProfileError::Kind::ReadFailed, FailureReason::system(EISDIR));
     // A device or a named pipe is no settings file; opening a pipe would wait for a writer.
-    if (there && !S_ISREG(status.st_mode))
+    if (look.kind == Kind::Other)
         fail(ProfileError::Kind::ReadFailed, FailureReason::of(Code::NotRegularFile));
     errno = 0;
     PosixFile::Descriptor fd = PosixFile::open(path, O_RDONLY | O_NONBLOCK);
@@ -42,12 +40,9 @@ QByteArray loadBytes(const QString &path)
         // is a failure like any other.
         if (!there && (errorNumber == ENOENT || errorNumber == 0)) {
             const QString folder = path.left(path.lastIndexOf(u'/') + 1);
-            struct stat folderStatus;
             const bool folderThere =
-                ::stat(PosixFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder)
-                           .constData(),
-                       &folderStatus) == 0 &&
-                S_ISDIR(folderStatus.st_mode);
+                PosixFile::look(folder.isEmpty() ? QStringLiteral(".") : folder).kind ==
+                Kind::Folder;
             fail(ProfileError::Kind::MissingFile,
                  FailureReason::of(folderThere ? Code::FileNotFound : Code::FolderNotFound));
         }
@@ -57,8 +52,7 @@ QByteArray loadBytes(const QString &path)
     // (as some of the system's own do), goes on in pieces, never far past the limit.
     errno = 0;
     // The size looked at above sizes the buffer only: the read goes on to the end either way.
-    std::optional<QByteArray> read =
-        PosixFile::readAll(fd.get(), MaxProfileFileSize, there ? qint64(status.st_size) : -1);
+    std::optional<QByteArray> read = PosixFile::readAll(fd.get(), MaxProfileFileSize, look.size);
     if (!read) {
         const int errorNumber = errno;
         fail(ProfileError::Kind::ReadFailed,
@@ -82,12 +76,12 @@ void checkWritablePath(const QString &path)
     };
     if (path.isEmpty())
         fail(FailureReason::of(Code::NoFileNamed));
-    struct stat status;
-    if (::stat(PosixFile::encodeName(path).constData(), &status) != 0)
-        return; // not there (yet): the write decides
-    if (S_ISDIR(status.st_mode))
+    // Not there (yet), or not to be looked at: the write decides.
+    using Kind = PosixFile::Look::Kind;
+    const Kind kind = PosixFile::look(path).kind;
+    if (kind == Kind::Folder)
         fail(FailureReason::system(EISDIR));
-    if (!S_ISREG(status.st_mode))
+    if (kind == Kind::Other)
         fail(FailureReason::of(Code::NotRegularFile));
 }
 

@@ -2,8 +2,6 @@
 
 #include "profile/inidocument.h"
 
-#include <QStringDecoder>
-
 #include <gtest/gtest.h>
 
 namespace
@@ -13,9 +11,7 @@ using DocumentText::utf16;
 
 QString cp932(const QByteArray &bytes)
 {
-    QStringDecoder decoder("windows-932");
-    EXPECT_TRUE(decoder.isValid());
-    return decoder.decode(bytes);
+    return DocumentText::cp932Text(bytes);
 }
 
 const char *const missing = "<default>";

@@ -1,10 +1,10 @@
+#include "documenttext.h"
 #include "profile/inidocument.h"
 #include "realfixtures.h"
 #include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
-#include <QStringDecoder>
 
 #include <gtest/gtest.h>
 
@@ -32,8 +32,7 @@ QStringList realFiles()
 QList<Item> colourItems(const QByteArray &bytes)
 {
     const bool utf8 = bytes.startsWith("\xEF\xBB\xBF");
-    QStringDecoder decoder(utf8 ? "UTF-8" : "windows-932");
-    const QString text = decoder.decode(utf8 ? bytes.mid(3) : bytes);
+    const QString text = utf8 ? QString::fromUtf8(bytes.mid(3)) : DocumentText::cp932Text(bytes);
     QList<Item> items;
     QString section;
     for (QString line : text.split(u'\n')) {
