@@ -35,5 +35,8 @@ Translations::Translations(Language::Id language) : m_language(language)
     const QString own = ownCatalogue(language);
     m_ownInstalled =
         own.isEmpty() || (m_own.load(own) && QCoreApplication::installTranslator(&m_own));
-    m_qtInstalled = loadQtCatalogue(m_qt, language) && QCoreApplication::installTranslator(&m_qt);
+    // Without our catalogue the program's texts stay Japanese: so do Qt's, rather than mixed.
+    const Language::Id qtLanguage = m_ownInstalled ? language : Language::Id::Japanese;
+    m_qtInstalled =
+        loadQtCatalogue(m_qt, qtLanguage) && QCoreApplication::installTranslator(&m_qt);
 }

@@ -17,7 +17,8 @@ public:
     Language::Id language() const { return m_language; }
     // Whether the program's catalogue is in place (always true for Japanese, which needs none).
     bool ownInstalled() const { return m_ownInstalled; }
-    // Whether Qt's catalogue of the language was found and installed.
+    // Whether Qt's catalogue of the language (of Japanese where ours is missing) was found
+    // and installed.
     bool qtInstalled() const { return m_qtInstalled; }
 
     // Where the program's catalogue of a language is embedded; empty for Japanese.
