@@ -4,10 +4,6 @@
 #include "theme/themeerror.h"
 
 #include <cerrno>
-#include <filesystem>
-#include <system_error>
-
-#include <fcntl.h>
 
 namespace ThemeFile
 {
@@ -21,23 +17,17 @@ using Kind = ThemeError::Kind;
     throw ThemeError(kind, path, reason);
 }
 
-std::filesystem::file_status statusOf(const QString &path, std::error_code &error)
-{
-    // The name's own bytes, as the file system has them.
-    return std::filesystem::status(PosixFile::encodeName(path).toStdString(), error);
-}
-
 } // namespace
 
 QByteArray read(const QString &path, qint64 limit, const FailureReason &tooLarge)
 {
-    std::error_code error;
-    const std::filesystem::file_status status = statusOf(path, error);
-    if (error)
-        fail(Kind::Unreadable, path, FailureReason::system(error.value()));
-    if (std::filesystem::is_directory(status))
+    // Looked at without opening it: opening a named pipe would wait for a writer.
+    const PosixFile::Look look = PosixFile::look(path);
+    if (look.errorNumber != 0)
+        fail(Kind::Unreadable, path, FailureReason::system(look.errorNumber));
+    if (look.kind == PosixFile::Look::Kind::Folder)
         fail(Kind::Unreadable, path, FailureReason::system(EISDIR));
-    if (!std::filesystem::is_regular_file(status))
+    if (look.kind != PosixFile::Look::Kind::Regular)
         fail(Kind::Unreadable, path, FailureReason::of(FailureReason::Code::NotRegularFile));
     // Without blocking: a pipe put in its place since it was looked at is read empty, not
     // waited on.
@@ -54,9 +44,7 @@ QByteArray read(const QString &path, qint64 limit, const FailureReason &tooLarge
 
 int lookError(const QString &path)
 {
-    std::error_code error;
-    statusOf(path, error);
-    return error.value();
+    return PosixFile::look(path).errorNumber;
 }
 
 bool sameFile(const QString &a, const QString &b)
