@@ -81,8 +81,8 @@ bool EditorProfile::scanOn() const
         const qsizetype at = findBracket(m_scanFrom);
         if (at == m_units) {
             m_scanned = true;
-            if (m_open >= 0)
-                m_sections[size_t(m_open)].bodyEnd = m_units;
+            if (!m_sections.empty() && m_sections.back().bodyEnd < 0)
+                m_sections.back().bodyEnd = qint32(m_units);
             return false;
         }
         if (at > 0 && unit(at - 1) != u'\r' && unit(at - 1) != u'\n') {
@@ -93,38 +93,48 @@ bool EditorProfile::scanOn() const
         m_scanFrom = line.next;
         if (!isSectionLine(line))
             continue;
-        if (m_open >= 0)
-            m_sections[size_t(m_open)].bodyEnd = line.start;
-        m_open = -1;
-        const Section found{line.start, line.next, -1, line.start + 1, line.end - 1};
-        const quint32 hash = nameHash(found.nameEnd - found.nameStart, [&](qsizetype i) {
-            return unit(found.nameStart + i).unicode();
-        });
-        // A later section of a name already kept is never read.
-        auto sameUnits = [&](const Section &kept) {
-            if (kept.nameEnd - kept.nameStart != found.nameEnd - found.nameStart)
-                return false;
-            for (qsizetype i = 0; i < found.nameEnd - found.nameStart; ++i) {
-                if (unit(kept.nameStart + i) != unit(found.nameStart + i))
-                    return false;
-            }
-            return true;
-        };
-        const qsizetype first = firstWithHash(hash);
-        bool known = first >= 0 && sameUnits(m_sections[size_t(first)]);
-        for (size_t other : m_collided)
-            known = known || sameUnits(m_sections[other]);
-        if (known)
-            return true;
-        m_open = qsizetype(m_sections.size());
-        m_sections.push_back(found);
-        if (first < 0)
-            addHash(hash, size_t(m_open));
-        else
-            m_collided.push_back(size_t(m_open));
+        if (!m_sections.empty())
+            m_sections.back().bodyEnd = qint32(line.start);
+        m_unhashed[bucketOf(line.end - 1 - (line.start + 1))].push_back(qint32(m_sections.size()));
+        m_sections.push_back(Section{qint32(line.start), qint32(line.next), -1,
+                                     qint32(line.start + 1), qint32(line.end - 1)});
         return true;
     }
     return false;
+}
+
+bool EditorProfile::sameUnits(const Section &a, const Section &b) const
+{
+    if (a.nameEnd - a.nameStart != b.nameEnd - b.nameStart)
+        return false;
+    for (qsizetype i = 0; i < a.nameEnd - a.nameStart; ++i) {
+        if (unit(a.nameStart + i) != unit(b.nameStart + i))
+            return false;
+    }
+    return true;
+}
+
+void EditorProfile::hashBucket(size_t bucket) const
+{
+    for (const qint32 index : m_unhashed[bucket]) {
+        const size_t section = size_t(index);
+        const Section &found = m_sections[section];
+        const quint32 hash = nameHash(found.nameEnd - found.nameStart, [&](qsizetype i) {
+            return unit(found.nameStart + i).unicode();
+        });
+        const qsizetype first = firstWithHash(hash);
+        if (first < 0) {
+            addHash(hash, section);
+            continue;
+        }
+        // A later section of a name already kept is never read: it is left out.
+        bool known = sameUnits(m_sections[size_t(first)], found);
+        for (size_t other : m_collided)
+            known = known || sameUnits(m_sections[other], found);
+        if (!known)
+            m_collided.push_back(section);
+    }
+    m_unhashed[bucket].clear();
 }
 
 qsizetype EditorProfile::firstWithHash(quint32 hash) const
@@ -201,10 +211,25 @@ EditorProfile::Line EditorProfile::lineAt(qsizetype start) const
 {
     Line line;
     line.start = start;
-    line.end = findUnit(u'\n', start, m_units);
-    line.end = findUnit(u'\r', start, line.end);
-    const qsizetype equals = findUnit(u'=', start, line.end);
-    line.equals = equals < line.end ? equals : -1;
+    // Most lines are short: their bytes are looked at one by one; a long one, many at a time.
+    constexpr qsizetype Short = 64;
+    qsizetype i = start;
+    if (m_width == 1) {
+        const char *units = m_bytes.constData() + m_offset;
+        const qsizetype stop = std::min(m_units, start + Short);
+        for (; i < stop && units[i] != '\n' && units[i] != '\r'; ++i) {
+            if (units[i] == '=' && line.equals < 0)
+                line.equals = i;
+        }
+    }
+    if (m_width == 1 && (i < start + Short || i == m_units)) {
+        line.end = i;
+    } else {
+        line.end = findUnit(u'\n', start, m_units);
+        line.end = findUnit(u'\r', start, line.end);
+        const qsizetype equals = findUnit(u'=', start, line.end);
+        line.equals = equals < line.end ? equals : -1;
+    }
     line.next = line.end;
     if (line.next < m_units)
         line.next +=
@@ -289,8 +314,11 @@ const EditorProfile::Section *EditorProfile::find(QStringView section) const
     }
     const quint32 hash =
         nameHash(section.size(), [&](qsizetype i) { return section[i].unicode(); });
+    // Only the sections of names of this length are hashed; those of other lengths wait.
+    const size_t bucket = bucketOf(section.size());
     size_t checked = 0; // the collided sections looked at
-    do {
+    for (;;) {
+        hashBucket(bucket);
         const qsizetype first = firstWithHash(hash);
         if (first >= 0 && sameName(m_sections[size_t(first)], section))
             return &withEnd(size_t(first));
@@ -298,8 +326,9 @@ const EditorProfile::Section *EditorProfile::find(QStringView section) const
             if (sameName(m_sections[m_collided[checked]], section))
                 return &withEnd(m_collided[checked]);
         }
-    } while (scanOn());
-    return nullptr;
+        if (!scanOn())
+            return nullptr;
+    }
 }
 
 bool EditorProfile::hasSection(QStringView section) const
@@ -409,6 +438,7 @@ QByteArray EditorProfile::written(const IniDocument &document,
         QList<QByteArray> lines; // key=value, encoded, for a line of its own
         QList<QByteArray> values;
         QHash<QString, qsizetype> byKey;
+        QHash<QByteArray, qsizetype> byBytes; // by the key's bytes, in a file of byte units
         // A line's key is decoded only when its first unit and length are a key's of the list
         // (a type's section holds far more keys than its colours).
         std::array<bool, 128> firstUnits{};
@@ -486,8 +516,10 @@ QByteArray EditorProfile::written(const IniDocument &document,
     for (const std::unique_ptr<Prepared> &list : prepared) {
         for (const IniEntry &entry : list->entries) {
             list->values.append(encoded(entry.second, Code::ValueNotEncodable, entry.first));
-            list->lines.append(encoded(entry.first, Code::KeyNameNotEncodable, entry.first) +
-                               equals + list->values.back() + lineEndBytes);
+            const QByteArray key = encoded(entry.first, Code::KeyNameNotEncodable, entry.first);
+            if (p.m_width == 1)
+                list->byBytes.insert(key, list->byBytes.size());
+            list->lines.append(key + equals + list->values.back() + lineEndBytes);
             const char16_t first = entry.first[0].unicode();
             list->decodeEvery = list->decodeEvery || first >= 128 || entry.first.size() >= 64;
             if (!list->decodeEvery) {
@@ -530,14 +562,22 @@ QByteArray EditorProfile::written(const IniDocument &document,
                                    p.unit(line.start).unicode() >= 128 ||
                                    !s.firstUnits[p.unit(line.start).unicode()]))
                 return;
-            const auto slot = s.byKey.constFind(p.text(line.start, line.equals));
+            qsizetype slot = -1;
+            if (p.m_width == 1) {
+                // Looked up by the line's own bytes, not copied.
+                const QByteArray key = QByteArray::fromRawData(
+                    p.m_bytes.constData() + p.m_offset + line.start, line.equals - line.start);
+                slot = s.byBytes.value(key, -1);
+            } else {
+                slot = s.byKey.value(p.text(line.start, line.equals), -1);
+            }
             // A later line of a key is never read by the editor: only the first is written.
-            if (slot == s.byKey.cend() || placed[size_t(*slot)])
+            if (slot < 0 || placed[size_t(slot)])
                 return;
-            placed[size_t(*slot)] = true;
+            placed[size_t(slot)] = true;
             const qsizetype at = byteAt(line.equals + 1);
             const qsizetype remove = byteAt(line.end) - at;
-            const QByteArray &value = s.values[*slot];
+            const QByteArray &value = s.values[slot];
             if (remove != value.size() ||
                 std::memcmp(p.m_bytes.constData() + at, value.constData(), size_t(remove)) != 0)
                 edits.push_back(Edit{at, remove, value});

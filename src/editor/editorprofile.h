@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -63,15 +64,17 @@ private:
         qsizetype equals = -1; // the first "=", or -1
     };
     // The sections are found as they are asked for, scanning on from where the last lookup
-    // stopped, and only the first of each name is kept: a file of many short lines, or of the
-    // same section line many times over, costs no memory for them.
+    // stopped; a name is hashed only when a name of its length is looked for, so that the
+    // sections a lookup passes cost little. Positions fit 32 bits: a profile file is far
+    // smaller than 2 GB.
     struct Section {
-        qsizetype header = 0;   // where its line starts
-        qsizetype body = 0;     // after its line's end
-        qsizetype bodyEnd = -1; // where the next section line starts, or the file ends; -1 until
-                                // that line is found
-        qsizetype nameStart = 0, nameEnd = 0;
+        qint32 header = 0;   // where its line starts
+        qint32 body = 0;     // after its line's end
+        qint32 bodyEnd = -1; // where the next section line starts, or the file ends; -1 until
+                             // that line is found
+        qint32 nameStart = 0, nameEnd = 0;
     };
+    static size_t bucketOf(qsizetype length) { return size_t(std::min<qsizetype>(length, 64)); }
 
     // Calls visit(line) for each line from unit from (a line's start) to unit to, until it
     // returns true.
@@ -89,6 +92,10 @@ private:
     // Finds the next section line; false when there are no more.
     bool scanOn() const;
     bool sameName(const Section &section, QStringView name) const;
+    bool sameUnits(const Section &a, const Section &b) const;
+    // Hashes the sections found whose names have a length of the bucket, each first of its
+    // name added to the table.
+    void hashBucket(size_t bucket) const;
     const Section &withEnd(size_t section) const; // once the line after it is found
     qsizetype firstWithHash(quint32 hash) const;  // -1 when none
     void addHash(quint32 hash, size_t section) const;
@@ -107,7 +114,7 @@ private:
     int m_width = 1;
     qsizetype m_offset = 0; // the byte-order mark's size
     qsizetype m_units = 0;
-    mutable std::deque<Section> m_sections; // the first of each name, in file order
+    mutable std::deque<Section> m_sections; // in file order
     // The first section of each hash of its name's units, and those whose hash another name
     // had first.
     // Open addressing, at most half full: a hash and its section + 1, 0 in an empty slot (a
@@ -116,6 +123,7 @@ private:
     mutable size_t m_hashed = 0;
     mutable std::vector<size_t> m_collided;
     mutable qsizetype m_scanFrom = 0;
-    mutable qsizetype m_open = -1; // the section whose end is the next section line
+    // The sections not hashed yet, by the length of their name (the last for every longer one).
+    mutable std::vector<std::vector<qint32>> m_unhashed = std::vector<std::vector<qint32>>(65);
     mutable bool m_scanned = false;
 };
