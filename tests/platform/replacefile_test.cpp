@@ -19,12 +19,16 @@
 #include <filesystem>
 #include <optional>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 using namespace TestFiles;
 
 namespace
 {
 
-class ReplaceFile : public testing::Test
+class Replacing : public testing::Test
 {
 protected:
     void SetUp() override
@@ -67,7 +71,7 @@ protected:
     QByteArray m_oldState;
 };
 
-TEST_F(ReplaceFile, TheEditGetsTheFileAsItIsAndNothingIsLeftBeside)
+TEST_F(Replacing, TheEditGetsTheFileAsItIsAndNothingIsLeftBeside)
 {
     QList<QByteArray> given;
     EXPECT_FALSE(append("a\r\n", &given));
@@ -94,7 +98,7 @@ TEST_F(ReplaceFile, TheEditGetsTheFileAsItIsAndNothingIsLeftBeside)
 // are in the file; a program that never stops changing it makes the write fail, saying so. On
 // Windows the file cannot be replaced while the write holds it open: the other program's
 // replace is refused there, and so not lost.
-TEST_F(ReplaceFile, AnotherProgramsChangeIsKept)
+TEST_F(Replacing, AnotherProgramsChangeIsKept)
 {
     struct Case {
         const char *what;
@@ -151,7 +155,7 @@ TEST_F(ReplaceFile, AnotherProgramsChangeIsKept)
 // A file with another hard link stays one file with it: written in place behind a kept copy,
 // which is gone once the write is done; a write in place that fails is reported, with the old
 // bytes back and no copy left.
-TEST_F(ReplaceFile, AFileWithAnotherHardLinkStaysOneFile)
+TEST_F(Replacing, AFileWithAnotherHardLinkStaysOneFile)
 {
     ASSERT_TRUE(writeBytes(m_path, "old\r\n"));
     const QString link = m_dir.filePath(s("link.col"));
@@ -177,9 +181,52 @@ TEST_F(ReplaceFile, AFileWithAnotherHardLinkStaysOneFile)
 }
 
 #ifdef _WIN32
+// Another program holds the file open, as the editor may: without letting it be deleted (so it
+// cannot be replaced), the file is written in place and the program's handle still reads it;
+// without even letting it be written, the write fails as a file in use and nothing changes.
+TEST_F(Replacing, AFileHeldOpenByAnotherProgramIsWrittenInPlaceOrReportedInUse)
+{
+    struct Case {
+        const char *what;
+        DWORD share;
+        const char *expected;
+        int errorNumber;
+    };
+    const Case cases[] = {
+        {"shared for reading and writing", FILE_SHARE_READ | FILE_SHARE_WRITE, "old\r\nnew\r\n",
+         0},
+        {"shared for reading only", FILE_SHARE_READ, "old\r\n", EBUSY},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(writeBytes(m_path, "old\r\n"));
+        const HANDLE held = ::CreateFileW(
+            reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(m_path).utf16()),
+            GENERIC_READ, c.share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        const std::optional<ProfileError> failure = append("new\r\n");
+        if (c.errorNumber) {
+            ASSERT_TRUE(failure);
+            EXPECT_EQ(FailureData::of(*failure),
+                      (FailureData{Failure::Step::Write, m_path, FailureReason::Code::System,
+                                   c.errorNumber}));
+        } else {
+            EXPECT_FALSE(failure) << describedAs(*failure).toStdString();
+        }
+        char bytes[64];
+        DWORD n = 0;
+        EXPECT_TRUE(::ReadFile(held, bytes, sizeof bytes, &n, nullptr));
+        EXPECT_EQ(QByteArray(bytes, int(n)), QByteArray(c.expected));
+        ::CloseHandle(held);
+        EXPECT_EQ(readBytes(m_path), QByteArray(c.expected));
+        EXPECT_EQ(left(), QStringList{s("x.col")});
+        EXPECT_EQ(entries(InPlaceWrite::unfinishedWritesFolder()), QStringList());
+    }
+}
+
 // A file marked read-only stays so and is not written, though its folder would let it be
 // replaced (on Linux this is held by the file's permission bits, tested with the profile files).
-TEST_F(ReplaceFile, AReadOnlyFileIsNotWritten)
+TEST_F(Replacing, AReadOnlyFileIsNotWritten)
 {
     ASSERT_TRUE(writeBytes(m_path, "old\r\n"));
     ASSERT_TRUE(QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ReadUser));
