@@ -736,12 +736,6 @@ Overwrite them with the colors set here?<byte value="xd"/>
 With “No” nothing is written, and the changes made here stay.</translation>
     </message>
     <message>
-        <source>まだ書き込んでいない変更があります。<byte value="xd"/>
-変更を破棄して%1。よろしいですか？</source>
-        <translation>There are changes not yet written.<byte value="xd"/>
-They will be discarded and %1. Continue?</translation>
-    </message>
-    <message>
         <source>終了します</source>
         <translation>the program will quit</translation>
     </message>
@@ -1475,6 +1469,134 @@ Items not changed here are written back as they are written now.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>書き込みを元に戻す(&amp;K)...</source>
+        <translation>Put &amp;Back a Write...</translation>
+    </message>
+    <message>
+        <source>書き込みを元に戻す</source>
+        <translation>Put Back a Write</translation>
+    </message>
+    <message>
+        <source>sakura.ini への書き込みのうち、元に戻すものを選んでください。新しい順です。<byte value="xd"/>
+書き込み後にサクラエディタやほかのプログラムが変えた設定はそのまま残ります。<byte value="xd"/>
+（書き込み前の内容の控え: %1）</source>
+        <translation>Choose the write into sakura.ini to put back, newest first.<byte value="xd"/>
+What Sakura Editor or another program changed after it stays.<byte value="xd"/>
+(The copies of the files before the writes: %1)</translation>
+    </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>Put Back</translation>
+    </message>
+    <message>
+        <source>元に戻せる書き込みはありません。</source>
+        <translation>There is no write to put back.</translation>
+    </message>
+    <message>
+        <source>元に戻せる書き込みはありません。<byte value="xd"/>
+（書き込み前の内容の控えの場所: %1）</source>
+        <translation>There is no write to put back.<byte value="xd"/>
+(The copies of the files before the writes are kept in %1)</translation>
+    </message>
+    <message>
+        <source>色分け/表示 %1、文字色 %2、背景色 %3、太字 %4、下線 %5</source>
+        <translation>display %1, text color %2, background %3, bold %4, underline %5</translation>
+    </message>
+    <message>
+        <source>・%1<byte value="xd"/>
+&#x3000;ここ: %2<byte value="xd"/>
+&#x3000;ファイル: %3</source>
+        <translation>• %1<byte value="xd"/>
+  here: %2<byte value="xd"/>
+  in the file: %3</translation>
+    </message>
+    <message>
+        <source>（この項目はファイルにありません）</source>
+        <translation>(the file does not have this item)</translation>
+    </message>
+    <message>
+        <source>・%1（ファイル: %2）</source>
+        <translation>• %1 (in the file: %2)</translation>
+    </message>
+    <message>
+        <source>［%1］</source>
+        <translation>[%1]</translation>
+    </message>
+    <message>
+        <source>%1 の %2 の書き込みで変わった項目のうち、次の項目はその後さらに変更されています（ここ: 元に戻した設定、ファイル: 今の設定）。<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>Of the items the write of %2 changed in %1, these were changed again since (here: the setting put back; in the file: the setting now).<byte value="xd"/>
+<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+これらも書き込み前の設定に戻しますか？<byte value="xd"/>
+「いいえ」なら何も書き込みません。</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Put these back to their settings before the write too?<byte value="xd"/>
+“No” writes nothing.</translation>
+    </message>
+    <message>
+        <source>%1 を %2 の書き込みの前の内容に戻しました。<byte value="xd"/>
+その後に変更された設定はそのまま残っています。</source>
+        <translation>%1 was put back to what it held before the write of %2.<byte value="xd"/>
+The settings changed since stay as they are.</translation>
+    </message>
+    <message>
+        <source>次の項目はその書き込みで加わったもので、書き込みは行を消さないため、ファイルに残っています。<byte value="xd"/>
+</source>
+        <translation>These items were added by that write; a write takes no line away, so they stay in the file.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>次の項目はここにはありませんが、書き込みは行を消さないため、ファイルに残っています。ここではまだ書き込んでいない状態のままです。<byte value="xd"/>
+</source>
+        <translation>These items are not here, but a write takes no line away, so the file still has them. Here they stay unwritten.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>（読み取り専用）</source>
+        <translation> (read-only)</translation>
+    </message>
+    <message>
+        <source>%1 は読み取り専用です（書き込めません）。<byte value="xd"/>
+変更は「名前を付けて保存」でほかのファイルに保存できます。</source>
+        <translation>%1 is read-only (it cannot be written).<byte value="xd"/>
+Changes can be saved into another file with “Save As”.</translation>
+    </message>
+    <message>
+        <source>%1 は読み取り専用のため、上書きできません。<byte value="xd"/>
+名前を付けて保存しますか？</source>
+        <translation>%1 is read-only and cannot be overwritten.<byte value="xd"/>
+Save it under another name?</translation>
+    </message>
+    <message>
+        <source>まだ書き込んでいない変更があります。<byte value="xd"/>
+変更を保存してから%1か？<byte value="xd"/>
+「破棄」なら変更を捨てて%1。「キャンセル」なら何もしません。</source>
+        <translation>There are changes not written yet.<byte value="xd"/>
+Save them first? Then %1.<byte value="xd"/>
+“Discard” drops them, and %1. “Cancel” does nothing.</translation>
+    </message>
+    <message>
+        <source>ほかの色設定ファイルを開きます</source>
+        <translation>another color file will be opened</translation>
+    </message>
+    <message>
+        <source>VS Code のテーマを読み込みます</source>
+        <translation>a VS Code theme will be loaded</translation>
+    </message>
+    <message>
+        <source>まだ書き込んでいない変更があります。<byte value="xd"/>
+変更を破棄して%1。よろしいですか？</source>
+        <translation>There are changes not yet written.<byte value="xd"/>
+They will be discarded and %1. Continue?</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "toolkit/qttoolkit.h"
 
 #include "toolkit/dialogstart.h"
+#include "toolkit/listchoicedialog.h"
 
 #include <QColor>
 #include <QColorDialog>
@@ -101,6 +102,19 @@ MsgResult QtToolkit::showMessage(const QString &title, const QString &text, MsgB
         box.setIcon(QMessageBox::Critical);
         break;
     }
+    if (buttons == MsgButtons::SaveDiscardCancel) {
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        switch (box.exec()) {
+        case QMessageBox::Save:
+            return MsgResult::Save;
+        case QMessageBox::Discard:
+            return MsgResult::Discard;
+        default:
+            return MsgResult::Cancel; // Escape, or the window closed
+        }
+    }
     if (buttons != MsgButtons::Ok) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(buttons == MsgButtons::YesNo ? QMessageBox::Yes : QMessageBox::No);
@@ -113,4 +127,17 @@ MsgResult QtToolkit::showMessage(const QString &title, const QString &text, MsgB
     if (buttons == MsgButtons::Ok)
         return MsgResult::Ok;
     return answer == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
+}
+
+std::optional<int> QtToolkit::askChoice(const ListChoice &choice)
+{
+    if (choice.entries.isEmpty())
+        return std::nullopt;
+    ListChoiceDialog dialog(choice, m_parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const int entry = dialog.currentEntry();
+    if (entry < 0)
+        return std::nullopt;
+    return entry;
 }

@@ -5,8 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
-// The toolkit on Qt's own dialogs: QFileDialog, QColorDialog and QMessageBox, each modal over
-// the parent widget.
+// The toolkit on Qt's own dialogs: QFileDialog, QColorDialog and QMessageBox (and a list dialog of
+// its own), each modal over the parent widget.
 class QtToolkit : public Toolkit
 {
 public:
@@ -18,6 +18,7 @@ protected:
     std::optional<QColor> askColor(const QColor &start, const QString &title) override;
     MsgResult showMessage(const QString &title, const QString &text, MsgButtons buttons,
                           MsgIcon icon) override;
+    std::optional<int> askChoice(const ListChoice &choice) override;
 
 private:
     std::optional<QString> runFileDialog(const FileDialog &settings, bool save);

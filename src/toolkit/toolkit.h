@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -16,10 +17,22 @@ struct FileDialog {
 };
 
 // YesNo has Yes as the default button; YesNoDefaultNo, for a question whose Yes may cost the
-// user something, has No.
-enum class MsgButtons { Ok, YesNo, YesNoDefaultNo };
+// user something, has No. SaveDiscardCancel is the desktop's question before unwritten edits
+// would go: Save the default, Escape Cancel.
+enum class MsgButtons { Ok, YesNo, YesNoDefaultNo, SaveDiscardCancel };
 enum class MsgIcon { None, Information, Critical, Warning };
-enum class MsgResult { Ok, Yes, No };
+enum class MsgResult { Ok, Yes, No, Save, Discard, Cancel };
+
+// A choice of one entry of a list, in a dialog of its own: what the list is (text, above it),
+// its entries, the first one current, and the caption of the button that takes the choice.
+struct ListChoice {
+    QString title;
+    QString text;
+    QStringList entries;
+    QString acceptCaption;
+
+    friend bool operator==(const ListChoice &, const ListChoice &) = default;
+};
 
 // What the window needs of dialogs and message boxes, behind one small interface. Each call
 // shows one dialog and returns its answer; the toolkit keeps nothing between calls.
@@ -45,6 +58,9 @@ public:
     {
         return showMessage(title, text, buttons, icon);
     }
+    // The position of the entry chosen, or nullopt when the user cancelled (or the list is
+    // empty).
+    std::optional<int> chooseFromList(const ListChoice &choice) { return askChoice(choice); }
 
 protected:
     virtual std::optional<QString> askOpenFile(const FileDialog &dialog) = 0;
@@ -52,4 +68,5 @@ protected:
     virtual std::optional<QColor> askColor(const QColor &start, const QString &title) = 0;
     virtual MsgResult showMessage(const QString &title, const QString &text, MsgButtons buttons,
                                   MsgIcon icon) = 0;
+    virtual std::optional<int> askChoice(const ListChoice &choice) = 0;
 };

@@ -17,6 +17,7 @@
 #include "window/linereader.h"
 #include "window/previewwindow.h"
 #include "window/returnpress.h"
+#include "window/settingswords.h"
 #include "window/twips.h"
 #include "window/usertext.h"
 #include "window/windowaccessible.h"
@@ -250,24 +251,33 @@ void frmMain::showChangedColors(const ColorTable &before)
 }
 
 bool frmMain::writeBack(const QString &place,
-                        const std::function<WriteResult(ColorSession::BothChanged)> &write)
+                        const std::function<WriteResult(ColorSession::BothChanged)> &write,
+                        const QString &report)
 {
     const ColorTable before = m_session.colors();
     WriteResult result;
     if (!attempt([&] { result = write(ColorSession::BothChanged::Ask); }))
         return false;
     if (!result.written && !result.bothChanged.isEmpty()) {
-        QStringList names;
-        for (const int n : result.bothChanged)
-            names << UserText::itemName(n);
-        if (message(UserText::confirmOverBothChanged(place, names), MsgButtons::YesNoDefaultNo,
-                    MsgIcon::Warning) != MsgResult::Yes)
+        if (message(
+                UserText::confirmOverBothSides(place, SettingsWords::bothSides(result.bothSides)),
+                MsgButtons::YesNoDefaultNo, MsgIcon::Warning) != MsgResult::Yes)
             return false; // nothing written, every edit here kept
         if (!attempt([&] { result = write(ColorSession::BothChanged::WriteOurs); }))
             return false;
     }
     showChangedColors(before);
     showEditState();
+    if (result.written) {
+        QString text = report;
+        if (!result.keptInFile.isEmpty()) {
+            QStringList names;
+            for (const ChangedWrite::BothSides &item : std::as_const(result.keptInFile))
+                names << UserText::itemName(item.item);
+            text += QStringLiteral("\r\n\r\n") + UserText::keptInFileAfterWrite(names);
+        }
+        message(text);
+    }
     return result.written;
 }
 
@@ -474,19 +484,26 @@ void frmMain::startBesideEditorSettings(QString &choice, const QString &pattern,
     choice = QDir::toNativeSeparators(chooseIni ? ini : QFileInfo(ini).path() + u'/' + pattern);
 }
 
-bool frmMain::confirmDiscardUnwritten(const QString &then)
+bool frmMain::settleUnwritten(const QString &then)
 {
     const bool unwritten = ColorItems::isItemNumber(m_curItem)
                                ? m_session.hasUnwrittenEdits(m_curItem, m_panel->record())
                                : m_session.hasUnwrittenEdits();
     if (!unwritten)
         return true;
-    return message(UserText::confirmDiscard(then), MsgButtons::YesNoDefaultNo) == MsgResult::Yes;
+    switch (message(UserText::confirmSaveUnwritten(then), MsgButtons::SaveDiscardCancel)) {
+    case MsgResult::Discard:
+        return true;
+    case MsgResult::Save:
+        return overwriteColorFile(false); // written, or the command ends with the edits here
+    default:
+        return false;
+    }
 }
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
-    if (!confirmDiscardUnwritten(UserText::thenClose())) {
+    if (!settleUnwritten(UserText::thenClose())) {
         event->ignore();
         return;
     }

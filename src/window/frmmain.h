@@ -68,6 +68,12 @@ public:
     {
         m_hasWindowsFolders = std::move(check);
     }
+    // How the window learns whether this user may not write a colour file (its title, 上書き);
+    // ColorSession::isReadOnly unless a test says otherwise.
+    void setReadOnlyCheck(std::function<bool(const QString &)> check)
+    {
+        m_isReadOnly = std::move(check);
+    }
 
     const ColorSession &session() const { return m_session; }
     const ColorTable &colorTable() const { return m_session.colors(); }
@@ -99,11 +105,16 @@ private:
     // What a command did, said to a screen reader (see Announcer).
     void say(const QString &text);
 
-    // The colour file (frmmaincolorfile.cpp): open, overwrite, save under a new name.
+    // The colour file (frmmaincolorfile.cpp): open, overwrite, save under a new name. The
+    // writes say whether they wrote. 上書き asks first (askFirst), except when the question about
+    // unwritten edits was answered 保存; a read-only colour file offers 名前を付けて保存.
     void openColorFile();
-    void openColorFileAt(const QString &path);
-    void overwriteColorFile();
-    void saveColorFileAs();
+    // asked: the question about unwritten edits is behind us.
+    void openColorFileAt(const QString &path, bool asked = false);
+    bool overwriteColorFile(bool askFirst = true);
+    bool saveColorFileAs();
+    // Whether the colours came from a colour file this user cannot write.
+    bool colorFileIsReadOnly() const;
 
     // The editor's sakura.ini (frmmainsettings.cpp): choose it, load a type's colours, write the
     // colours into the chosen type or into every type.
@@ -111,6 +122,9 @@ private:
     void loadTypeColors();
     void writeIntoType();
     void writeIntoAllTypes();
+    // 書き込みを元に戻す… (frmmainputback.cpp): a write into sakura.ini chosen from those kept,
+    // taken back three-way; what stayed is told.
+    void putBackWrite();
     // A VS Code colour theme (frmmaintheme.cpp): its colours, as colours no file holds yet.
     void loadVsCodeTheme();
     // Undo and redo (frmmainhistory.cpp): the panel is stored first, so an edit not yet stored
@@ -124,11 +138,13 @@ private:
     QString editedName() const; // what the title names as edited, "" for nothing yet
 
     // Runs a write back into the colours' own place (place names it, for the question): when
-    // items changed there too held it back, asks whether to write ours over them (No the
-    // default) and writes again on Yes. The colours shown follow what the write took from the
-    // file. True when written; a failure is shown.
+    // items changed there too held it back, asks whether to write ours over them, showing both
+    // settings of each (No the default), and writes again on Yes. The colours shown follow what
+    // the write took from the file. When written, report is shown, with the items the file keeps
+    // that are absent here. True when written; a failure is shown.
     bool writeBack(const QString &place,
-                   const std::function<WriteResult(ColorSession::BothChanged)> &write);
+                   const std::function<WriteResult(ColorSession::BothChanged)> &write,
+                   const QString &report);
     // Before a write into sakura.ini: when the editor is running, warns that it will overwrite
     // the file at its exit and asks whether to go on (No the default). True to go on: also
     // when it is not running or that cannot be told.
@@ -168,9 +184,11 @@ private:
     // sakura.ini with it chosen, the colour file dialog in its folder.
     void startBesideEditorSettings(QString &choice, const QString &pattern, bool chooseIni);
 
-    // Asks whether to discard the unwritten edits and then do what then says ("終了します");
-    // true at once when there are none. False: the command ends and nothing changes.
-    bool confirmDiscardUnwritten(const QString &then);
+    // Before a command drops the unwritten edits and then does what then says ("終了します"):
+    // 保存 (the default) writes them as 上書き does, 破棄 lets them go, キャンセル ends the
+    // command; true at once when there are none. False: the command ends and nothing changes
+    // (also when the save did not write).
+    bool settleUnwritten(const QString &then);
     // Runs command; a failure it throws is shown in the critical message box, and false
     // returned. A file it found half-written and put back is told of first.
     template <class Command> bool attempt(Command &&command);
@@ -190,6 +208,7 @@ private:
     };
     static bool hasWindowsFolders();
     std::function<bool()> m_hasWindowsFolders = hasWindowsFolders;
+    std::function<bool(const QString &)> m_isReadOnly = ColorSession::isReadOnly;
     ItemNumber m_curItem = 0;
     // Where each file dialog starts next: the user's last choice.
     QString m_colorFileChoice = QStringLiteral("*.col");

@@ -10,8 +10,11 @@
 
 void frmMain::openColorFile()
 {
+    // Asked before the dialog: what is chosen there is then opened at once.
+    if (!settleUnwritten(UserText::thenOpenColorFile()))
+        return;
     if (const std::optional<QString> path = chooseFile(FileKind::ColorFile))
-        openColorFileAt(*path);
+        openColorFileAt(*path, true);
 }
 
 void frmMain::openNamedColorFile(const QString &named)
@@ -21,41 +24,56 @@ void frmMain::openNamedColorFile(const QString &named)
     openColorFileAt(path);
 }
 
-void frmMain::openColorFileAt(const QString &path)
+void frmMain::openColorFileAt(const QString &path, bool asked)
 {
     LoadedColors loaded;
     // The whole file is read first: one the editor cannot use changes nothing here.
     if (!attempt([&] { loaded = ColorSession::readColorFile(path); }))
         return;
-    if (!confirmDiscardUnwritten(UserText::thenOpen(QFileInfo(path).fileName())))
+    if (!asked && !settleUnwritten(UserText::thenOpen(QFileInfo(path).fileName())))
         return;
     takeLoaded(loaded);
     const int absent = loaded.table.absentCount();
-    tellLoadNotes(absent ? UserText::colorFileLacksItems(ColorItems::Count, absent) : QString(),
-                  loaded);
+    QString notes = absent ? UserText::colorFileLacksItems(ColorItems::Count, absent) : QString();
+    if (colorFileIsReadOnly()) // told at once, before any edit is made in vain
+        notes = UserText::readOnlyOpened(path) +
+                (notes.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + notes);
+    tellLoadNotes(notes, loaded);
 }
 
-void frmMain::overwriteColorFile()
+bool frmMain::colorFileIsReadOnly() const
 {
-    if (!m_session.source().isColorFile()) {
-        saveColorFileAs(); // the colours came from a type: there is no colour file to write yet
-        return;
+    const ColorSource &source = m_session.source();
+    return source.isColorFile() && m_isReadOnly(source.path());
+}
+
+bool frmMain::overwriteColorFile(bool askFirst)
+{
+    if (!m_session.source().isColorFile())
+        return saveColorFileAs(); // the colours came from a type: there is no colour file yet
+    const QString path = m_session.source().path();
+    if (colorFileIsReadOnly()) {
+        // The write would be refused: a name of the user's choice instead, if they want it.
+        if (message(UserText::confirmSaveAsReadOnly(path), MsgButtons::YesNo, MsgIcon::Warning) !=
+            MsgResult::Yes)
+            return false;
+        return saveColorFileAs();
     }
     // Store the panel; its failure is shown and the command goes on. An unedited item the file
     // lacks stays out of it.
     storePanel(ColorSession::Store::KeepsUneditedAbsent);
-    const QString path = m_session.source().path();
-    if (message(UserText::confirmOverwrite(path), MsgButtons::YesNo) == MsgResult::No)
-        return;
-    if (writeBack(UserText::colorFilePlace(path),
-                  [&](ColorSession::BothChanged how) { return m_session.overwrite(how); }))
-        message(UserText::overwritten(path));
+    if (askFirst && message(UserText::confirmOverwrite(path), MsgButtons::YesNo) == MsgResult::No)
+        return false;
+    return writeBack(
+        UserText::colorFilePlace(path),
+        [&](ColorSession::BothChanged how) { return m_session.overwrite(how); },
+        UserText::overwritten(path));
 }
 
-void frmMain::saveColorFileAs()
+bool frmMain::saveColorFileAs()
 {
     if (!m_session.hasColors())
-        return; // no colours to save yet
+        return false; // no colours to save yet
     // Store the panel, as the overwrite does (an unedited item the file lacks stays out of it);
     // its failure is shown.
     storePanel(ColorSession::Store::KeepsUneditedAbsent);
@@ -68,14 +86,16 @@ void frmMain::saveColorFileAs()
     }
     const std::optional<QString> chosen = chooseFile(FileKind::SavedColorFile);
     if (!chosen)
-        return;
+        return false;
     const QString path = *chosen;
     if (ColorSession::fileExists(path) && message(UserText::confirmReplaceExisting(path),
                                                   MsgButtons::YesNoDefaultNo) == MsgResult::No)
-        return;
-    if (!writeBack(UserText::colorFilePlace(path),
-                   [&](ColorSession::BothChanged how) { return m_session.saveAs(path, how); }))
-        return;
+        return false;
+    if (!writeBack(
+            UserText::colorFilePlace(path),
+            [&](ColorSession::BothChanged how) { return m_session.saveAs(path, how); },
+            UserText::saved(path)))
+        return false;
     m_lastColorFile = path;
-    message(UserText::saved(path));
+    return true;
 }

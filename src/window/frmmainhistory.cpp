@@ -44,6 +44,8 @@ QString frmMain::editedName() const
         break;
     case ColorSource::Kind::ColorFile:
         edited = QFileInfo(source.path()).fileName();
+        if (colorFileIsReadOnly())
+            edited += UserText::readOnlyMark();
         break;
     case ColorSource::Kind::SettingsType: {
         // The type's name as the list of that sakura.ini gives it.

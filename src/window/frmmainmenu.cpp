@@ -39,7 +39,7 @@ void frmMain::connectHandlers()
         connect(label, &ItemLabel::clicked, this, [this, n] { selectItem(n); });
     }
     connect(m_cmdOpen, &QPushButton::clicked, this, &frmMain::openColorFile);
-    connect(m_cmdUpdate, &QPushButton::clicked, this, &frmMain::overwriteColorFile);
+    connect(m_cmdUpdate, &QPushButton::clicked, this, [this] { overwriteColorFile(); });
     connect(m_cmdOpenIni, &QPushButton::clicked, this, &frmMain::openSettingsFile);
     connect(m_cmdColorToSakura, &QPushButton::clicked, this, &frmMain::writeIntoType);
     connect(m_panel->storeButton(), &QPushButton::clicked, this,
@@ -116,6 +116,8 @@ void frmMain::createCommandMenu()
            m_cmdColorToSakura);
     menu.addCommand("mnuColorToAllTypes", UserText::writeAllTypesCommand(), {ctrlShift(Qt::Key_D)},
                     m_cmdColorToSakura, [this] { writeIntoAllTypes(); });
+    menu.addCommand("mnuPutBack", UserText::putBackCommand(), {ctrlShift(Qt::Key_K)}, nullptr,
+                    [this] { putBackWrite(); });
     menu.addSeparator();
     menu.addCommand("mnuPreview", UserText::previewCommand(), {ctrl(Qt::Key_P)},
                     m_panel->storeButton(), [this] { openPreview(); });

@@ -32,7 +32,7 @@ void frmMain::loadTypeColors()
     LoadedColors loaded;
     if (!attempt([&] { loaded = m_session.readType(t); })) // a damaged type changes nothing
         return;
-    if (!confirmDiscardUnwritten(UserText::thenLoadType(t, name)))
+    if (!settleUnwritten(UserText::thenLoadType(t, name)))
         return;
     takeLoaded(loaded);
     const int absent = loaded.table.absentCount();
@@ -55,9 +55,9 @@ void frmMain::writeIntoType()
         UserText::typePlace(m_session.settingsFile(), t, m_cboType->currentText());
     if (message(UserText::confirmWriteType(place), MsgButtons::YesNo) == MsgResult::No)
         return;
-    if (writeBack(place,
-                  [&](ColorSession::BothChanged how) { return m_session.writeType(t, how); }))
-        message(UserText::wroteType(place));
+    writeBack(
+        place, [&](ColorSession::BothChanged how) { return m_session.writeType(t, how); },
+        UserText::wroteType(place));
 }
 
 // すべてのタイプへ直接設定: the direct write into every type of the list at once, in one write of

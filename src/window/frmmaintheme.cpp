@@ -6,14 +6,15 @@
 
 void frmMain::loadVsCodeTheme()
 {
+    // Asked before the dialog: the theme chosen there is then loaded at once.
+    if (!settleUnwritten(UserText::thenLoadAnyTheme()))
+        return;
     const std::optional<QString> path = chooseFile(FileKind::VsCodeTheme);
     if (!path)
         return;
     LoadedColors loaded;
     // A theme that cannot be used changes nothing.
     if (!attempt([&] { loaded = ColorSession::readVsCodeTheme(*path); }))
-        return;
-    if (!confirmDiscardUnwritten(UserText::thenLoadTheme(loaded.source.name())))
         return;
     takeLoaded(loaded);
 }

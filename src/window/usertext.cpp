@@ -40,9 +40,11 @@ QString absentItemsShown()
     return Tr::tr("ない項目は斜線を引いて、サクラエディタの既定の色で表示しています。\r\n");
 }
 
+// A type as the questions and reports name it; its name is kept whole on one line ("C/C++").
 QString typeOf(int t, const QString &name)
 {
-    return name.isEmpty() ? Tr::tr("タイプ %1").arg(t) : Tr::tr("タイプ「%1」").arg(name);
+    return name.isEmpty() ? Tr::tr("タイプ %1").arg(t)
+                          : Tr::tr("タイプ「%1」").arg(UserText::unbroken(name));
 }
 
 // The change an undo or redo entry names.
@@ -1387,6 +1389,167 @@ QString previewLooks(const QString &text, const QString &back, bool bold, bool u
 QString previewMarks()
 {
     return Tr::tr("（記号のみ）");
+}
+
+// ---- The way back from writes, the three-way question, read-only files, legibility ----
+
+QString putBackCommand()
+{
+    return Tr::tr("書き込みを元に戻す(&K)...");
+}
+
+QString putBackChoiceTitle()
+{
+    return Tr::tr("書き込みを元に戻す");
+}
+
+QString putBackChoiceText(const QString &folder)
+{
+    return Tr::tr(
+               "sakura.ini への書き込みのうち、元に戻すものを選んでください。新しい順です。\r\n"
+               "書き込み後にサクラエディタやほかのプログラムが変えた設定はそのまま残ります。\r\n"
+               "（書き込み前の内容の控え: %1）")
+        .arg(QDir::toNativeSeparators(folder));
+}
+
+QString keptWriteEntry(const QDateTime &time, const QString &path)
+{
+    return QStringLiteral("%1  %2").arg(
+        time.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")),
+        QDir::toNativeSeparators(path));
+}
+
+QString putBackChoiceButton()
+{
+    return Tr::tr("元に戻す");
+}
+
+QString noKeptWrites(const QString &folder)
+{
+    if (folder.isEmpty())
+        return Tr::tr("元に戻せる書き込みはありません。");
+    return Tr::tr("元に戻せる書き込みはありません。\r\n（書き込み前の内容の控えの場所: %1）")
+        .arg(QDir::toNativeSeparators(folder));
+}
+
+QString itemSettings(bool on, const QString &fontColor, const QString &backColor, bool bold,
+                     bool underline)
+{
+    return Tr::tr("色分け/表示 %1、文字色 %2、背景色 %3、太字 %4、下線 %5")
+        .arg(on ? QStringLiteral("on") : QStringLiteral("off"), fontColor, backColor,
+             bold ? QStringLiteral("on") : QStringLiteral("off"),
+             underline ? QStringLiteral("on") : QStringLiteral("off"));
+}
+
+QString bothSidesLine(const QString &item, const QString &here, const QString &there)
+{
+    return Tr::tr("・%1\r\n　ここ: %2\r\n　ファイル: %3")
+        .arg(item, here, there.isEmpty() ? Tr::tr("（この項目はファイルにありません）") : there);
+}
+
+QString inFileLine(const QString &item, const QString &there)
+{
+    return Tr::tr("・%1（ファイル: %2）").arg(item, there);
+}
+
+QString typeHeading(int t, const QString &name)
+{
+    return Tr::tr("［%1］").arg(typeOf(t, name));
+}
+
+QString confirmOverBothSides(const QString &place, const QStringList &lines)
+{
+    return Tr::tr("%1 は、読み込んだ後（または前回の書き込みの後）にほかのプログラムで"
+                  "変更されています。\r\n次の項目は、ここでの変更と食い違います。\r\n\r\n")
+               .arg(place) +
+           lines.join(QStringLiteral("\r\n")) +
+           Tr::tr("\r\n\r\nここでの設定で上書きしますか？\r\n"
+                  "「いいえ」なら何も書き込まず、ここでの変更はそのまま残ります。");
+}
+
+QString confirmPutBackOverChanged(const QString &path, const QDateTime &time,
+                                  const QStringList &lines)
+{
+    return Tr::tr("%1 の %2 の書き込みで変わった項目のうち、次の項目はその後さらに変更されて"
+                  "います（ここ: 元に戻した設定、ファイル: 今の設定）。\r\n\r\n")
+               .arg(QDir::toNativeSeparators(path),
+                    time.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"))) +
+           lines.join(QStringLiteral("\r\n")) +
+           Tr::tr("\r\n\r\nこれらも書き込み前の設定に戻しますか？\r\n"
+                  "「いいえ」なら何も書き込みません。");
+}
+
+QString putBackDone(const QString &path, const QDateTime &time)
+{
+    return Tr::tr("%1 を %2 の書き込みの前の内容に戻しました。\r\n"
+                  "その後に変更された設定はそのまま残っています。")
+        .arg(QDir::toNativeSeparators(path),
+             time.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
+}
+
+QString putBackKeptInFile(const QStringList &lines)
+{
+    return Tr::tr("次の項目はその書き込みで加わったもので、書き込みは行を消さないため、"
+                  "ファイルに残っています。\r\n") +
+           lines.join(QStringLiteral("\r\n"));
+}
+
+QString keptInFileAfterWrite(const QStringList &itemNames)
+{
+    QStringList lines;
+    for (const QString &name : itemNames)
+        lines << Tr::tr("・") + name;
+    return Tr::tr("次の項目はここにはありませんが、書き込みは行を消さないため、ファイルに"
+                  "残っています。ここではまだ書き込んでいない状態のままです。\r\n") +
+           lines.join(QStringLiteral("\r\n"));
+}
+
+QString readOnlyMark()
+{
+    return Tr::tr("（読み取り専用）");
+}
+
+QString readOnlyOpened(const QString &path)
+{
+    return Tr::tr("%1 は読み取り専用です（書き込めません）。\r\n"
+                  "変更は「名前を付けて保存」でほかのファイルに保存できます。")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QString confirmSaveAsReadOnly(const QString &path)
+{
+    return Tr::tr("%1 は読み取り専用のため、上書きできません。\r\n"
+                  "名前を付けて保存しますか？")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QString confirmSaveUnwritten(const QString &then)
+{
+    return Tr::tr("まだ書き込んでいない変更があります。\r\n変更を保存してから%1か？\r\n"
+                  "「破棄」なら変更を捨てて%1。「キャンセル」なら何もしません。")
+        .arg(then);
+}
+
+QString thenOpenColorFile()
+{
+    return Tr::tr("ほかの色設定ファイルを開きます");
+}
+
+QString thenLoadAnyTheme()
+{
+    return Tr::tr("VS Code のテーマを読み込みます");
+}
+
+QString unbroken(const QString &name)
+{
+    // A word joiner between every two characters: no line is broken there.
+    QString joined;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (i > 0 && !name[i].isLowSurrogate())
+            joined += QChar(0x2060);
+        joined += name[i];
+    }
+    return joined;
 }
 
 } // namespace UserText

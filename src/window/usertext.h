@@ -4,6 +4,7 @@
 #include "model/failure.h"
 #include "session/colorsession.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -127,9 +128,10 @@ QString editorRunning();
 QString colorFilePlace(const QString &path);
 QString typePlace(const QString &settingsFile, int t, const QString &name);
 // Items changed here were also changed in place since they were read or last written (their
-// names): whether to write ours over them.
+// names): whether to write ours over them. The window asks confirmOverBothSides.
 QString confirmOverBothChanged(const QString &place, const QStringList &itemNames);
-// "まだ書き込んでいない変更があります" … and then: what happens on Yes.
+// "まだ書き込んでいない変更があります" … and then: what happens on Yes. The window asks
+// confirmSaveUnwritten; both take what a command then does.
 QString confirmDiscard(const QString &then);
 QString thenClose();
 QString thenOpen(const QString &fileName);
@@ -235,5 +237,49 @@ QString previewItemLooks(const QString &item, const QString &looks);
 // (code and name, "" where not), and bold and underline where on.
 QString previewLooks(const QString &text, const QString &back, bool bold, bool underline);
 QString previewMarks(); // the caption of a line that holds only marks
+
+// The way back from writes into sakura.ini, the desktop's three-way question before unwritten
+// edits go, read-only colour files, and legibility.
+// 書き込みを元に戻す…: the command, its list dialog (where the copies are kept: folder), one entry
+// (the time of the write, local, and the file), and its button; there is nothing to take back.
+QString putBackCommand();
+QString putBackChoiceTitle();
+QString putBackChoiceText(const QString &folder);
+QString keptWriteEntry(const QDateTime &time, const QString &path);
+QString putBackChoiceButton();
+QString noKeptWrites(const QString &folder);
+// One item's settings, as a question shows them beside each other: colouring, colours (each as
+// ColorWords::code says it, or the text as it stands when it is no colour), bold, underline.
+QString itemSettings(bool on, const QString &fontColor, const QString &backColor, bool bold,
+                     bool underline);
+// An item changed on both sides: its name, its settings here and in the file ("" when the file
+// no longer holds it).
+QString bothSidesLine(const QString &item, const QString &here, const QString &there);
+// An item the file keeps, with its settings there.
+QString inFileLine(const QString &item, const QString &there);
+// The items of a type in a question or report: the type's own line before its items.
+QString typeHeading(int t, const QString &name);
+// Writing ours over the items changed on both sides, each told with both settings (lines).
+QString confirmOverBothSides(const QString &place, const QStringList &lines);
+// Putting back the write of path at time over items changed again since it; its result, and
+// the lines the write added that stay in the file.
+QString confirmPutBackOverChanged(const QString &path, const QDateTime &time,
+                                  const QStringList &lines);
+QString putBackDone(const QString &path, const QDateTime &time);
+QString putBackKeptInFile(const QStringList &lines);
+// After a write: the items absent here that the file still holds stay in it, unwritten here.
+QString keptInFileAfterWrite(const QStringList &itemNames);
+// A colour file this user cannot write: the title's mark, the note after its load, the question
+// of 上書き on it.
+QString readOnlyMark();
+QString readOnlyOpened(const QString &path);
+QString confirmSaveAsReadOnly(const QString &path);
+// Unwritten edits before a command would drop them: 保存 / 破棄 / キャンセル, then what the
+// command does (thenClose …); before the dialog of another colour file or a theme.
+QString confirmSaveUnwritten(const QString &then);
+QString thenOpenColorFile();
+QString thenLoadAnyTheme();
+// A name kept whole on one line however the question wraps ("C/C++").
+QString unbroken(const QString &name);
 
 } // namespace UserText

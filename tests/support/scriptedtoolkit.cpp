@@ -56,6 +56,15 @@ MsgResult ScriptedToolkit::showMessage(const QString &title, const QString &text
         return MsgResult::Yes;
     case MsgButtons::YesNoDefaultNo:
         return MsgResult::No;
+    case MsgButtons::SaveDiscardCancel:
+        return MsgResult::Cancel; // not the box's own default: no test writes unasked
     }
     return MsgResult::Ok;
+}
+
+std::optional<int> ScriptedToolkit::askChoice(const ListChoice &choice)
+{
+    failIfAsked(failToShow);
+    choicesAsked.append(choice);
+    return choiceAnswers.isEmpty() ? std::nullopt : choiceAnswers.takeFirst();
 }

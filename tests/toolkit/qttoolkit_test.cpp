@@ -10,12 +10,15 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace
 {
@@ -110,6 +113,70 @@ TEST(QtToolkit, CriticalMessageHasOnlyOk)
               MsgResult::Ok);
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+// The question before unwritten edits go: each of the three buttons gives its answer, Return is
+// 保存 and Escape キャンセル.
+TEST(QtToolkit, TheSaveQuestionAnswersEachOfItsThreeButtons)
+{
+    QtToolkit toolkit;
+    const struct {
+        std::function<void(QMessageBox *)> press;
+        MsgResult answer;
+    } cases[] = {
+        {[](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Return); }, MsgResult::Save},
+        {[](QMessageBox *box) { box->button(QMessageBox::Discard)->click(); }, MsgResult::Discard},
+        {[](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); }, MsgResult::Cancel},
+    };
+    for (const auto &c : cases) {
+        QMessageBox::StandardButtons buttons;
+        whenModal<QMessageBox>([&](QMessageBox *box) {
+            buttons = box->standardButtons();
+            c.press(box);
+        });
+        EXPECT_EQ(toolkit.MsgBox(s("Pigmara"), s("保存しますか？"), MsgButtons::SaveDiscardCancel),
+                  c.answer);
+        EXPECT_EQ(buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    }
+}
+
+// The list dialog starts at its first entry; the arrows and Return choose another, a double
+// click takes the one clicked, Escape and an empty list choose nothing.
+TEST(QtToolkit, TheListDialogGivesThePositionOfTheEntryChosen)
+{
+    QtToolkit toolkit;
+    const ListChoice choice{
+        s("書き込みを元に戻す"),
+        s("選んでください"),
+        {s("2027/01/04 10:00:00  /a/sakura.ini"), s("2027/01/03 09:00:00  /b")},
+        s("元に戻す")};
+    QString title;
+    QString button;
+    int current = -1;
+    whenModal<QDialog>([&](QDialog *dialog) {
+        title = dialog->windowTitle();
+        auto *list = dialog->findChild<QListWidget *>(s("lstChoice"));
+        current = list->currentRow();
+        button = dialog->findChild<QPushButton *>(s("cmdChoose"))->text();
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+    });
+    EXPECT_EQ(toolkit.chooseFromList(choice), std::optional<int>(1));
+    EXPECT_EQ(title, choice.title);
+    EXPECT_EQ(button, choice.acceptCaption);
+    EXPECT_EQ(current, 0);
+
+    whenModal<QDialog>([](QDialog *dialog) {
+        QTest::keyClick(dialog->findChild<QListWidget *>(s("lstChoice")), Qt::Key_Escape);
+    });
+    EXPECT_EQ(toolkit.chooseFromList(choice), std::nullopt);
+
+    whenModal<QDialog>([](QDialog *dialog) {
+        dialog->findChild<QPushButton *>(s("cmdChoose"))->click(); // the first, as it starts
+    });
+    EXPECT_EQ(toolkit.chooseFromList(choice), std::optional<int>(0));
+
+    EXPECT_EQ(toolkit.chooseFromList(ListChoice{}), std::nullopt) << "shows nothing";
 }
 
 TEST(QtToolkit, ColourDialogStartsWithTheColourAndAnswersNothingOnCancel)

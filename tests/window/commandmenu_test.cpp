@@ -45,6 +45,7 @@ const MenuCommand Menu[] = {
     {"mnuColorToSakura", "現在の色設定を直接サクラへ(&S)", "Ctrl+D", "cmdColorToSakura"},
     {"mnuColorToAllTypes", "すべてのタイプへ直接設定(&T)", "Ctrl+Shift+D", "cmdColorToSakura",
      false},
+    {"mnuPutBack", "書き込みを元に戻す(&K)...", "Ctrl+Shift+K", nullptr, false},
     {nullptr, nullptr, nullptr, nullptr},
     {"mnuPreview", "プレビュー(&P)", "Ctrl+P", "cmdSetColor", false},
     {"mnuShowLaterItems", "2.x の項目を表示(&E)", "Ctrl+E", nullptr, false},

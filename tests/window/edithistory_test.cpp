@@ -83,7 +83,7 @@ TEST_F(EditHistoryTest, TheTitleAndTheEntriesFollowEveryChangeUndoAndRedo)
     EXPECT_EQ(state()[2], s("元に戻す(&Z): 統一 (背景色)"));
 
     openIni(iniFile);
-    toolkit.messageAnswers = {MsgResult::Yes}; // discard the unwritten edits
+    toolkit.messageAnswers = {MsgResult::Discard}; // the unwritten edits go
     loadType(0);
     EXPECT_EQ(state(), (QStringList{s("テキスト (sakura.ini)[*] - Pigmara"), s("written"),
                                     s("元に戻す(&Z): タイプの色の読み込み"), s("on"),
@@ -111,7 +111,7 @@ TEST_F(EditHistoryTest, TheTitleAndTheEntriesFollowEveryChangeUndoAndRedo)
 
     // An empty type name is the type's number.
     action("mnuRedo")->trigger();
-    toolkit.messageAnswers = {MsgResult::Yes};
+    toolkit.messageAnswers = {MsgResult::Discard};
     loadType(1);
     EXPECT_EQ(window->windowTitle(), s("タイプ 1 (sakura.ini)[*] - Pigmara"));
 }
@@ -128,7 +128,7 @@ TEST_F(EditHistoryTest, UndoingPastAWriteLeavesTheEditUnwrittenAndClosingAsks)
     action("mnuUndo")->trigger();
     EXPECT_TRUE(window->isWindowModified());
     toolkit.messages.clear();
-    toolkit.messageAnswers = {MsgResult::No};
+    toolkit.messageAnswers = {MsgResult::Cancel};
     QCloseEvent close;
     QCoreApplication::sendEvent(window.get(), &close);
     EXPECT_FALSE(close.isAccepted());

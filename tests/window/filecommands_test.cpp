@@ -164,8 +164,8 @@ TEST_F(FileCommandsTest, OpeningShowsEveryItemSelectsTheFirstAndAgainGivesTheSam
     EXPECT_FALSE(control("cboType")->isEnabled());
 
     const QStringList once = state();
-    box("chkHutoji")->setChecked(true);        // an unstored edit is discarded by the next load
-    toolkit.messageAnswers = {MsgResult::Yes}; // once asked whether to discard it
+    box("chkHutoji")->setChecked(true); // an unstored edit is discarded by the next load
+    toolkit.messageAnswers = {MsgResult::Discard}; // once asked whether to save it
     open(colFile);
     EXPECT_EQ(state(), once);
     open(QString()); // a cancel keeps the file loaded
@@ -249,6 +249,9 @@ TEST_F(FileCommandsTest, AFailedOverwriteIsReportedAndNeverShownAsDone)
     open(colFile);
     const QByteArray original = readBytes(colFile);
     box("chkKasen")->setChecked(true);
+    // The write itself refuses, also where the window did not see the file read-only (its mode
+    // changed since it was looked at).
+    window->setReadOnlyCheck([](const QString &) { return false; });
 
     // As root permission bits do not stop the write: a process without root does it.
     const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
@@ -388,6 +391,7 @@ TEST_F(FileCommandsTest, ReadOnlyFilesAreReportedByBothWritesAndNeverShownAsDone
     openIni(iniFile);
     box("chkKasen")->setChecked(true);
     click("cmdSetColor");
+    window->setReadOnlyCheck([](const QString &) { return false; }); // the write tells
     const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
     const QFile::Permissions enterable =
         readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;

@@ -142,19 +142,22 @@ TEST_F(LoadTypeTest, UnwrittenEditsAreAskedAboutAndNoKeepsTheWindow)
     control<QCheckBox>("chkHutoji")->setChecked(true);
     const QStringList before = state();
     takeMessageTexts();
-    toolkit.messageAnswers = {MsgResult::No};
+    toolkit.messageAnswers = {MsgResult::Cancel};
     loadType(3);
-    EXPECT_EQ(takeMessageTexts(), QStringList{s("まだ書き込んでいない変更があります。\r\n"
-                                                "変更を破棄してタイプ「HTML」の色を読み込みます。"
-                                                "よろしいですか？")});
+    const QString then = s("タイプ「%1」の色を読み込みます").arg(unbroken(s("HTML")));
+    EXPECT_EQ(takeMessageTexts(),
+              QStringList{s("まだ書き込んでいない変更があります。\r\n変更を保存してから%1か？\r\n"
+                            "「破棄」なら変更を捨てて%1。「キャンセル」なら何もしません。")
+                              .arg(then)});
     EXPECT_EQ(state(), before);
 
-    toolkit.messageAnswers = {MsgResult::Yes};
+    toolkit.messageAnswers = {MsgResult::Discard};
     loadType(3);
     const QStringList seen = takeMessageTexts();
     ASSERT_EQ(seen.size(), 2);
     // HTML has two of our items: the rest are absent, and one box says so.
-    EXPECT_TRUE(seen[1].startsWith(s("タイプ「HTML」には、35項目のうち33項目の色がありません。")))
+    EXPECT_TRUE(seen[1].startsWith(
+        s("タイプ「%1」には、35項目のうち33項目の色がありません。").arg(unbroken(s("HTML")))))
         << seen[1].toStdString();
     EXPECT_EQ(toolkit.messages.size(), 0);
     EXPECT_EQ(window->colorTable().absentCount(), 33);

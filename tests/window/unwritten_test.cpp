@@ -1,11 +1,13 @@
 // Nothing lost by a slip: closing the window or opening another colour file asks first while
-// there are edits no write has taken, and asks nothing otherwise.
+// there are edits no write has taken (保存 / 破棄 / キャンセル, before any file dialog), and asks
+// nothing otherwise.
 #include "windowtest.h"
 
 #include "model/colortext.h"
 #include "qtapp.h"
 #include "toolkit/qttoolkit.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -26,15 +28,14 @@ void copyFixture(const char *name, const QString &to)
         QFile::copy(QStringLiteral(PIGMARA_TEST_DATA "/editor/") + QLatin1String(name), to));
 }
 
-const QString Closing = QStringLiteral(
-    "まだ書き込んでいない変更があります。\r\n変更を破棄して終了します。よろしいですか？");
-
-QString opening(const char *file)
+QString question(const QString &then)
 {
-    return QStringLiteral("まだ書き込んでいない変更があります。\r\n"
-                          "変更を破棄して「%1」を開きます。よろしいですか？")
-        .arg(QLatin1String(file));
+    return QStringLiteral("まだ書き込んでいない変更があります。\r\n変更を保存してから%1か？\r\n"
+                          "「破棄」なら変更を捨てて%1。「キャンセル」なら何もしません。")
+        .arg(then);
 }
+const QString Closing = question(QStringLiteral("終了します"));
+const QString Opening = question(QStringLiteral("ほかの色設定ファイルを開きます"));
 
 class UnwrittenTest : public WindowTest
 {
@@ -62,7 +63,7 @@ protected:
     {
         QStringList asked;
         for (const ScriptedToolkit::Message &m : toolkit.messages) {
-            EXPECT_EQ(m.buttons, MsgButtons::YesNoDefaultNo) << m.text.toStdString();
+            EXPECT_EQ(m.buttons, MsgButtons::SaveDiscardCancel) << m.text.toStdString();
             EXPECT_EQ(m.icon, MsgIcon::None);
             EXPECT_EQ(m.title, s("Pigmara"));
             asked << m.text;
@@ -81,10 +82,14 @@ protected:
             all << ColorText::joinValue(window->colorTable()(n));
         return all;
     }
-    void openOther()
+    // 色設定ファイルを開く, other.col chosen if the dialog is shown; whether it was.
+    bool openOther()
     {
-        toolkit.fileAnswers.append(otherFile);
+        const qsizetype asked = toolkit.filesAsked.size();
+        toolkit.fileAnswers = {otherFile};
         click("cmdOpen");
+        toolkit.fileAnswers.clear();
+        return toolkit.filesAsked.size() > asked;
     }
 
     struct Edit {
@@ -138,27 +143,27 @@ TEST_F(UnwrittenTest, EachUnwrittenEditIsAskedAboutOnCloseAndNoKeepsTheWindow)
         edit.make();
         toolkit.messages.clear();
         const QStringList before = state();
-        toolkit.messageAnswers = {MsgResult::No};
+        toolkit.messageAnswers = {MsgResult::Cancel};
         EXPECT_FALSE(window->close());
         EXPECT_EQ(questions(), QStringList{Closing});
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(state(), before);
 
-        toolkit.messageAnswers = {MsgResult::No};
-        openOther();
-        EXPECT_EQ(questions(), QStringList{opening("other.col")});
-        EXPECT_EQ(state(), before) << "No keeps the file and the edits";
+        toolkit.messageAnswers = {MsgResult::Cancel};
+        EXPECT_FALSE(openOther()) << "asked before the dialog: Cancel shows none";
+        EXPECT_EQ(questions(), QStringList{Opening});
+        EXPECT_EQ(state(), before) << "Cancel keeps the file and the edits";
 
-        toolkit.messageAnswers = {MsgResult::Yes};
-        openOther();
-        EXPECT_EQ(questions(), QStringList{opening("other.col")});
+        toolkit.messageAnswers = {MsgResult::Discard};
+        EXPECT_TRUE(openOther());
+        EXPECT_EQ(questions(), QStringList{Opening});
         EXPECT_EQ(window->colFile(), otherFile);
         EXPECT_TRUE(window->close()) << "the new file is as it was read: nothing to ask";
         EXPECT_TRUE(questions().isEmpty());
         window->show();
     }
     edits()[0].make();
-    toolkit.messageAnswers = {MsgResult::Yes};
+    toolkit.messageAnswers = {MsgResult::Discard};
     EXPECT_TRUE(window->close());
     EXPECT_EQ(questions(), QStringList{Closing});
     EXPECT_FALSE(window->isVisible());
@@ -208,7 +213,7 @@ TEST_F(UnwrittenTest, AWriteLeavesNothingToAskAbout)
 
     // An overwrite answered No writes nothing: the stored edit is still unwritten.
     box("chkKasen")->setChecked(true);
-    toolkit.messageAnswers = {MsgResult::No, MsgResult::No};
+    toolkit.messageAnswers = {MsgResult::No, MsgResult::Cancel};
     click("cmdUpdate");
     toolkit.messages.clear();
     EXPECT_FALSE(window->close());
@@ -233,52 +238,130 @@ TEST_F(UnwrittenTest, TheDirectWriteTakesTheStoredItemsButNotThePanel)
     box("chkKasen")->setChecked(true);
     click("cmdColorToSakura");
     toolkit.messages.clear();
-    toolkit.messageAnswers = {MsgResult::No};
+    toolkit.messageAnswers = {MsgResult::Cancel};
     EXPECT_FALSE(window->close());
     EXPECT_EQ(questions(), QStringList{Closing});
 }
 
-TEST_F(UnwrittenTest, AFailedOpenAsksNothingAndKeepsTheEdits)
+// 破棄 lets the edits go only once other colours take their place: a cancelled dialog or a file
+// that cannot be opened leaves them here.
+TEST_F(UnwrittenTest, DiscardThenNoNewColoursKeepsTheEdits)
 {
     box("chkHutoji")->setChecked(true);
     const QStringList before = state();
-    toolkit.fileAnswers.append(QString()); // cancelled
-    click("cmdOpen");
-    toolkit.fileAnswers.append(dir.filePath(QStringLiteral("missing.col")));
-    click("cmdOpen");
-    ASSERT_EQ(toolkit.messages.size(), 1);
-    EXPECT_EQ(toolkit.messages[0].icon, MsgIcon::Critical) << "only the failure is shown";
-    EXPECT_EQ(state(), before);
+    for (const QString &answer : {QString(), dir.filePath(QStringLiteral("missing.col"))}) {
+        SCOPED_TRACE(answer.isEmpty() ? "cancelled" : "missing");
+        toolkit.messageAnswers = {MsgResult::Discard};
+        open(answer);
+        ASSERT_FALSE(toolkit.messages.isEmpty());
+        EXPECT_EQ(toolkit.messages.takeFirst().text, Opening);
+        EXPECT_EQ(toolkit.messages.size(), answer.isEmpty() ? 0 : 1);
+        if (!toolkit.messages.isEmpty()) {
+            EXPECT_EQ(toolkit.messages.takeFirst().icon, MsgIcon::Critical);
+        }
+        EXPECT_EQ(state(), before);
+    }
 }
 
-// With Qt's own message box Escape is No, and so is Return (a slip of Enter): the window stays
-// with its edits.
-TEST(UnwrittenQuestion, EscapeAndReturnKeepTheWindow)
+// 保存 writes as 上書き would, without its own question, and then the command goes on; where the
+// write does not happen (it fails, or the name asked for is cancelled) the command ends and the
+// edits stay.
+TEST_F(UnwrittenTest, SaveWritesFirstAndAWriteThatFailsEndsTheCommand)
+{
+    box("chkHutoji")->setChecked(true);
+    toolkit.messageAnswers = {MsgResult::Save};
+    EXPECT_TRUE(openOther());
+    ASSERT_EQ(toolkit.messages.size(), 2);
+    EXPECT_EQ(toolkit.messages[0].text, Opening);
+    EXPECT_EQ(toolkit.messages[1].text, overwrittenReport(colFile));
+    EXPECT_EQ(window->colFile(), otherFile);
+    ColorSession reread;
+    reread.take(ColorSession::readColorFile(colFile));
+    EXPECT_EQ(reread.colors()(1).Hutoji, s("1"));
+    toolkit.messages.clear();
+
+    // The file gone and a folder in its place: the write fails, nothing else happens.
+    box("chkHutoji")->setChecked(true);
+    ASSERT_TRUE(QFile::remove(otherFile));
+    ASSERT_TRUE(QDir().mkdir(otherFile));
+    toolkit.messageAnswers = {MsgResult::Save};
+    EXPECT_FALSE(window->close());
+    ASSERT_EQ(toolkit.messages.size(), 2);
+    EXPECT_EQ(toolkit.messages[0].text, Closing);
+    EXPECT_EQ(toolkit.messages[1].icon, MsgIcon::Critical);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(box("chkHutoji")->isChecked());
+    EXPECT_TRUE(window->session().hasUnwrittenEdits()) << "stored, still to be written";
+    toolkit.messages.clear();
+
+    // Colours no file holds yet: 保存 asks for a name first; cancelling it ends the command.
+    toolkit.fileAnswers.append(iniFile);
+    click("cmdOpenIni");
+    toolkit.messageAnswers = {MsgResult::Discard};
+    window->findChild<QComboBox *>(QStringLiteral("cboType"))->setCurrentIndex(1);
+    for (QAction *action : window->actions())
+        if (action->objectName() == QLatin1String("mnuLoadType"))
+            action->trigger();
+    ASSERT_EQ(window->session().source().kind(), ColorSource::Kind::SettingsType);
+    box("chkKasen")->setChecked(true);
+    toolkit.messages.clear();
+    toolkit.messageAnswers = {MsgResult::Save};
+    toolkit.fileAnswers = {QString()}; // the save dialog cancelled
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(toolkit.savesAsked.size(), 1);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(box("chkKasen")->isChecked());
+}
+
+// With Qt's own message box the question has the desktop's three buttons: Escape is キャンセル
+// (the window stays with its edits), Return is 保存 (written, then closed).
+TEST(UnwrittenQuestion, EscapeCancelsAndReturnSaves)
 {
     testApp();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("a.col"));
+    QByteArray bytes = "[SakuraColor]\r\n";
+    for (int n = 1; n <= ColorItems::Count; ++n)
+        bytes += ColorItems::key(n).toLatin1() + "=1,0,000000,ffffff,0\r\n";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
     QtToolkit toolkit;
     frmMain window(toolkit);
     toolkit.setParentWidget(&window);
-    ColorTable table;
-    for (int n = 1; n <= ColorItems::Count; ++n)
-        table(n) = ColorRec{s("1"), s("0"), s("0"), s("000000"), s("ffffff")};
-    window.showLoadedColorFile(s("/tmp/x/a.col"), table);
+    window.showLoadedColorFile(path, ColorSession::readColorFile(path).table); // no notes
     window.show();
     auto *bold = window.findChild<QCheckBox *>(QStringLiteral("chkHutoji"));
     bold->setChecked(true);
-    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
-        SCOPED_TRACE(key == Qt::Key_Escape ? "Escape" : "Return");
-        QString asked;
-        whenModal<QMessageBox>([&](QMessageBox *box) {
-            asked = box->text();
-            QTest::keyClick(box, key);
+
+    QStringList buttons;
+    whenModal<QMessageBox>([&](QMessageBox *box) {
+        for (QAbstractButton *button : box->buttons())
+            buttons << button->text();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(window.close());
+    EXPECT_EQ(buttons.size(), 3);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(bold->isChecked());
+
+    QString asked;
+    QString reported;
+    whenModal<QMessageBox>([&](QMessageBox *box) {
+        asked = box->text();
+        whenModal<QMessageBox>([&](QMessageBox *report) {
+            reported = report->text();
+            report->accept();
         });
-        EXPECT_FALSE(window.close());
-        EXPECT_EQ(asked, Closing);
-        EXPECT_TRUE(window.isVisible());
-        EXPECT_TRUE(bold->isChecked());
-    }
-    // Nothing unwritten any more: closing asks nothing (a box would wait here and fail the test).
-    bold->setChecked(false);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
     EXPECT_TRUE(window.close());
+    EXPECT_EQ(asked, Closing);
+    EXPECT_EQ(reported, overwrittenReport(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("C[TXT]=1,1,000000,ffffff,0\r\n"));
 }

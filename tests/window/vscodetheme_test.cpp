@@ -53,8 +53,9 @@ TEST_F(VsCodeThemeTest, OpensTheThemeAsUnwrittenColoursThatOverwriteAsksANameFor
     click("cmdUpdate");
     EXPECT_EQ(toolkit.savesAsked.size(), 1);
     EXPECT_TRUE(toolkit.messages.isEmpty());
-    toolkit.messageAnswers = {MsgResult::No};
+    toolkit.messageAnswers = {MsgResult::Cancel};
     open(dataFile(QStringLiteral("keys-any-order-sjis.col")));
+    toolkit.fileAnswers.clear(); // no dialog after キャンセル
     EXPECT_TRUE(takeMessageTexts().value(0).contains(s("まだ書き込んでいない変更があります")));
     EXPECT_EQ(window->windowTitle(), s("VS Code のテーマ「Small Dark」[*] - Pigmara"));
 
@@ -74,22 +75,28 @@ TEST_F(VsCodeThemeTest, ABadThemeOrUnwrittenEditsKeptChangeNothing)
     open(dataFile(QStringLiteral("keys-any-order-sjis.col")));
     control<QCheckBox>("chkHutoji")->setChecked(!control<QCheckBox>("chkHutoji")->isChecked());
     const QStringList before = state();
+    const QString asked = s("VS Code のテーマを読み込みますか？"); // before the dialog
 
     const QString bad = dir.filePath(s("bad.json"));
     writeBytes(bad, "{\"include\": \"bad.json\"}");
+    toolkit.messageAnswers = {MsgResult::Discard};
     fromVsCode(bad);
-    ASSERT_EQ(toolkit.messages.size(), 1);
-    EXPECT_EQ(toolkit.messages[0].icon, MsgIcon::Critical);
-    EXPECT_TRUE(toolkit.messages[0].text.contains(bad)) << toolkit.messages[0].text.toStdString();
+    ASSERT_EQ(toolkit.messages.size(), 2);
+    EXPECT_TRUE(toolkit.messages[0].text.contains(asked));
+    EXPECT_EQ(toolkit.messages[1].icon, MsgIcon::Critical);
+    EXPECT_TRUE(toolkit.messages[1].text.contains(bad)) << toolkit.messages[1].text.toStdString();
     EXPECT_EQ(state(), before);
     toolkit.messages.clear();
 
-    toolkit.messageAnswers = {MsgResult::No};
+    toolkit.messageAnswers = {MsgResult::Cancel};
     fromVsCode(Theme);
-    EXPECT_TRUE(takeMessageTexts().value(0).contains(s("「Small Dark」を読み込みます")));
+    EXPECT_EQ(toolkit.filesAsked.size(), 2) << "no dialog after キャンセル";
+    toolkit.fileAnswers.clear();
+    EXPECT_TRUE(takeMessageTexts().value(0).contains(asked));
     EXPECT_EQ(state(), before);
 
+    toolkit.messageAnswers = {MsgResult::Discard};
     fromVsCode(QString()); // the dialog cancelled
-    EXPECT_TRUE(toolkit.messages.isEmpty());
+    EXPECT_EQ(takeMessageTexts().size(), 1);
     EXPECT_EQ(state(), before);
 }

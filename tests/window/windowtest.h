@@ -36,11 +36,22 @@ inline QString savedReport(const QString &path)
 {
     return QDir::toNativeSeparators(path) + s(" に保存しました。");
 }
+// A name as the questions keep it on one line: a word joiner (U+2060) between its characters.
+inline QString unbroken(const QString &name)
+{
+    QString joined;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (i > 0 && !name[i].isLowSurrogate())
+            joined += QChar(0x2060);
+        joined += name[i];
+    }
+    return joined;
+}
 // Type t of the sakura.ini at path: "タイプ「name」", or its number without a name.
 inline QString typePlace(const QString &path, int t, const QString &name)
 {
     return QDir::toNativeSeparators(path) + s(" の") +
-           (name.isEmpty() ? s("タイプ %1").arg(t) : s("タイプ「%1」").arg(name));
+           (name.isEmpty() ? s("タイプ %1").arg(t) : s("タイプ「%1」").arg(unbroken(name)));
 }
 inline QString typeWrittenReport(const QString &place)
 {
