@@ -439,6 +439,7 @@ QByteArray EditorProfile::written(const IniDocument &document,
         QList<QByteArray> values;
         QHash<QString, qsizetype> byKey;
         QHash<QByteArray, qsizetype> byBytes; // by the key's bytes, in a file of byte units
+        QList<QByteArray> keys;               // encoded
         // A line's key is decoded only when its first unit and length are a key's of the list
         // (a type's section holds far more keys than its colours).
         std::array<bool, 128> firstUnits{};
@@ -519,6 +520,7 @@ QByteArray EditorProfile::written(const IniDocument &document,
             const QByteArray key = encoded(entry.first, Code::KeyNameNotEncodable, entry.first);
             if (p.m_width == 1)
                 list->byBytes.insert(key, list->byBytes.size());
+            list->keys.append(key);
             list->lines.append(key + equals + list->values.back() + lineEndBytes);
             const char16_t first = entry.first[0].unicode();
             list->decodeEvery = list->decodeEvery || first >= 128 || entry.first.size() >= 64;
@@ -541,6 +543,9 @@ QByteArray EditorProfile::written(const IniDocument &document,
     };
     std::vector<Edit> edits;
     QByteArray appended;
+    // The entry each key line of the last section of the same list held, in line order.
+    std::vector<qsizetype> lastOrder;
+    const Prepared *lastOrderOf = nullptr;
     for (const Planned &planning : planned) {
         const Prepared &s = *planning.entries;
         const Section *found = p.find(planning.name);
@@ -553,6 +558,12 @@ QByteArray EditorProfile::written(const IniDocument &document,
             continue;
         }
         std::vector<bool> placed(size_t(s.entries.size()), false);
+        if (&s != lastOrderOf) {
+            lastOrder.clear();
+            lastOrderOf = &s;
+        }
+        std::vector<qsizetype> order;
+        order.reserve(lastOrder.size());
         qsizetype insertAt = found->body; // after the section's last key line
         auto place = [&](const Line &line) {
             if (line.equals < 0)
@@ -564,10 +575,19 @@ QByteArray EditorProfile::written(const IniDocument &document,
                 return;
             qsizetype slot = -1;
             if (p.m_width == 1) {
-                // Looked up by the line's own bytes, not copied.
-                const QByteArray key = QByteArray::fromRawData(
-                    p.m_bytes.constData() + p.m_offset + line.start, line.equals - line.start);
-                slot = s.byBytes.value(key, -1);
+                // The sections a list goes to mostly hold its keys in one order (the types of
+                // sakura.ini do): a line is first compared with the key at its place in the
+                // last section, and looked up by its own bytes only when it differs.
+                const char *key = p.m_bytes.constData() + p.m_offset + line.start;
+                const qsizetype place = qsizetype(order.size());
+                const qsizetype guess =
+                    place < qsizetype(lastOrder.size()) ? lastOrder[size_t(place)] : -1;
+                if (guess >= 0 && s.keys[guess].size() == length &&
+                    std::memcmp(s.keys[guess].constData(), key, size_t(length)) == 0)
+                    slot = guess;
+                else
+                    slot = s.byBytes.value(QByteArray::fromRawData(key, length), -1);
+                order.push_back(slot);
             } else {
                 slot = s.byKey.value(p.text(line.start, line.equals), -1);
             }
@@ -617,6 +637,7 @@ QByteArray EditorProfile::written(const IniDocument &document,
                 return false;
             });
         }
+        lastOrder = std::move(order);
         QByteArray added;
         for (qsizetype i = 0; i < s.entries.size(); ++i) {
             if (!placed[size_t(i)])
@@ -637,8 +658,10 @@ QByteArray EditorProfile::written(const IniDocument &document,
     }
     if (edits.empty())
         return p.m_bytes;
-    std::stable_sort(edits.begin(), edits.end(),
-                     [](const Edit &a, const Edit &b) { return a.at < b.at; });
+    // Mostly made in file order already: the sections are written in it.
+    auto before = [](const Edit &a, const Edit &b) { return a.at < b.at; };
+    if (!std::is_sorted(edits.begin(), edits.end(), before))
+        std::stable_sort(edits.begin(), edits.end(), before);
     QByteArray out;
     qsizetype size = p.m_bytes.size();
     for (const Edit &edit : edits)
