@@ -101,6 +101,13 @@ TEST(EditorProfile, WritesWhereTheEditorReadsAndLeavesEveryOtherLine)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(EditorProfile::written(IniDocument::fromBytes(c.before), c.sections), c.after);
     }
+    // One list into many sections, their keys in other orders, each line found all the same.
+    const QList<IniEntry> both{{s("k"), s("1")}, {s("j"), s("2")}};
+    EXPECT_EQ(EditorProfile::written(
+                  IniDocument::fromBytes("[A]\r\nk=0\r\nj=0\r\n[B]\r\nj=0\r\nx=0\r\nk=0\r\n"
+                                         "[C]\r\nk=0\r\n"),
+                  {{s("A"), both}, {s("B"), both}, {s("C"), both}}),
+              "[A]\r\nk=1\r\nj=2\r\n[B]\r\nj=2\r\nx=0\r\nk=1\r\n[C]\r\nk=1\r\nj=2\r\n");
     // In UTF-16 every unit written is two bytes.
     const QByteArray utf16 = QByteArray("\xFF\xFE[\0A\0]\0\r\0\n\0", 12);
     const QByteArray written =
