@@ -1598,5 +1598,19 @@ Save them first? Then %1.<byte value="xd"/>
         <translation>There are changes not yet written.<byte value="xd"/>
 They will be discarded and %1. Continue?</translation>
     </message>
+    <message>
+        <source>文字と背景のコントラスト比 %1:1（3:1 未満で読みにくい色です）</source>
+        <translation>contrast of text and background %1:1 (under 3:1, hard to read)</translation>
+    </message>
+    <message>
+        <source>・%1 %2:1</source>
+        <translation>• %1 %2:1</translation>
+    </message>
+    <message>
+        <source>統一で、次の項目の文字と背景のコントラスト比が 3:1 未満になりました（元に戻す: Ctrl+Z）。<byte value="xd"/>
+</source>
+        <translation>After Apply to All, these items have text under 3:1 against their background (undo: Ctrl+Z).<byte value="xd"/>
+</translation>
+    </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include "window/itemlabelgroup.h"
 #include "window/itemlist.h"
 #include "window/itempanel.h"
+#include "window/legibility.h"
 #include "window/linereader.h"
 #include "window/previewwindow.h"
 #include "window/returnpress.h"
@@ -31,6 +32,8 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace
 {
@@ -230,6 +233,13 @@ void frmMain::drawItemLabel(int n)
     label->setForeColor(ColorText::colorValue(r.FontColor));
     label->setCaption(UserText::itemCaption(on, UserText::itemName(n)));
     label->setOn(on);
+    // Drawn as the editor draws it (選択範囲 laid over the text), legible whatever the colours.
+    if (const std::optional<Legibility::Drawn> drawn = Legibility::drawn(m_session.colors(), n)) {
+        label->setBackColor(fromQColor(drawn->back));
+        label->setForeColor(fromQColor(drawn->text));
+        label->setHalo(Legibility::contrast(drawn->text, drawn->back) < Legibility::HaloBelow);
+    }
+    label->setLowContrast(Legibility::lowContrast(m_session.colors(), n));
 }
 
 void frmMain::drawItemLabels()
@@ -397,12 +407,31 @@ void frmMain::unifyColor(ColorSession::Field field)
                     MsgIcon::Warning) != MsgResult::Yes)
             return;
     }
+    const auto lowItems = [this] {
+        QList<std::pair<int, double>> low;
+        for (int n = 1; n <= ColorItems::AllCount; ++n)
+            if (const std::optional<double> ratio = Legibility::lowContrast(m_session.colors(), n))
+                low.append({n, *ratio});
+        return low;
+    };
+    const QList<std::pair<int, double>> lowBefore = lowItems();
     const bool unified = attempt([&] { m_session.unify(field, text); });
     drawItemLabels();
     showEditState();
     showPanelName();
-    if (unified)
-        say(UserText::unifiedAnnouncement(fieldName));
+    if (!unified)
+        return;
+    say(UserText::unifiedAnnouncement(fieldName));
+    // The items the unify left hard to read, that were not so before.
+    QStringList lines;
+    for (const auto &[n, ratio] : lowItems()) {
+        const bool before = std::any_of(lowBefore.begin(), lowBefore.end(),
+                                        [n = n](const auto &item) { return item.first == n; });
+        if (!before && (!ColorItems::isLater(n) || m_laterShown))
+            lines << UserText::lowContrastLine(UserText::itemName(n), ratio);
+    }
+    if (!lines.isEmpty())
+        message(UserText::unifyLeavesLowContrast(lines), MsgButtons::Ok, MsgIcon::Warning);
 }
 
 std::optional<QString> frmMain::chooseFile(FileKind kind)
@@ -484,12 +513,16 @@ void frmMain::startBesideEditorSettings(QString &choice, const QString &pattern,
     choice = QDir::toNativeSeparators(chooseIni ? ini : QFileInfo(ini).path() + u'/' + pattern);
 }
 
+bool frmMain::hasUnwrittenEdits() const
+{
+    return ColorItems::isItemNumber(m_curItem)
+               ? m_session.hasUnwrittenEdits(m_curItem, m_panel->record())
+               : m_session.hasUnwrittenEdits();
+}
+
 bool frmMain::settleUnwritten(const QString &then)
 {
-    const bool unwritten = ColorItems::isItemNumber(m_curItem)
-                               ? m_session.hasUnwrittenEdits(m_curItem, m_panel->record())
-                               : m_session.hasUnwrittenEdits();
-    if (!unwritten)
+    if (!hasUnwrittenEdits())
         return true;
     switch (message(UserText::confirmSaveUnwritten(then), MsgButtons::SaveDiscardCancel)) {
     case MsgResult::Discard:

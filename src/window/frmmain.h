@@ -189,6 +189,8 @@ private:
     // command; true at once when there are none. False: the command ends and nothing changes
     // (also when the save did not write).
     bool settleUnwritten(const QString &then);
+    // Edits no write has taken, the panel's settings not yet stored included.
+    bool hasUnwrittenEdits() const;
     // Runs command; a failure it throws is shown in the critical message box, and false
     // returned. A file it found half-written and put back is told of first.
     template <class Command> bool attempt(Command &&command);

@@ -66,7 +66,7 @@ void frmMain::showEditState()
 {
     setWindowTitle(UserText::windowTitle(editedName()));
     const bool wasModified = isWindowModified();
-    setWindowModified(m_session.hasUnwrittenEdits());
+    setWindowModified(hasUnwrittenEdits());  // the close question's rule: the panel counts
     if (isWindowModified() != wasModified) { // its mark "*" is part of the name screen readers say
         QAccessibleEvent event(this, QAccessible::NameChanged);
         announce(&event);

@@ -54,6 +54,7 @@ void frmMain::connectHandlers()
     connect(m_panel, &ItemPanel::edited, this, [this] {
         showInPreview();
         showPanelName();
+        showEditState(); // the title's mark counts the panel too
     });
     connect(m_panel, &ItemPanel::typedColorConverted, this, [this](Field field) {
         const bool font = field == Field::FontColor;

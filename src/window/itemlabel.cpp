@@ -66,6 +66,8 @@ public:
             parts << UserText::itemSelected();
         if (label()->isAbsent())
             parts << UserText::itemAbsent();
+        if (const std::optional<double> ratio = label()->lowContrast())
+            parts << UserText::lowContrast(*ratio);
         return parts.join(UserText::listSeparator());
     }
 
@@ -167,6 +169,23 @@ void ItemLabel::setAbsent(bool absent)
         return;
     m_absent = absent;
     updateAccessibleName();
+    update();
+}
+
+void ItemLabel::setHalo(bool halo)
+{
+    if (m_halo == halo)
+        return;
+    m_halo = halo;
+    update();
+}
+
+void ItemLabel::setLowContrast(std::optional<double> ratio)
+{
+    if (m_lowContrast == ratio)
+        return;
+    m_lowContrast = ratio;
+    setToolTip(ratio ? UserText::lowContrast(*ratio) : QString());
     update();
 }
 
@@ -311,11 +330,35 @@ void ItemLabel::paintEvent(QPaintEvent *)
         painter.fillRect(r, QBrush(hatch, Qt::BDiagPattern));
         painter.restore();
     }
-    painter.setPen(palette().color(QPalette::WindowText));
-    if (hasFocus())
-        drawCaptionAsLine(painter, r);
-    else
-        painter.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs, text());
+    const QColor ink = palette().color(QPalette::WindowText);
+    const auto drawCaption = [&](const QPoint &offset) {
+        const QRect at = r.translated(offset);
+        if (hasFocus())
+            drawCaptionAsLine(painter, at);
+        else
+            painter.drawText(at, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs, text());
+    };
+    if (m_halo) {
+        // The caption drawn first a pixel around in the colour that stands out from its own.
+        painter.setPen(markColor(ink));
+        for (const QPoint offset : {QPoint(-1, -1), QPoint(0, -1), QPoint(1, -1), QPoint(-1, 0),
+                                    QPoint(1, 0), QPoint(-1, 1), QPoint(0, 1), QPoint(1, 1)})
+            drawCaption(offset);
+    }
+    painter.setPen(ink);
+    drawCaption(QPoint());
+    if (m_lowContrast) {
+        // The ratio at the right end, in the colour that stands out from the background.
+        QFont small = font();
+        small.setBold(false);
+        small.setUnderline(false);
+        painter.save();
+        painter.setFont(small);
+        painter.setPen(mark);
+        painter.drawText(r.adjusted(0, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter,
+                         UserText::contrastMark(*m_lowContrast));
+        painter.restore();
+    }
 
     // The labels of the list overlap by one row of pixels, the next one on top: the selection
     // frame ends above that row so that it shows whole.

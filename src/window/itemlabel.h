@@ -40,6 +40,14 @@ public:
     // An item its file lacks: hatched across its colours, and its accessible name says so.
     void setAbsent(bool absent);
     bool isAbsent() const { return m_absent; }
+    // A caption that would all but vanish in its colours gets a halo in a contrasting colour;
+    // any other is drawn as it always was.
+    void setHalo(bool halo);
+    bool hasHalo() const { return m_halo; }
+    // A text colour under 3:1 against the background: its ratio, shown at the label's right
+    // end and in its tooltip and description; nullopt for a legible one.
+    void setLowContrast(std::optional<double> ratio);
+    std::optional<double> lowContrast() const { return m_lowContrast; }
 
 Q_SIGNALS:
     void moveRequested(ItemLabel::Move move);
@@ -61,4 +69,6 @@ private:
     std::optional<bool> m_on;
     bool m_selected = false;
     bool m_absent = false;
+    bool m_halo = false;
+    std::optional<double> m_lowContrast;
 };

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 
@@ -38,6 +39,12 @@ QString residentNote()
 QString absentItemsShown()
 {
     return Tr::tr("ない項目は斜線を引いて、サクラエディタの既定の色で表示しています。\r\n");
+}
+
+// A contrast ratio to one decimal, rounded down: what is under 3:1 never reads as 3.0.
+QString ratioText(double ratio)
+{
+    return QString::number(std::floor(ratio * 10) / 10, 'f', 1);
 }
 
 // A type as the questions and reports name it; its name is kept whole on one line ("C/C++").
@@ -1550,6 +1557,29 @@ QString unbroken(const QString &name)
         joined += name[i];
     }
     return joined;
+}
+
+QString lowContrast(double ratio)
+{
+    return Tr::tr("文字と背景のコントラスト比 %1:1（3:1 未満で読みにくい色です）")
+        .arg(ratioText(ratio));
+}
+
+QString contrastMark(double ratio)
+{
+    return QStringLiteral("%1:1").arg(ratioText(ratio));
+}
+
+QString lowContrastLine(const QString &item, double ratio)
+{
+    return Tr::tr("・%1 %2:1").arg(item, ratioText(ratio));
+}
+
+QString unifyLeavesLowContrast(const QStringList &lines)
+{
+    return Tr::tr("統一で、次の項目の文字と背景のコントラスト比が 3:1 未満になりました"
+                  "（元に戻す: Ctrl+Z）。\r\n") +
+           lines.join(QStringLiteral("\r\n"));
 }
 
 } // namespace UserText

@@ -281,5 +281,12 @@ QString thenOpenColorFile();
 QString thenLoadAnyTheme();
 // A name kept whole on one line however the question wraps ("C/C++").
 QString unbroken(const QString &name);
+// Items whose text stands at less than 3:1 against their background: one item's note with its
+// ratio (its tooltip and description), the mark at its label's end, a line of a list of them,
+// and 統一 that leaves some so.
+QString lowContrast(double ratio);
+QString contrastMark(double ratio);
+QString lowContrastLine(const QString &item, double ratio);
+QString unifyLeavesLowContrast(const QStringList &lines);
 
 } // namespace UserText

@@ -102,7 +102,12 @@ TEST_F(ColorsTest, UnifyGivesEveryItemTheColourAndKeepsSelectionAndPanel)
     EXPECT_TRUE(control<QCheckBox>("chkHutoji")->isChecked());
     EXPECT_EQ(window->colorTable()(7).Hutoji, s("0"));
     EXPECT_EQ(text("txtBackColor"), back7);
-    EXPECT_TRUE(toolkit.messages.isEmpty());
+    // Black on these dark backgrounds is hard to read: the one message says so.
+    ASSERT_EQ(toolkit.messages.size(), 1);
+    EXPECT_EQ(toolkit.messages[0].icon, MsgIcon::Warning);
+    EXPECT_TRUE(toolkit.messages[0].text.startsWith(
+        s("統一で、次の項目の文字と背景のコントラスト比が 3:1 未満になりました")));
+    toolkit.messages.clear();
 
     toolkit.colorAnswers = {QColor(255, 255, 255)};
     click("cmdBackColor");

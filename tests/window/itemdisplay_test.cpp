@@ -145,6 +145,7 @@ TEST_F(WindowTest, HatchingOfAnAbsentItemLeavesItsCaptionOnItsOwnBackground)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.n);
         ItemLabel *label = itemLabel(c.n);
+        label->setLowContrast(std::nullopt); // the caption alone
         label->setAbsent(false);
         const QImage present = label->grab().toImage();
         label->setAbsent(true);

@@ -196,7 +196,9 @@ TEST_F(UnwrittenTest, NothingIsAskedWithoutAnEdit)
 TEST_F(UnwrittenTest, AnEditUndoneInThePanelIsNoLongerUnwritten)
 {
     box("chkHutoji")->setChecked(true);
+    EXPECT_TRUE(window->isWindowModified()) << "the title's * counts the panel, as closing does";
     box("chkHutoji")->setChecked(false);
+    EXPECT_FALSE(window->isWindowModified());
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(questions().isEmpty());
 }
