@@ -76,6 +76,7 @@ void frmMain::createControls()
     setFixedSize(px(WindowWidth), px(WindowHeight));
 
     setFont(windowFace(font()));
+    setAcceptDrops(true); // a colour file, a sakura.ini or a theme dropped is opened
 
     // The item labels come first, so Tab reaches the lists before the commands. The later
     // items' list stands where the panel starts, hidden until it is shown.

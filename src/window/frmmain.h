@@ -24,6 +24,8 @@ class ItemPanel;
 class PreviewWindow;
 class QAction;
 class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -85,6 +87,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override; // asks first while edits are unwritten
+    // A colour file, a sakura.ini or a theme dropped onto the window does what opening it
+    // would (frmmaindrop.cpp).
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void createControls();
@@ -119,6 +125,7 @@ private:
     // The editor's sakura.ini (frmmainsettings.cpp): choose it, load a type's colours, write the
     // colours into the chosen type or into every type.
     void openSettingsFile();
+    void openSettingsFileAt(const QString &path);
     void loadTypeColors();
     void writeIntoType();
     void writeIntoAllTypes();
@@ -127,6 +134,11 @@ private:
     void putBackWrite();
     // A VS Code colour theme (frmmaintheme.cpp): its colours, as colours no file holds yet.
     void loadVsCodeTheme();
+    // asked: the question about unwritten edits is behind us.
+    void loadThemeAt(const QString &path, bool asked);
+    // What a file dropped is: by its name, sakura.ini (*.ini) and colour files (*.col); any
+    // other is read as a theme.
+    void openDroppedFile(const QString &path);
     // Undo and redo (frmmainhistory.cpp): the panel is stored first, so an edit not yet stored
     // is the change undone; then every label and the panel show the colours.
     void undoChange();

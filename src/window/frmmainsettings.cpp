@@ -10,10 +10,12 @@
 
 void frmMain::openSettingsFile()
 {
-    const std::optional<QString> chosen = chooseFile(FileKind::SettingsFile);
-    if (!chosen)
-        return;
-    const QString path = *chosen;
+    if (const std::optional<QString> chosen = chooseFile(FileKind::SettingsFile))
+        openSettingsFileAt(*chosen);
+}
+
+void frmMain::openSettingsFileAt(const QString &path)
+{
     QStringList names;
     // On a failure the file and list chosen before stay.
     if (attempt([&] { names = ColorSession::readTypeNames(path); }))

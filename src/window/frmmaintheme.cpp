@@ -9,12 +9,17 @@ void frmMain::loadVsCodeTheme()
     // Asked before the dialog: the theme chosen there is then loaded at once.
     if (!settleUnwritten(UserText::thenLoadAnyTheme()))
         return;
-    const std::optional<QString> path = chooseFile(FileKind::VsCodeTheme);
-    if (!path)
-        return;
+    if (const std::optional<QString> path = chooseFile(FileKind::VsCodeTheme))
+        loadThemeAt(*path, true);
+}
+
+void frmMain::loadThemeAt(const QString &path, bool asked)
+{
     LoadedColors loaded;
     // A theme that cannot be used changes nothing.
-    if (!attempt([&] { loaded = ColorSession::readVsCodeTheme(*path); }))
+    if (!attempt([&] { loaded = ColorSession::readVsCodeTheme(path); }))
+        return;
+    if (!asked && !settleUnwritten(UserText::thenLoadTheme(loaded.source.name())))
         return;
     takeLoaded(loaded);
 }

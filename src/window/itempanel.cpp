@@ -214,7 +214,9 @@ void ItemPanel::convertTyped(Field field)
 {
     QLineEdit *box = colorBox(field);
     const QString typed = box->text();
-    if (!typed.trimmed().startsWith(u'#'))
+    // Only the whole #RRGGBB at once: a shorter form or a name is taken when the box is left,
+    // so "#ff8" on the way to "#ff8800" stays as typed.
+    if (!typed.trimmed().startsWith(u'#') || typed.trimmed().size() != 7)
         return;
     if (const std::optional<QString> color = TypedColor::colorText(typed)) {
         (field == Field::FontColor ? m_fontColorTaken : m_backColorTaken) = *color;

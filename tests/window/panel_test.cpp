@@ -83,11 +83,22 @@ TEST_F(PanelTest, AnythingElseIsRefusedAndTheBoxKeepsItsLastColour)
     EXPECT_EQ(window->colorTable()(1), rec("1", "0", "0", "0088ff", "ffffff"));
 
     // Leaving the box for another item refuses it too, and the item is stored with its colour.
-    type("txtBackColor", "blue");
+    type("txtBackColor", "bluish");
     clickItem(2);
     EXPECT_EQ(takeMessageTexts().size(), 1);
     EXPECT_EQ(window->colorTable()(1).BackColor, s("ffffff"));
     EXPECT_EQ(window->curItem(), 2);
+
+    // The short form and a web colour's name stay as typed until the box is left, then read in
+    // the editor's order.
+    for (const auto &[typed, taken] : {std::pair{"#ff8", "88ffff"}, std::pair{"Teal", "808000"}}) {
+        SCOPED_TRACE(typed);
+        type("txtFontColor", typed);
+        EXPECT_EQ(box("txtFontColor")->text(), s(typed));
+        QTest::keyClick(box("txtFontColor"), Qt::Key_Return);
+        EXPECT_EQ(box("txtFontColor")->text(), s(taken));
+        EXPECT_TRUE(toolkit.messages.isEmpty());
+    }
 }
 
 TEST_F(PanelTest, TheSwatchesShowOnceAnItemIsShown)
