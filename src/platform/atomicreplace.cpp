@@ -479,6 +479,38 @@ bool awaitMovedAside(const QString &target, const QByteArray &stem)
     }
 }
 
+// A file made where there was none may have come in while another writer without the exchange
+// had the file read moved aside (the file was missing because of that, not absent): that writer's
+// rename then replaces ours, and the file it puts in does not hold our edit. So the new file is
+// kept only when, after it came in, no file is moved aside and the name still holds ours (looked
+// at by name, the one look a FUSE view answers afresh). Otherwise ours is taken out again while
+// it is still ours, whatever else is there stays, and the edit is made again on what is there.
+bool madeFileKept(const QString &path, const QString &target, const QByteArray &stem,
+                  const struct stat &made)
+{
+    const QByteArray to = encodeName(target);
+    auto ours = [&made](const char *name) {
+        struct stat now;
+        return PosixFile::freshStatus(name, now) && now.st_dev == made.st_dev &&
+               now.st_ino == made.st_ino && now.st_size == made.st_size;
+    };
+    if (movedAside(target, stem).isEmpty())
+        return ours(to.constData());
+    const QByteArray undo = encodeName(ownName(target, stem, QStringLiteral(".old")));
+    if (::rename(to.constData(), undo.constData()) != 0) {
+        if (errno == ENOENT)
+            return false; // taken aside by another writer, which checks it against what it read
+        FileMessages::throwWriteFailure(path, errno, {});
+    }
+    if (ours(undo.constData())) {
+        ::unlink(undo.constData());
+        return false;
+    }
+    if (::rename(undo.constData(), to.constData()) != 0 && errno != ENOENT)
+        FileMessages::throwWriteFailure(path, errno, {}); // left aside: put back by a later read
+    return false;
+}
+
 // What a failed swap means: a file mounted on its own, or one of another user in a folder that
 // only lets its owner replace it, is written in place; one gone meanwhile is read again.
 Outcome afterFailedSwap(const QString &path)
@@ -534,6 +566,12 @@ Outcome replaceByRename(const QString &path, const QString &target, const Folder
     errno = 0;
     const QByteArray to = encodeName(target);
     if (!current.bytes) {
+        struct stat made;
+        if (!PosixFile::freshStatus(temporary.name().constData(), made)) {
+            if (errno == ENOENT)
+                return Outcome::Changed; // taken for a leftover through another view: again
+            FileMessages::throwWriteFailure(path, errno, {});
+        }
         if (!renameNoReplace(temporary.name().constData(), to.constData())) {
             if (errno == EEXIST)
                 return Outcome::Changed;
@@ -541,6 +579,9 @@ Outcome replaceByRename(const QString &path, const QString &target, const Folder
                 return Outcome::Changed; // taken for a leftover through another view: again
             FileMessages::throwWriteFailure(path, errno, {});
         }
+        temporary.keep();
+        if (!madeFileKept(path, target, stem, made))
+            return Outcome::Changed;
     } else {
         Swap swap = exchange(temporary.name().constData(), to.constData(), current);
         const bool exchanged = swap != Swap::Unsupported;

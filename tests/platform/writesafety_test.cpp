@@ -14,12 +14,14 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <functional>
 #include <iostream>
+#include <thread>
 
 #include <grp.h>
 #include <sys/mount.h>
@@ -257,6 +259,38 @@ TEST_F(WriteSafety, AFileMadeMeanwhileIsEditedNotReplaced)
     EXPECT_EQ(write(), QString());
     EXPECT_EQ(readBytes(m_path),
               QByteArray("; theirs\r\n[SakuraColor]\r\nC[TXT]=1,1,123456,abcdef,0\r\n"));
+    EXPECT_EQ(entries(m_dir.path()), (QStringList{s("state"), s("x.col")}));
+}
+
+// A writer without the exchange leaves no file in its place between its two renames. A write that
+// found no file and makes one in that moment is replaced by that writer's second rename, so it is
+// not done: it takes its file out again, waits for the other writer, and makes its edit on the
+// file that writer puts in.
+TEST_F(WriteSafety, AFileMadeWhileAnotherWriterHasTheFileAsideIsNotLost)
+{
+    const QString aside = m_dir.filePath(
+        s(".pigmara-") +
+        QString::fromLatin1(QCryptographicHash::hash("x.col", QCryptographicHash::Sha256).toHex())
+            .left(16) +
+        s("-34cd.old"));
+    std::thread other;
+    setWriteFault([&](WriteStep step) {
+        if (step == WriteStep::Commit && !other.joinable()) {
+            EXPECT_TRUE(writeBytes(aside, original)); // the file it read, moved aside
+            other = std::thread([&] {
+                QThread::msleep(500);
+                const QString theirs = m_dir.filePath(s("theirs"));
+                EXPECT_TRUE(writeBytes(theirs, original + "theirs=1\r\n"));
+                EXPECT_EQ(::rename(name(theirs).constData(), name(m_path).constData()), 0);
+                EXPECT_EQ(::unlink(name(aside).constData()), 0);
+            });
+        }
+        return 0;
+    });
+    EXPECT_EQ(write(), QString());
+    ASSERT_TRUE(other.joinable());
+    other.join();
+    EXPECT_EQ(readBytes(m_path), changed + "theirs=1\r\n");
     EXPECT_EQ(entries(m_dir.path()), (QStringList{s("state"), s("x.col")}));
 }
 
