@@ -621,10 +621,11 @@ QByteArray EditorProfile::written(const IniDocument &document,
                 place(line);
                 i = line.next;
             }
-            const void *lastEquals =
-                memrchr(units + found->body, '=', size_t(found->bodyEnd - found->body));
-            if (lastEquals) {
-                qsizetype start = static_cast<const uchar *>(lastEquals) - units;
+            qsizetype lastEquals = found->bodyEnd - 1; // looked for from the end: it is near it
+            while (lastEquals >= found->body && units[lastEquals] != '=')
+                --lastEquals;
+            if (lastEquals >= found->body) {
+                qsizetype start = lastEquals;
                 while (start > found->body && units[start - 1] != '\r' && units[start - 1] != '\n')
                     --start;
                 insertAt = p.lineAt(start).next;

@@ -1,5 +1,7 @@
 #include "editor/runningeditor.h"
 
+#include "platform/posixfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +14,6 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -83,21 +84,12 @@ bool hasEnded(const QByteArray &status)
     return state.startsWith('Z') || state.startsWith('X');
 }
 
-using Identity = std::pair<dev_t, ino_t>;
-
-std::optional<Identity> identityOf(const QString &path)
-{
-    struct stat status;
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return std::nullopt;
-    return Identity{status.st_dev, status.st_ino};
-}
-
 // The Wine prefixes settingsPath lies in: each folder above it, as named and as the system
-// resolves it, that holds drive_c and system.reg.
-QList<Identity> prefixesOf(const QString &settingsPath)
+// resolves it, that holds drive_c and system.reg. Compared as files, not names: one prefix
+// may be reached through links.
+QStringList prefixesOf(const QString &settingsPath)
 {
-    QList<Identity> prefixes;
+    QStringList prefixes;
     if (settingsPath.isEmpty())
         return prefixes;
     const QFileInfo named(settingsPath);
@@ -105,8 +97,8 @@ QList<Identity> prefixesOf(const QString &settingsPath)
         for (; !folder.isEmpty(); folder = QFileInfo(folder).path()) {
             if (QFileInfo(folder + QStringLiteral("/drive_c")).isDir() &&
                 QFileInfo(folder + QStringLiteral("/system.reg")).isFile()) {
-                if (const std::optional<Identity> prefix = identityOf(folder))
-                    prefixes.append(*prefix);
+                if (PosixFile::exists(folder))
+                    prefixes.append(folder);
             }
             if (folder == u"/" || folder == u".")
                 break;
@@ -131,15 +123,15 @@ std::optional<QString> processPrefix(const QString &folder)
     return std::nullopt;
 }
 
-bool isOfPrefix(const QString &folder, const QList<Identity> &prefixes)
+bool isOfPrefix(const QString &folder, const QStringList &prefixes)
 {
     if (prefixes.isEmpty())
         return true; // not in a prefix: any editor may hold it
     const std::optional<QString> prefix = processPrefix(folder);
     if (!prefix || QDir::isRelativePath(*prefix))
         return true; // cannot tell: counted, as the safe side
-    const std::optional<Identity> identity = identityOf(*prefix);
-    return identity && prefixes.contains(*identity);
+    return std::any_of(prefixes.cbegin(), prefixes.cend(),
+                       [&](const QString &known) { return PosixFile::sameFile(*prefix, known); });
 }
 
 } // namespace
@@ -149,7 +141,7 @@ EditorPresence findRunningEditorIn(const QString &procRoot, uint uid, const QStr
     const QDir root(procRoot);
     if (!root.exists())
         return EditorPresence::Unknown;
-    const QList<Identity> prefixes = prefixesOf(settingsPath);
+    const QStringList prefixes = prefixesOf(settingsPath);
     bool anyProcess = false;
     const QStringList entries = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &name : entries) {
