@@ -98,6 +98,18 @@ bool exists(const QString &path)
     return ::lstat(encodeName(path).constData(), &status) == 0;
 }
 
+bool mayWrite(const QString &path)
+{
+    if (::faccessat(AT_FDCWD, encodeName(path).constData(), W_OK, AT_EACCESS) == 0)
+        return true;
+    return !(errno == EACCES || errno == EPERM || errno == EROFS || errno == ETXTBSY);
+}
+
+bool makeOwnFolder(const QString &path)
+{
+    return ::mkdir(encodeName(path).constData(), 0700) == 0 || errno == EEXIST;
+}
+
 bool sameFile(const QString &a, const QString &b)
 {
     struct stat first;

@@ -73,6 +73,12 @@ bool exists(const QString &path);
 // of it. False when either cannot be looked at.
 bool sameFile(const QString &a, const QString &b);
 Descriptor open(const QString &path, int flags, mode_t mode = 0);
+// Whether a write to the file may be tried: false when the user's own rights (not the real ones
+// of a set-id start) or the file's read-only mark forbid it, errno saying why; true when nothing
+// forbids it or it cannot be told (the write then says what went wrong).
+bool mayWrite(const QString &path);
+// One folder made for the user alone (one that is already there counts); false with errno set.
+bool makeOwnFolder(const QString &path);
 
 #ifndef _WIN32
 // A file's status as the file system has it now, not as this system remembers it: a FUSE view

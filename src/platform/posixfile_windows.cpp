@@ -154,6 +154,23 @@ bool exists(const QString &path)
     return ::GetFileAttributesW(wide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+// Only the read-only mark is asked: the ACL says no when the write is tried.
+bool mayWrite(const QString &path)
+{
+    const DWORD attributes = ::GetFileAttributesW(wide(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_READONLY))
+        return true;
+    errno = EACCES;
+    return false;
+}
+
+// A folder in the user's profile is the user's alone by its inherited ACL.
+bool makeOwnFolder(const QString &path)
+{
+    return ::CreateDirectoryW(wide(path).c_str(), nullptr) ||
+           ::GetLastError() == ERROR_ALREADY_EXISTS || failed();
+}
+
 // A file's identity is its volume's serial number and its file index (the C runtime's stat
 // gives every file the inode 0).
 bool sameFile(const QString &a, const QString &b)

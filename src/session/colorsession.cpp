@@ -125,9 +125,7 @@ bool ColorSession::fileExists(const QString &path)
 bool ColorSession::isReadOnly(const QString &path)
 {
     // As the write itself decides: the user's own rights, not the real ones of a set-id start.
-    if (::faccessat(AT_FDCWD, PosixFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0)
-        return false;
-    return errno == EACCES || errno == EPERM || errno == EROFS || errno == ETXTBSY;
+    return !PosixFile::mayWrite(path);
 }
 
 bool ColorSession::sourceIsReadOnly() const

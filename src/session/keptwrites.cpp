@@ -58,7 +58,7 @@ bool makeFolder(const QString &path)
     if (!QDir().mkpath(QFileInfo(state).path()))
         return false;
     for (const QString &made : {state, path}) {
-        if (::mkdir(encodeName(made).constData(), 0700) != 0 && errno != EEXIST)
+        if (!PosixFile::makeOwnFolder(made))
             return false;
     }
     return true;
