@@ -322,20 +322,12 @@
         <translation>Loading the Type’s Colors</translation>
     </message>
     <message>
-        <source>VS Code のテーマの読み込み</source>
-        <translation>Loading the VS Code Theme</translation>
-    </message>
-    <message>
         <source>元に戻す(&amp;Z)</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
         <source>やり直す(&amp;Y)</source>
         <translation>&amp;Redo</translation>
-    </message>
-    <message>
-        <source>VS Code のテーマ「%1」</source>
-        <translation>VS Code theme “%1”</translation>
     </message>
     <message>
         <source>色設定ファイルを開く(&amp;O)</source>
@@ -514,10 +506,6 @@
         <translation>&amp;Load This Type’s Colors</translation>
     </message>
     <message>
-        <source>VS Code のテーマを読み込む(&amp;V)...</source>
-        <translation>Load a &amp;VS Code Theme...</translation>
-    </message>
-    <message>
         <source>すべてのタイプへ直接設定(&amp;T)</source>
         <translation>Write to All &amp;Types Directly</translation>
     </message>
@@ -658,20 +646,12 @@
         <translation>Save As</translation>
     </message>
     <message>
-        <source>VS Code のテーマを読み込む</source>
-        <translation>Load a VS Code Theme</translation>
-    </message>
-    <message>
         <source>色設定ファイル(*.col)|*.col</source>
         <translation>Color files (*.col)|*.col</translation>
     </message>
     <message>
         <source>INIファイル|*.ini</source>
         <translation>INI files|*.ini</translation>
-    </message>
-    <message>
-        <source>VS Code のテーマ(*.json)|*.json|すべてのファイル|*</source>
-        <translation>VS Code themes (*.json)|*.json|All files|*</translation>
     </message>
     <message>
         <source>%1 を上書きします。よろしいですか？</source>
@@ -746,10 +726,6 @@ With “No” nothing is written, and the changes made here stay.</translation>
     <message>
         <source>%1の色を読み込みます</source>
         <translation>the colors of %1 will be loaded</translation>
-    </message>
-    <message>
-        <source>VS Code のテーマ「%1」を読み込みます</source>
-        <translation>the VS Code theme “%1” will be loaded</translation>
     </message>
     <message>
         <source>%1 を上書きしました。</source>
@@ -1589,10 +1565,6 @@ Save them first? Then %1.<byte value="xd"/>
         <translation>another color file will be opened</translation>
     </message>
     <message>
-        <source>VS Code のテーマを読み込みます</source>
-        <translation>a VS Code theme will be loaded</translation>
-    </message>
-    <message>
         <source>まだ書き込んでいない変更があります。<byte value="xd"/>
 変更を破棄して%1。よろしいですか？</source>
         <translation>There are changes not yet written.<byte value="xd"/>
@@ -1611,6 +1583,46 @@ They will be discarded and %1. Continue?</translation>
 </source>
         <translation>After Apply to All, these items have text under 3:1 against their background (undo: Ctrl+Z).<byte value="xd"/>
 </translation>
+    </message>
+    <message>
+        <source>テーマの読み込み</source>
+        <translation>Loading a Theme</translation>
+    </message>
+    <message>
+        <source>テーマ「%1」</source>
+        <translation>Theme “%1”</translation>
+    </message>
+    <message>
+        <source>テーマを読み込む(&amp;V)...</source>
+        <translation>Load a The&amp;me...</translation>
+    </message>
+    <message>
+        <source>テーマを読み込む</source>
+        <translation>Load a Theme</translation>
+    </message>
+    <message>
+        <source>VS Code テーマ (*.json)|*.json|TextMate / Sublime Text テーマ (*.tmTheme)|*.tmTheme|base16 (*.yaml *.yml)|*.yaml;*.yml|すべてのファイル|*</source>
+        <translation>VS Code themes (*.json)|*.json|TextMate / Sublime Text themes (*.tmTheme)|*.tmTheme|base16 (*.yaml *.yml)|*.yaml;*.yml|All files|*</translation>
+    </message>
+    <message>
+        <source>テーマ「%1」を読み込みます</source>
+        <translation>the theme “%1” will be loaded</translation>
+    </message>
+    <message>
+        <source>テーマを読み込みます</source>
+        <translation>a theme will be loaded</translation>
+    </message>
+    <message>
+        <source>文字色 %1、背景色 %2 で %3:1</source>
+        <translation>text color %1 on background color %2 at %3:1</translation>
+    </message>
+    <message>
+        <source>次の項目は、テーマでは読みやすい色でしたが、変換した色では文字と背景のコントラスト比が 3:1 未満になり、読みにくくなります。</source>
+        <translation>These items were legible in the theme, but their converted text and background colors stand at less than 3:1 and are hard to read:</translation>
+    </message>
+    <message>
+        <source>ほかに%1項目が読みにくくなります。</source>
+        <translation>And %1 more items are hard to read.</translation>
     </message>
 </context>
 </TS>

@@ -57,7 +57,10 @@ QStringList qtNameFilters(const QString &filter)
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         const QString &description = parts[i];
         const QString patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts).join(u' ');
-        if (description.endsWith(u'(' + parts[i + 1] + u')'))
+        // A description that shows its patterns already, as the dialog writes them or as
+        // given ("base16 (*.yaml *.yml)"), is not given them twice.
+        if (description.endsWith(u'(' + parts[i + 1] + u')') ||
+            description.endsWith(u'(' + patterns + u')'))
             filters.append(description);
         else
             filters.append(description + QStringLiteral(" (") + patterns + u')');

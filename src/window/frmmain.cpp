@@ -459,16 +459,16 @@ std::optional<QString> frmMain::chooseFile(FileKind kind)
             UserText::saveDialogTitle(), UserText::colorFileFilter(), QStringLiteral("col"), {}};
         choice = &m_saveChoice;
         break;
-    case FileKind::VsCodeTheme:
+    case FileKind::Theme:
         dialog = {
             UserText::themeDialogTitle(), UserText::themeFileFilter(), QStringLiteral("json"), {}};
         choice = &m_themeChoice;
         break;
     }
     // The first use after a cancel starts where the editor's users know.
-    const QString defaultPath = kind == FileKind::SettingsFile  ? UserText::settingsFileStart()
-                                : kind == FileKind::VsCodeTheme ? UserText::themeFileStart()
-                                                                : UserText::colorFileStart();
+    const QString defaultPath = kind == FileKind::SettingsFile ? UserText::settingsFileStart()
+                                : kind == FileKind::Theme      ? UserText::themeFileStart()
+                                                               : UserText::colorFileStart();
     // That one is a Windows path; elsewhere it lies inside the Wine prefix.
     dialog.start = choice->isEmpty()
                        ? WindowsPath::localDialogName(

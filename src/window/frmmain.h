@@ -132,8 +132,9 @@ private:
     // 書き込みを元に戻す… (frmmainputback.cpp): a write into sakura.ini chosen from those kept,
     // taken back three-way; what stayed is told.
     void putBackWrite();
-    // A VS Code colour theme (frmmaintheme.cpp): its colours, as colours no file holds yet.
-    void loadVsCodeTheme();
+    // A colour theme of another editor (frmmaintheme.cpp): its colours, as colours no file
+    // holds yet.
+    void loadTheme();
     // asked: the question about unwritten edits is behind us.
     void loadThemeAt(const QString &path, bool asked);
     // What a file dropped is: by its name, sakura.ini (*.ini) and colour files (*.col); any
@@ -189,7 +190,7 @@ private:
     // Shows the file dialog of kind, starting at the user's last choice of it, and remembers
     // the answer as the next start ("" after a cancel, so the next starts where the editor's
     // users know). nullopt on a cancel, or when the dialog could not be shown (reported).
-    enum class FileKind { ColorFile, SettingsFile, SavedColorFile, VsCodeTheme };
+    enum class FileKind { ColorFile, SettingsFile, SavedColorFile, Theme };
     std::optional<QString> chooseFile(FileKind kind);
     // A dialog that has no file of the user's choice yet (its start pattern, or nothing after a
     // cancel) starts beside the editor's sakura.ini when exactly one is found: the dialog for

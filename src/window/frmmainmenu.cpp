@@ -85,8 +85,8 @@ void frmMain::createCommandMenu()
     };
 
     button("mnuOpen", UserText::openCommand(), {ctrl(Qt::Key_O)}, m_cmdOpen);
-    menu.addCommand("mnuFromVsCode", UserText::fromVsCodeCommand(), {ctrlShift(Qt::Key_O)},
-                    m_cmdOpen, [this] { loadVsCodeTheme(); });
+    menu.addCommand("mnuLoadTheme", UserText::themeCommand(), {ctrlShift(Qt::Key_O)}, m_cmdOpen,
+                    [this] { loadTheme(); });
     button("mnuUpdate", UserText::overwriteCommand(), {ctrl(Qt::Key_S)}, m_cmdUpdate);
     menu.addCommand("mnuSaveAs", UserText::saveAsCommand(), {ctrlShift(Qt::Key_S)}, m_cmdUpdate,
                     [this] { saveColorFileAs(); });

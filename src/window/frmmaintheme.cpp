@@ -1,15 +1,16 @@
-// VS Code のテーマを読み込む: the colours of a VS Code colour theme, as colours no file holds
-// yet. 上書き then asks for a name, and closing or loading other colours asks first.
+// テーマを読み込む: the colours of a colour theme of another editor (VS Code, TextMate or Sublime
+// Text, base16), as colours no file holds yet. 上書き then asks for a name, and closing or loading
+// other colours asks first.
 #include "window/frmmain.h"
 
 #include "window/usertext.h"
 
-void frmMain::loadVsCodeTheme()
+void frmMain::loadTheme()
 {
     // Asked before the dialog: the theme chosen there is then loaded at once.
     if (!settleUnwritten(UserText::thenLoadAnyTheme()))
         return;
-    if (const std::optional<QString> path = chooseFile(FileKind::VsCodeTheme))
+    if (const std::optional<QString> path = chooseFile(FileKind::Theme))
         loadThemeAt(*path, true);
 }
 
@@ -22,4 +23,6 @@ void frmMain::loadThemeAt(const QString &path, bool asked)
     if (!asked && !settleUnwritten(UserText::thenLoadTheme(loaded.source.name())))
         return;
     takeLoaded(loaded);
+    // The items the conversion made hard to read, told as a colour file's reading notes are.
+    tellLoadNotes(UserText::lowContrastNotes(loaded.lowContrast), loaded);
 }

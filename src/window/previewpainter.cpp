@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace
@@ -157,6 +158,14 @@ QString markGlyph(Kind kind)
         break;
     }
     return QString();
+}
+
+// What a selection whose text and background colours are one makes of a colour it covers.
+QColor selectionTint(const QColor &under, const QColor &selection)
+{
+    const auto mix = [](int u, int s) { return int(std::lround(u * 0.7 + s * 0.3)); };
+    return QColor(mix(under.red(), selection.red()), mix(under.green(), selection.green()),
+                  mix(under.blue(), selection.blue()));
 }
 
 int lineCells(const Line &line)
@@ -434,11 +443,11 @@ void PreviewPainter::drawCells(QPainter &painter, const QString &code, const QRe
         back = lineBack;
     QColor ink = style.text.isValid() ? style.text : QColor(Qt::black);
     if (code == QLatin1String("SEL") && style.text == style.back) {
-        // A selection whose two colours are one is laid over the text, which keeps its own.
-        ink = plain && plain->text.isValid() ? plain->text : QColor(Qt::black);
-        back = QColor::fromRgbF((style.back.redF() + lineBack.redF()) / 2,
-                                (style.back.greenF() + lineBack.greenF()) / 2,
-                                (style.back.blueF() + lineBack.blueF()) / 2);
+        // A selection whose two colours are one tints what it covers: the editor mixes 30 % of
+        // it into the text's own colour and into the line's background.
+        ink = selectionTint(plain && plain->text.isValid() ? plain->text : QColor(Qt::black),
+                            style.back);
+        back = selectionTint(lineBack, style.back);
     }
     painter.fillRect(cells, back);
     painter.setFont(faceOf(style));

@@ -67,7 +67,7 @@ QString changeName(const ColorChange &change)
     case ColorChange::Kind::LoadType:
         return Tr::tr("タイプの色の読み込み");
     case ColorChange::Kind::LoadTheme:
-        return Tr::tr("VS Code のテーマの読み込み");
+        return Tr::tr("テーマの読み込み");
     }
     return QString();
 }
@@ -110,7 +110,7 @@ QString editedType(int t, const QString &name, const QString &settingsFileName)
 
 QString editedTheme(const QString &themeName)
 {
-    return Tr::tr("VS Code のテーマ「%1」").arg(themeName);
+    return Tr::tr("テーマ「%1」").arg(themeName);
 }
 
 QString openButton()
@@ -347,9 +347,9 @@ QString loadTypeCommand()
     return Tr::tr("このタイプの色を読み込む(&L)");
 }
 
-QString fromVsCodeCommand()
+QString themeCommand()
 {
-    return Tr::tr("VS Code のテーマを読み込む(&V)...");
+    return Tr::tr("テーマを読み込む(&V)...");
 }
 
 QString writeTypeCommand()
@@ -482,7 +482,7 @@ QString saveDialogTitle()
 
 QString themeDialogTitle()
 {
-    return Tr::tr("VS Code のテーマを読み込む");
+    return Tr::tr("テーマを読み込む");
 }
 
 QString colorFileFilter()
@@ -497,7 +497,9 @@ QString settingsFileFilter()
 
 QString themeFileFilter()
 {
-    return Tr::tr("VS Code のテーマ(*.json)|*.json|すべてのファイル|*");
+    return Tr::tr(
+        "VS Code テーマ (*.json)|*.json|TextMate / Sublime Text テーマ (*.tmTheme)|*.tmTheme|"
+        "base16 (*.yaml *.yml)|*.yaml;*.yml|すべてのファイル|*");
 }
 
 QString themeFileStart()
@@ -596,7 +598,7 @@ QString thenLoadType(int t, const QString &name)
 
 QString thenLoadTheme(const QString &themeName)
 {
-    return Tr::tr("VS Code のテーマ「%1」を読み込みます").arg(themeName);
+    return Tr::tr("テーマ「%1」を読み込みます").arg(themeName);
 }
 
 QString overwritten(const QString &path)
@@ -1544,7 +1546,7 @@ QString thenOpenColorFile()
 
 QString thenLoadAnyTheme()
 {
-    return Tr::tr("VS Code のテーマを読み込みます");
+    return Tr::tr("テーマを読み込みます");
 }
 
 QString unbroken(const QString &name)
@@ -1580,6 +1582,23 @@ QString unifyLeavesLowContrast(const QStringList &lines)
     return Tr::tr("統一で、次の項目の文字と背景のコントラスト比が 3:1 未満になりました"
                   "（元に戻す: Ctrl+Z）。\r\n") +
            lines.join(QStringLiteral("\r\n"));
+}
+
+// After a theme's load: its items that came out under 3:1 where the theme was legible, each with
+// both colours as the panel shows them.
+QString lowContrastNotes(const QList<VsCodeColors::LowContrast> &notes)
+{
+    if (notes.isEmpty())
+        return QString();
+    QStringList lines;
+    for (const VsCodeColors::LowContrast &note : notes)
+        lines << itemLine(ColorItems::numberOfCode(note.item),
+                          Tr::tr("文字色 %1、背景色 %2 で %3:1")
+                              .arg(note.text, note.back, ratioText(note.ratio)));
+    return listOf(Tr::tr("次の項目は、テーマでは読みやすい色でしたが、変換した色では文字と"
+                         "背景のコントラスト比が 3:1 未満になり、読みにくくなります。"),
+                  Tr::tr("ほかに%1項目が読みにくくなります。"), lines)
+        .replace(u'\n', QStringLiteral("\r\n"));
 }
 
 } // namespace UserText

@@ -68,7 +68,7 @@ QString unifyFontColorCommand();
 QString unifyBackColorCommand();
 QString openSettingsCommand();
 QString loadTypeCommand();
-QString fromVsCodeCommand();
+QString themeCommand();
 QString writeTypeCommand();
 QString writeAllTypesCommand();
 QString previewCommand();
@@ -288,5 +288,7 @@ QString lowContrast(double ratio);
 QString contrastMark(double ratio);
 QString lowContrastLine(const QString &item, double ratio);
 QString unifyLeavesLowContrast(const QStringList &lines);
+// A theme's items that came out under 3:1 (LoadedColors::lowContrast); "" for none.
+QString lowContrastNotes(const QList<VsCodeColors::LowContrast> &notes);
 
 } // namespace UserText

@@ -56,8 +56,8 @@ std::vector<std::pair<QString, QString>> everyText()
          QStringList{openCommand(), overwriteCommand(), saveAsCommand(), storeCommand(),
                      pickFontColorCommand(), pickBackColorCommand(), unifyFontColorCommand(),
                      unifyBackColorCommand(), openSettingsCommand(), loadTypeCommand(),
-                     fromVsCodeCommand(), writeTypeCommand(), writeAllTypesCommand(),
-                     previewCommand(), closeCommand(), showLaterItemsCommand()}
+                     themeCommand(), writeTypeCommand(), writeAllTypesCommand(), previewCommand(),
+                     closeCommand(), showLaterItemsCommand()}
              .join(u'|')},
         {QStringLiteral("editorDoesNotUse"), editorDoesNotUse(boldFlag())},
         {QStringLiteral("preview"),
@@ -162,6 +162,9 @@ std::vector<std::pair<QString, QString>> everyText()
     notes.append({0, QStringLiteral("[sakuracolor]"), {}, Kind::NearSection});
     texts.emplace_back(QStringLiteral("loadNotes"),
                        loadNotes(colorFileLacksItems(35, 1), notes, true));
+    texts.emplace_back(QStringLiteral("lowContrastNotes"),
+                       lowContrastNotes({{QStringLiteral("TXT"), QStringLiteral("777777"),
+                                          QStringLiteral("888888"), 1.1}}));
 
     // Every failure: each reason, in each command and step.
     QList<int> damaged;

@@ -61,6 +61,8 @@ TEST(FileDialogFilter, PairsBecomeQtNameFilters)
     EXPECT_EQ(qtNameFilters(s("INIファイル|*.ini")), QStringList{s("INIファイル (*.ini)")});
     EXPECT_EQ(qtNameFilters(s("Text|*.txt;*.log|All|*.*")),
               (QStringList{s("Text (*.txt *.log)"), s("All (*.*)")}));
+    EXPECT_EQ(qtNameFilters(s("base16 (*.yaml *.yml)|*.yaml;*.yml")),
+              QStringList{s("base16 (*.yaml *.yml)")});
     EXPECT_EQ(qtNameFilters(QString()), QStringList{});
     EXPECT_EQ(filterPatterns(s("INIファイル|*.ini|All|*.*")), (QStringList{s("*.ini"), s("*.*")}));
 }

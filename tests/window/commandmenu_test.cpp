@@ -28,7 +28,7 @@ struct MenuCommand {
 // The menu from top to bottom; nullptr names are separators.
 const MenuCommand Menu[] = {
     {"mnuOpen", "色設定ファイルを開く(&O)...", "Ctrl+O", "cmdOpen"},
-    {"mnuFromVsCode", "VS Code のテーマを読み込む(&V)...", "Ctrl+Shift+O", "cmdOpen", false},
+    {"mnuLoadTheme", "テーマを読み込む(&V)...", "Ctrl+Shift+O", "cmdOpen", false},
     {"mnuUpdate", "色設定ファイルを上書き(&U)", "Ctrl+S", "cmdUpdate"},
     {"mnuSaveAs", "名前を付けて保存(&A)...", "Ctrl+Shift+S", "cmdUpdate", false},
     {nullptr, nullptr, nullptr, nullptr},

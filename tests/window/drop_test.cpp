@@ -65,7 +65,7 @@ TEST_F(DropTest, EachKindOfFileOpensAsItsCommandWould)
     EXPECT_EQ(control<QComboBox>("cboType")->itemText(0), s("C/C++"));
 
     EXPECT_TRUE(drop(QStringLiteral(PIGMARA_TEST_DATA "/vscode/small-dark.json")));
-    EXPECT_EQ(window->windowTitle(), s("VS Code のテーマ「Small Dark」[*] - Pigmara"));
+    EXPECT_EQ(window->windowTitle(), s("テーマ「Small Dark」[*] - Pigmara"));
     EXPECT_TRUE(toolkit.messages.isEmpty()) << takeMessageTexts().join(u'\n').toStdString();
 }
 

@@ -278,13 +278,21 @@ TEST(PreviewPainter, TheLaterItemsWhereTheyAreShown)
     EXPECT_GT(notes.size(), 10);
     EXPECT_EQ(coloursIn(d.image, notes.last()), colours({QColor(0, 0x80, 0)}));
 
-    // A selection whose two colours are one lies over the text, which keeps its colour.
-    add("SEL", "1,0,c56a31,c56a31,0");
-    const Drawn over = draw(styles);
-    const QSet<QRgb> selected = coloursIn(over.image, above(over.painter.placeOf(s("SEL"))));
-    EXPECT_TRUE(selected.contains(textOf(item("TXT")).rgb()));
-    EXPECT_FALSE(selected.contains(QColor(0x31, 0x6a, 0xc5).rgb()));
-    EXPECT_EQ(selected.size(), 2);
+    // A selection whose two colours are one tints what it covers, 30 % of it into the text's
+    // colour and into the line's background, as the editor draws it.
+    const auto tint = [](const QColor &under, const QColor &sel) {
+        const auto mix = [](int u, int v) { return (u * 7 + v * 3 + 5) / 10; };
+        return QColor(mix(under.red(), sel.red()), mix(under.green(), sel.green()),
+                      mix(under.blue(), sel.blue()));
+    };
+    for (const QColor &sel : {QColor(0x31, 0x6a, 0xc5), QColor(0, 0, 0), QColor(255, 255, 255)}) {
+        const QString value = s("1,0,%1,%1,0").arg(ColorText::colorText(fromQColor(sel)));
+        add("SEL", value.toLatin1().constData());
+        const Drawn over = draw(styles);
+        EXPECT_EQ(coloursIn(over.image, above(over.painter.placeOf(s("SEL")))),
+                  colours({tint(textOf(item("TXT")), sel), tint(txtBack, sel)}))
+            << value.toStdString();
+    }
 
     // A later item is drawn where the colours hold it, and not where they do not.
     ColorTable table = distinctTable();

@@ -1,5 +1,5 @@
 // Saves a picture of the preview window showing a VS Code colour theme as the editor's colours:
-// the theme loaded as 「VS Code のテーマを読み込む」 loads it (the picture of the README,
+// the theme loaded as 「テーマを読み込む」 loads it (the picture of the README,
 // scripts/vscode-screenshot).
 #include "scriptedtoolkit.h"
 #include "window/frmmain.h"
@@ -30,12 +30,16 @@ int main(int argc, char *argv[])
             action->trigger();
         return action != nullptr;
     };
-    if (!trigger("mnuFromVsCode") || !trigger("mnuPreview"))
+    if (!trigger("mnuLoadTheme") || !trigger("mnuPreview"))
         return 1;
-    for (const ScriptedToolkit::Message &m : toolkit.messages)
+    bool refused = false;
+    for (const ScriptedToolkit::Message &m : toolkit.messages) {
         std::fprintf(stderr, "%s\n", m.text.toLocal8Bit().constData());
-    if (!toolkit.messages.isEmpty())
-        return 1; // the theme was not loaded
+        // The reading notes after a load are information; anything else means no theme.
+        refused = refused || m.icon != MsgIcon::Information;
+    }
+    if (refused)
+        return 1;
     auto *preview = window.findChild<QWidget *>(QStringLiteral("frmPreview"));
     if (!preview)
         return 1;
