@@ -1,23 +1,14 @@
 #include "session/colorsession.h"
 
-#include "editor/colorentries.h"
 #include "editor/colorfile.h"
+#include "editor/fileplaces.h"
+#include "editor/settingswrite.h"
 #include "editor/typesettings.h"
 #include "model/coloritems.h"
 #include "model/colortext.h"
 #include "model/editorvalue.h"
 #include "model/failure.h"
-#include "platform/posixfile.h"
-#include "platform/putbacknotice.h"
-#include "session/settingswrite.h"
 #include "theme/themes.h"
-
-#include <QFileInfo>
-
-#include <cerrno>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace
 {
@@ -35,14 +26,6 @@ void requireColors(const ColorRec &r)
 {
     ColorText::colorValue(r.BackColor);
     ColorText::colorValue(r.FontColor);
-}
-
-// Whether path names the colour file at source: the same text, or the same file reached
-// through another name (a link, another hard link of it).
-bool sameFile(const QString &path, const QString &source)
-{
-    return path == source || QFileInfo(path) == QFileInfo(source) ||
-           PosixFile::sameFile(path, source);
 }
 
 // A write of the whole colours: nothing to merge, nothing to ask.
@@ -114,18 +97,17 @@ void ColorSession::take(const LoadedColors &loaded)
 
 QString ColorSession::fileNamed(const QString &path)
 {
-    return PosixFile::nameOnDisk(path);
+    return FilePlaces::nameOnDisk(path);
 }
 
 bool ColorSession::fileExists(const QString &path)
 {
-    return PosixFile::exists(path);
+    return FilePlaces::exists(path);
 }
 
 bool ColorSession::isReadOnly(const QString &path)
 {
-    // As the write itself decides: the user's own rights, not the real ones of a set-id start.
-    return !PosixFile::mayWrite(path);
+    return FilePlaces::isReadOnly(path);
 }
 
 bool ColorSession::sourceIsReadOnly() const
@@ -145,7 +127,7 @@ PutBack::Result ColorSession::putBack(const KeptWrites::KeptWrite &kept, BothCha
 
 QStringList ColorSession::takePutBackFiles()
 {
-    return PutBackNotice::take();
+    return FilePlaces::takePutBackFiles();
 }
 
 QStringList ColorSession::readTypeNames(const QString &path)
@@ -217,7 +199,7 @@ WriteResult ColorSession::overwrite(BothChanged how)
 
 WriteResult ColorSession::saveAs(const QString &path, BothChanged how)
 {
-    if (m_source.isColorFile() && sameFile(path, m_source.path())) {
+    if (m_source.isColorFile() && FilePlaces::sameFile(path, m_source.path())) {
         ChangedWrite::Result result =
             ChangedWrite::write({path, ColorFile::Section, Failure::Command::SaveColorFile},
                                 m_colors, changedWriteHow(how));
@@ -240,13 +222,8 @@ WriteResult ColorSession::writeType(int t, BothChanged how)
     const bool ownType = m_source.kind() == ColorSource::Kind::SettingsType &&
                          m_source.path() == m_settingsFile && m_source.type() == t;
     if (ownType) {
-        SettingsWrite::WayBack wayBack(m_settingsFile);
         ChangedWrite::Result result =
-            ChangedWrite::write({m_settingsFile, TypeSettings::section(t),
-                                 Failure::Command::WriteSettings, wayBack.beforeReplace()},
-                                m_colors, changedWriteHow(how));
-        if (result.written)
-            wayBack.done();
+            SettingsWrite::writeBack(m_settingsFile, t, m_colors, changedWriteHow(how));
         if (result.fileFound)
             return tookWrite(std::move(result));
     }
@@ -254,8 +231,7 @@ WriteResult ColorSession::writeType(int t, BothChanged how)
     if (!TypeSettings::isTypeNumber(t))
         throw RangeError(FailureReason::outOfRange(FailureReason::Code::TypeOutOfRange, t,
                                                    TypeSettings::MaxCount));
-    SettingsWrite::writeSections(m_settingsFile,
-                                 {{TypeSettings::section(t), ColorEntries::items(m_colors)}});
+    SettingsWrite::writeType(m_settingsFile, t, m_colors);
     if (ownType)
         m_colors.markWritten();
     markWritten(); // the type holds them now, and loading its colours gives them back
@@ -268,11 +244,7 @@ void ColorSession::writeAllTypes()
     if (count < 1 || count > TypeSettings::MaxCount)
         throw RangeError(FailureReason::outOfRange(FailureReason::Code::TypeCountOutOfRange, count,
                                                    TypeSettings::MaxCount));
-    const QList<IniEntry> entries = ColorEntries::items(m_colors);
-    QList<IniSectionEntries> sections;
-    for (int t = 0; t < count; ++t)
-        sections.append({TypeSettings::section(t), entries});
-    SettingsWrite::writeSections(m_settingsFile, sections);
+    SettingsWrite::writeTypes(m_settingsFile, count, m_colors);
     if (m_source.kind() == ColorSource::Kind::SettingsType && m_source.path() == m_settingsFile &&
         m_source.type() < count)
         m_colors.markWritten(); // their own type holds them as written

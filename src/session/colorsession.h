@@ -1,11 +1,11 @@
 #pragma once
 
+#include "editor/changedwrite.h"
 #include "editor/colorsection.h"
+#include "editor/keptwrites.h"
+#include "editor/putback.h"
 #include "model/colortable.h"
-#include "session/changedwrite.h"
 #include "session/colorsource.h"
-#include "session/keptwrites.h"
-#include "session/putback.h"
 #include "theme/vscodecolors.h"
 
 #include <QList>
@@ -88,7 +88,7 @@ public:
     // a change that undo takes back (source and baseline included).
     void take(const LoadedColors &loaded);
 
-    // The path as the file system names it (PosixFile::nameOnDisk): a file dialog or the command
+    // The path as the file system names it (FilePlaces::nameOnDisk): a file dialog or the command
     // line gives a name that is not UTF-8 (code page 932, from a Windows archive) without its
     // bytes.
     static QString fileNamed(const QString &path);

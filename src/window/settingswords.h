@@ -1,7 +1,7 @@
 #pragma once
 
+#include "editor/changedwrite.h"
 #include "model/colorrec.h"
-#include "session/changedwrite.h"
 
 #include <QList>
 #include <QString>

@@ -1,12 +1,12 @@
 // The session's commands, with no widgets: what each does to the colours, their baseline and
 // source, and to the files.
+#include "editor/changedwrite.h"
 #include "editor/editorfileerror.h"
+#include "editor/lostfile.h"
 #include "model/coloritems.h"
 #include "model/failure.h"
 #include "platform/writefault.h"
-#include "session/changedwrite.h"
 #include "session/colorsession.h"
-#include "session/lostfile.h"
 #include "sessionfiles.h"
 #include "testfiles.h"
 #include "testtext.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "session/changedwrite.h"
-#include "session/keptwrites.h"
+#include "editor/changedwrite.h"
+#include "editor/keptwrites.h"
 
 #include <QList>
 

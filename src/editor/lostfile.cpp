@@ -1,4 +1,4 @@
-#include "session/lostfile.h"
+#include "editor/lostfile.h"
 
 #include <QThread>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "editor/changedwrite.h"
 #include "profile/inidocument.h"
-#include "session/changedwrite.h"
 
 #include <QByteArray>
 #include <QList>
@@ -44,5 +44,16 @@ private:
 // again a few times (LostFile). Throws EditorFileError (Failure::Command::WriteSettings) naming
 // the file and the reason; the file is then as it was and nothing is kept.
 void writeSections(const QString &path, const QList<IniSectionEntries> &sections);
+
+// Writes back into type t of the sakura.ini at path, the place ours were read from, the items
+// changed here only (ChangedWrite), the file's previous bytes kept first. Result::fileFound is
+// false, with nothing written or kept, when the file is not there.
+ChangedWrite::Result writeBack(const QString &path, int t, const ColorTable &ours,
+                               ChangedWrite::BothChanged how);
+// Writes every present item of colours into type t (ColorEntries::items), as writeSections.
+void writeType(const QString &path, int t, const ColorTable &colors);
+// Writes every present item of colours into each of the types 0 to count - 1, as
+// writeSections.
+void writeTypes(const QString &path, int count, const ColorTable &colors);
 
 } // namespace SettingsWrite

@@ -1,12 +1,14 @@
-#include "session/settingswrite.h"
+#include "editor/settingswrite.h"
 
+#include "editor/colorentries.h"
 #include "editor/colorsection.h"
 #include "editor/editorfileerror.h"
+#include "editor/keptwrites.h"
+#include "editor/lostfile.h"
+#include "editor/typesettings.h"
 #include "platform/atomicreplace.h"
 #include "platform/profileerror.h"
 #include "profile/textencoding.h"
-#include "session/keptwrites.h"
-#include "session/lostfile.h"
 
 #include <QDateTime>
 
@@ -85,6 +87,32 @@ void writeSections(const QString &path, const QList<IniSectionEntries> &sections
             throw EditorFileError(Failure::Command::WriteSettings, e);
         }
     }
+}
+
+ChangedWrite::Result writeBack(const QString &path, int t, const ColorTable &ours,
+                               ChangedWrite::BothChanged how)
+{
+    WayBack wayBack(path);
+    ChangedWrite::Result result = ChangedWrite::write(
+        {path, TypeSettings::section(t), Failure::Command::WriteSettings, wayBack.beforeReplace()},
+        ours, how);
+    if (result.written)
+        wayBack.done();
+    return result;
+}
+
+void writeType(const QString &path, int t, const ColorTable &colors)
+{
+    writeSections(path, {{TypeSettings::section(t), ColorEntries::items(colors)}});
+}
+
+void writeTypes(const QString &path, int count, const ColorTable &colors)
+{
+    const QList<IniEntry> entries = ColorEntries::items(colors);
+    QList<IniSectionEntries> sections;
+    for (int t = 0; t < count; ++t)
+        sections.append({TypeSettings::section(t), entries});
+    writeSections(path, sections);
 }
 
 } // namespace SettingsWrite

@@ -1,15 +1,15 @@
-#include "session/putback.h"
+#include "editor/putback.h"
 
 #include "editor/colorsection.h"
 #include "editor/editorfileerror.h"
+#include "editor/lostfile.h"
+#include "editor/settingswrite.h"
 #include "editor/typesettings.h"
 #include "model/coloritems.h"
 #include "platform/atomicreplace.h"
 #include "platform/profileerror.h"
 #include "profile/inidocument.h"
 #include "profile/textencoding.h"
-#include "session/lostfile.h"
-#include "session/settingswrite.h"
 
 namespace PutBack
 {

@@ -1,4 +1,4 @@
-#include "session/keptwrites.h"
+#include "editor/keptwrites.h"
 
 #include "model/failure.h"
 #include "platform/filesizelimit.h"

@@ -1,14 +1,14 @@
-#include "session/changedwrite.h"
+#include "editor/changedwrite.h"
 
 #include "editor/colorsection.h"
 #include "editor/editorfileerror.h"
+#include "editor/lostfile.h"
 #include "model/coloritems.h"
 #include "model/editorvalue.h"
 #include "platform/atomicreplace.h"
 #include "platform/profileerror.h"
 #include "profile/inidocument.h"
 #include "profile/textencoding.h"
-#include "session/lostfile.h"
 
 #include <utility>
 
