@@ -28,7 +28,7 @@ struct Process {
     QByteArray cmdline; // NUL-separated arguments
     QByteArray exe;     // the target of the exe link, "" for none
     QByteArray state = "S (sleeping)";
-    QByteArray environ = "HOME=/nowhere"; // NUL-separated; "-" for none that can be read
+    QByteArray environment = "HOME=/nowhere"; // NUL-separated; "-" for none that can be read
 };
 
 QString procTree(const QTemporaryDir &dir, const QList<Process> &processes)
@@ -41,8 +41,8 @@ QString procTree(const QTemporaryDir &dir, const QList<Process> &processes)
         writeBytes(folder + QStringLiteral("/status"),
                    "Name:\tx\nUmask:\t0022\nState:\t" + p.state + "\nUid:\t" +
                        QByteArray::number(p.uid) + "\t" + QByteArray::number(p.uid) + "\t0\t0\n");
-        if (p.environ != "-")
-            writeBytes(folder + QStringLiteral("/environ"), p.environ);
+        if (p.environment != "-")
+            writeBytes(folder + QStringLiteral("/environ"), p.environment);
         writeBytes(folder + QStringLiteral("/comm"), p.comm + '\n');
         writeBytes(folder + QStringLiteral("/cmdline"), p.cmdline);
         if (!p.exe.isEmpty())
@@ -57,6 +57,9 @@ const Process Shell{"1", Me, "bash", QByteArray("/bin/bash\0-l\0", 13), "/usr/bi
 
 TEST(RunningEditor, AProcessOfThisUserNamedSakuraExeIsTheRunningEditor)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a made-up /proc of a Linux host";
+#endif
     const struct {
         const char *what;
         Process process;
@@ -98,6 +101,9 @@ TEST(RunningEditor, AProcessOfThisUserNamedSakuraExeIsTheRunningEditor)
 // file is in writes it back; an editor that has ended but is not yet reaped writes nothing.
 TEST(RunningEditor, OnlyALiveEditorOfTheSettingsFilesPrefixCounts)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a made-up /proc of a Linux host";
+#endif
     QTemporaryDir dir;
     auto makePrefix = [&](const char *name) {
         const QString prefix = dir.filePath(QString::fromLatin1(name));
@@ -121,9 +127,9 @@ TEST(RunningEditor, OnlyALiveEditorOfTheSettingsFilesPrefixCounts)
         QByteArray("HOME=/home/me") + '\0' + "WINEPREFIX=" + QFile::encodeName(a);
     const QByteArray ofB =
         QByteArray("USER=me") + '\0' + "HOME=" + QFile::encodeName(dir.filePath(s("home")));
-    auto editor = [](const QByteArray &environ, const QByteArray &state = "S (sleeping)") {
+    auto editor = [](const QByteArray &environment, const QByteArray &state = "S (sleeping)") {
         return Process{"4242", Me,    "sakura.exe", QByteArray("C:\\sakura.exe\0-NOWIN\0", 20),
-                       {},     state, environ};
+                       {},     state, environment};
     };
     const struct {
         const char *what;

@@ -192,6 +192,9 @@ TEST(SettingsFinder, LookingChangesNothing)
 
 TEST(SettingsFinder, ThePrefixIsWinePrefixWhenSetElseDotWine)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a Wine prefix is a folder of a Linux host";
+#endif
     const QByteArray saved = qgetenv("WINEPREFIX");
     qputenv("WINEPREFIX", "/srv/wine");
     EXPECT_EQ(WindowsPath::winePrefix(), QStringLiteral("/srv/wine"));

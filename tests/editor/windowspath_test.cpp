@@ -34,6 +34,9 @@ TEST(WindowsPath, DotDotStopsAtTheDrivesRoot)
 
 TEST(WindowsPath, DialogStartsInsideTheWinePrefix)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a Wine prefix is a folder of a Linux host";
+#endif
     struct Case {
         const char *fileName;
         std::initializer_list<const char *> folders; // those that exist

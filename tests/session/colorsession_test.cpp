@@ -328,9 +328,7 @@ protected:
         if (back == Back::SaveAsOntoItsOtherLink) {
             other = path("b.col");
             ::unlink(QFile::encodeName(other).constData());
-            ASSERT_EQ(
-                ::link(QFile::encodeName(file).constData(), QFile::encodeName(other).constData()),
-                0);
+            ASSERT_TRUE(TestFiles::hardLink(file, other));
         }
     }
     WriteResult write(Back back, ColorSession::BothChanged how = ColorSession::BothChanged::Ask)

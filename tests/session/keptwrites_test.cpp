@@ -42,6 +42,11 @@ protected:
 
     void SetUp() override
     {
+#ifdef Q_OS_WIN
+        // There the copies go into the user's local application data, a known folder that a
+        // test cannot move to a folder of its own.
+        GTEST_SKIP() << "the kept copies' folder of a test run is a POSIX system's";
+#endif
         m_hadState = qEnvironmentVariableIsSet("XDG_STATE_HOME");
         m_oldState = qgetenv("XDG_STATE_HOME");
         qputenv("XDG_STATE_HOME", QFile::encodeName(path("state")));
@@ -58,7 +63,10 @@ protected:
         else
             qunsetenv("XDG_STATE_HOME");
     }
-    QString path(const char *name) const { return folder.filePath(QString::fromLatin1(name)); }
+    QString path(const char *name) const
+    {
+        return folder.filePath(QString::fromLatin1(name));
+    }
 
     // Colours from a colour file: items 2 and CMT unlike the types', and the later item.
     void openColours()

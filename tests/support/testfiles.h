@@ -20,6 +20,9 @@ bool writeBytes(const QString &path, const QByteArray &bytes);
 // Copies source into folder under its own name and returns the copy's path.
 QString copyInto(const QString &folder, const QString &source);
 
+// Makes link a second name of the file at target (a hard link, on both systems).
+bool hardLink(const QString &target, const QString &link);
+
 // The lines of bytes with their line ends, so a changed line end shows too.
 QList<QByteArray> lines(const QByteArray &bytes);
 

@@ -8,8 +8,6 @@
 #include <optional>
 #include <vector>
 
-#include <sys/types.h>
-
 // How a child process made by runInChild ended.
 struct ChildExit {
     // 0: work returned; 1: it threw a std::exception; 2: it threw something else; 3: the child
@@ -22,8 +20,10 @@ struct ChildExit {
 // Runs work in a child process, as the user uid (group 65534, with the supplementary groups
 // given) unless uid is 0, and waits for it: for work that must not touch this process, or that
 // ends the process part of the way (::_exit) as a crash would.
-ChildExit runInChild(const std::function<void()> &work, uid_t uid = 0,
-                     const std::vector<gid_t> &groups = {});
+// (The user and groups are uid_t and gid_t, both unsigned, which Windows does not name.) On
+// Windows no child is made.
+ChildExit runInChild(const std::function<void()> &work, unsigned uid = 0,
+                     const std::vector<unsigned> &groups = {});
 
 // Runs work where permission bits apply. The tests run as root, whom they do not stop, so there
 // the work runs in a child process that has given up root (user and group 65534, no
@@ -31,7 +31,8 @@ ChildExit runInChild(const std::function<void()> &work, uid_t uid = 0,
 // threw (for a Failure its plain description: step, path, reason code, error number), an empty
 // text when it succeeded, and nullopt when no such process could be had (the caller skips). With a
 // probe, also nullopt when that process cannot read the probe file: the folders above it are
-// closed to it, so a refusal would prove nothing about the file itself.
+// closed to it, so a refusal would prove nothing about the file itself. On Windows, where a
+// read-only mark stops an administrator too, the work runs here.
 std::optional<QString> failureWithoutRoot(const std::function<void()> &work);
 std::optional<QString> failureWithoutRoot(const QString &probe, const std::function<void()> &work);
 

@@ -174,8 +174,12 @@ TEST_F(VsCodeThemeRead, RefusesEachKindOfBadThemeNamingTheFile)
     const QString twice =
         write("twice.json", R"({"colors": {"a": "#fff"}, "tokenColors": "tokens.json"})");
     write("tokens.json", R"({"tokenColors": "more.json"})");
-    const QString fifo = m_dir.filePath(QStringLiteral("pipe.json"));
+    // A named pipe; Windows has none in a folder, and its case is passed over there.
+    QString fifo;
+#ifndef Q_OS_WIN
+    fifo = m_dir.filePath(QStringLiteral("pipe.json"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+#endif
     const QString big = write("big.json", "{\"colors\": {\"editor.background\": \"#000\"}}" +
                                               QByteArray(VsCodeTheme::MaxFileSize, ' '));
     // A chain one file longer than allowed; two files each under the limit, over it together.
@@ -218,6 +222,8 @@ TEST_F(VsCodeThemeRead, RefusesEachKindOfBadThemeNamingTheFile)
         {heavy, Kind::TooLarge, heavier, Code::ThemeTooLarge},
     };
     for (const auto &c : cases) {
+        if (c.path.isEmpty())
+            continue;
         SCOPED_TRACE(c.path.toStdString());
         const ThemeError e = failure(c.path);
         EXPECT_EQ(e.kind(), c.kind);
