@@ -1624,5 +1624,13 @@ They will be discarded and %1. Continue?</translation>
         <source>ほかに%1項目が読みにくくなります。</source>
         <translation>And %1 more items are hard to read.</translation>
     </message>
+    <message>
+        <source>最近使ったファイル(&amp;M)</source>
+        <translation>Recent Files (&amp;M)</translation>
+    </message>
+    <message>
+        <source>（なし）</source>
+        <translation>(none)</translation>
+    </message>
 </context>
 </TS>

@@ -36,6 +36,20 @@ QAction *CommandMenu::addCommand(const char *name, const QString &text,
     return action;
 }
 
+QMenu *CommandMenu::addSubmenu(const char *name, const QString &text,
+                               std::function<void(QMenu *)> fill)
+{
+    auto *submenu = new QMenu(text, m_window);
+    submenu->setObjectName(QLatin1String(name));
+    submenu->menuAction()->setObjectName(QLatin1String(name));
+    connect(submenu, &QMenu::aboutToShow, this, [submenu, fill = std::move(fill)] {
+        submenu->clear();
+        fill(submenu);
+    });
+    m_commands.append({submenu->menuAction(), nullptr});
+    return submenu;
+}
+
 void CommandMenu::addSeparator()
 {
     auto *separator = new QAction(this);

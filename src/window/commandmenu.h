@@ -27,6 +27,8 @@ public:
     QAction *addCommand(const char *name, const QString &text, const QList<QKeySequence> &keys,
                         QWidget *follows, std::function<void()> run);
     void addSeparator();
+    // A submenu named name, filled anew by fill each time it opens.
+    QMenu *addSubmenu(const char *name, const QString &text, std::function<void(QMenu *)> fill);
 
     // What a screen reader calls the menu.
     void setName(const QString &name) { m_name = name; }

@@ -17,6 +17,7 @@
 #include "window/legibility.h"
 #include "window/linereader.h"
 #include "window/previewwindow.h"
+#include "window/recentfiles.h"
 #include "window/returnpress.h"
 #include "window/settingswords.h"
 #include "window/twips.h"
@@ -57,13 +58,16 @@ std::optional<quint32> drawableColor(const QString &text)
 
 } // namespace
 
-frmMain::frmMain(Toolkit &toolkit, QWidget *parent) : QWidget(parent), m_toolkit(toolkit)
+frmMain::frmMain(Toolkit &toolkit, QWidget *parent)
+    : QWidget(parent), m_toolkit(toolkit), m_recent(std::make_unique<RecentFiles>())
 {
     createControls();
     connectHandlers();
     createCommandMenu();
     startUp();
 }
+
+frmMain::~frmMain() = default;
 
 void frmMain::createControls()
 {
@@ -181,8 +185,10 @@ void frmMain::takeLoaded(LoadedColors loaded)
         }
     }
     m_session.take(loaded);
-    if (loaded.source.isColorFile())
+    if (loaded.source.isColorFile()) {
         m_lastColorFile = loaded.source.path();
+        m_recent->add(RecentFiles::Kind::ColorFile, loaded.source.path());
+    }
     m_panel->setEditable(true);
     m_cmdUpdate->setEnabled(true);
     m_curItem = ItemNumber(last); // the panel shows it now
@@ -193,6 +199,7 @@ void frmMain::takeLoaded(LoadedColors loaded)
     selectItem(1);
     showEditState();
     say(UserText::loadedAnnouncement(editedName()));
+    restorePreview(); // as the last run left it, once there are colours to show
 }
 
 void frmMain::tellLoadNotes(const QString &absent, const LoadedColors &loaded)
@@ -444,6 +451,7 @@ std::optional<QString> frmMain::chooseFile(FileKind kind)
         dialog = {
             UserText::openDialogTitle(), UserText::colorFileFilter(), QStringLiteral("col"), {}};
         choice = &m_colorFileChoice;
+        startInLastFolder(*choice, QStringLiteral("*.col"), true);
         startBesideEditorSettings(*choice, QStringLiteral("*.col"), false);
         break;
     case FileKind::SettingsFile:
@@ -452,6 +460,7 @@ std::optional<QString> frmMain::chooseFile(FileKind kind)
                   QStringLiteral("ini"),
                   {}};
         choice = &m_settingsChoice;
+        startInLastFolder(*choice, QStringLiteral("*.ini"), false);
         startBesideEditorSettings(*choice, QStringLiteral("*.ini"), true);
         break;
     case FileKind::SavedColorFile:
@@ -542,6 +551,7 @@ void frmMain::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
+    keepPreviewState();
     if (m_preview)
         m_preview->close(); // it goes with the main window
 }

@@ -15,6 +15,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 
 class Announcer;
 class CommandMenu;
@@ -23,7 +24,9 @@ class ItemLabelGroup;
 class ItemPanel;
 class PreviewWindow;
 class QAction;
+class RecentFiles;
 class QCloseEvent;
+class QMenu;
 class QDragEnterEvent;
 class QDropEvent;
 class QComboBox;
@@ -40,6 +43,7 @@ class frmMain : public QWidget
     Q_OBJECT
 public:
     explicit frmMain(Toolkit &toolkit, QWidget *parent = nullptr);
+    ~frmMain() override;
 
     // Opens the colour file at path as 色設定ファイルを開く does once the file is chosen, with
     // the same checks and messages, and leaves path in its dialog as that command would: for a
@@ -76,6 +80,10 @@ public:
     {
         m_isReadOnly = std::move(check);
     }
+    // Where the window remembers its recent files, folders and preview between runs: the
+    // user's settings unless a test gives a file of its own.
+    void setRecentFiles(std::unique_ptr<RecentFiles> recent);
+    const RecentFiles &recentFiles() const { return *m_recent; }
 
     const ColorSession &session() const { return m_session; }
     const ColorTable &colorTable() const { return m_session.colors(); }
@@ -224,6 +232,15 @@ private:
     static bool hasWindowsFolders();
     std::function<bool()> m_hasWindowsFolders = hasWindowsFolders;
     std::function<bool(const QString &)> m_isReadOnly = ColorSession::isReadOnly;
+    std::unique_ptr<RecentFiles> m_recent;
+    bool m_previewRestored = false; // the preview of the last run, once colours are shown
+    // The context menu's list of the recent files of both kinds (frmmainrecent.cpp).
+    void fillRecentMenu(QMenu *menu);
+    // A dialog with no choice of the user's yet in this run starts in the last run's folder.
+    void startInLastFolder(QString &choice, const QString &pattern, bool colorFile);
+    // The preview as the last run left it, once; what it is now, when the window closes.
+    void restorePreview();
+    void keepPreviewState();
     ItemNumber m_curItem = 0;
     // Where each file dialog starts next: the user's last choice.
     QString m_colorFileChoice = QStringLiteral("*.col");

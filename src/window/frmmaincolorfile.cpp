@@ -3,6 +3,7 @@
 
 #include "model/coloritems.h"
 #include "toolkit/toolkit.h"
+#include "window/recentfiles.h"
 #include "window/usertext.h"
 
 #include <QDir>
@@ -97,5 +98,6 @@ bool frmMain::saveColorFileAs()
             UserText::saved(path)))
         return false;
     m_lastColorFile = path;
+    m_recent->add(RecentFiles::Kind::ColorFile, path);
     return true;
 }

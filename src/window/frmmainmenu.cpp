@@ -128,6 +128,8 @@ void frmMain::createCommandMenu()
                         nullptr, [this] { showLaterItems(!m_laterShown); });
     m_showLaterAction->setCheckable(true);
     m_showLaterAction->setChecked(m_laterShown);
+    menu.addSubmenu("mnuRecent", UserText::recentFilesCommand(),
+                    [this](QMenu *submenu) { fillRecentMenu(submenu); });
     menu.addSeparator();
     menu.addCommand("mnuClose", UserText::closeCommand(), {ctrl(Qt::Key_Q)}, nullptr,
                     [this] { close(); });

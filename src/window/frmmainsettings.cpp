@@ -4,6 +4,7 @@
 
 #include "model/coloritems.h"
 #include "toolkit/toolkit.h"
+#include "window/recentfiles.h"
 #include "window/usertext.h"
 
 #include <QComboBox>
@@ -18,8 +19,10 @@ void frmMain::openSettingsFileAt(const QString &path)
 {
     QStringList names;
     // On a failure the file and list chosen before stay.
-    if (attempt([&] { names = ColorSession::readTypeNames(path); }))
+    if (attempt([&] { names = ColorSession::readTypeNames(path); })) {
         showTypeList(path, names);
+        m_recent->add(RecentFiles::Kind::SettingsFile, path);
+    }
 }
 
 // このタイプの色を読み込む: the colours of the chosen type, checked as a colour file's are. They

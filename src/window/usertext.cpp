@@ -1601,4 +1601,14 @@ QString lowContrastNotes(const QList<VsCodeColors::LowContrast> &notes)
         .replace(u'\n', QStringLiteral("\r\n"));
 }
 
+QString recentFilesCommand()
+{
+    return Tr::tr("最近使ったファイル(&M)");
+}
+
+QString noRecentFiles()
+{
+    return Tr::tr("（なし）");
+}
+
 } // namespace UserText

@@ -290,5 +290,8 @@ QString lowContrastLine(const QString &item, double ratio);
 QString unifyLeavesLowContrast(const QStringList &lines);
 // A theme's items that came out under 3:1 (LoadedColors::lowContrast); "" for none.
 QString lowContrastNotes(const QList<VsCodeColors::LowContrast> &notes);
+// The context menu's list of the last files used, and what it says while there are none.
+QString recentFilesCommand();
+QString noRecentFiles();
 
 } // namespace UserText

@@ -49,6 +49,7 @@ const MenuCommand Menu[] = {
     {nullptr, nullptr, nullptr, nullptr},
     {"mnuPreview", "プレビュー(&P)", "Ctrl+P", "cmdSetColor", false},
     {"mnuShowLaterItems", "2.x の項目を表示(&E)", "Ctrl+E", nullptr, false},
+    {"mnuRecent", "最近使ったファイル(&M)", "", nullptr, false},
     {nullptr, nullptr, nullptr, nullptr},
     {"mnuClose", "終了(&X)", "Ctrl+Q", nullptr},
 };

@@ -6,8 +6,10 @@
 #include "window/frmmain.h"
 #include "window/itemlabel.h"
 #include "window/itempanel.h"
+#include "window/recentfiles.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -64,11 +66,14 @@ class WindowTest : public ::testing::Test
 protected:
     ScriptedToolkit toolkit;
     std::unique_ptr<frmMain> window = std::make_unique<frmMain>(toolkit);
+    QTemporaryDir settingsFolder; // what the window remembers, for this test alone
 
     // Whatever this machine has: no editor running, no sakura.ini of its own to start beside, a
-    // Wine prefix to look in.
+    // Wine prefix to look in, nothing remembered from another run.
     WindowTest()
     {
+        window->setRecentFiles(
+            std::make_unique<RecentFiles>(settingsFolder.filePath(QStringLiteral("pigmara.ini"))));
         window->setEditorPresenceCheck([] { return EditorPresence::NotRunning; });
         window->setSettingsFinder([] { return QStringList(); });
         window->setWindowsFoldersCheck([] { return true; });
