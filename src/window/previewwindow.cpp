@@ -70,8 +70,11 @@ PreviewWindow::PreviewWindow(std::function<Shown()> source, QWidget *parent)
     m_state->setObjectName(QStringLiteral("lblPreviewState"));
     m_state->setTextFormat(Qt::PlainText);
     m_state->setContentsMargins(6, 3, 6, 3);
-    // One line, there whether or not it says something, so the sample never moves.
+    // One line, there whether or not it says something, so the sample never moves; however
+    // long it grows it never widens the window (past the screen's edge): the sample's width
+    // decides it, and a line too long for it is cut, whole in its tooltip.
     m_state->setMinimumHeight(m_state->fontMetrics().height() + 6);
+    m_state->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -92,6 +95,7 @@ void PreviewWindow::colorsChanged()
     } else {
         m_state->clear();
     }
+    m_state->setToolTip(m_state->text());
 }
 
 void PreviewWindow::keyPressEvent(QKeyEvent *event)

@@ -9,6 +9,7 @@
 #include "window/previewwindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
@@ -428,6 +429,27 @@ TEST_F(PreviewTest, FollowsThePanelBeforeItIsStoredAndSaysSo)
     load(plainTable(), "/tmp/x/b.col");
     EXPECT_TRUE(shows(QColor(255, 255, 255)));
     EXPECT_FALSE(shows(QColor(0, 255, 0)));
+}
+
+// The status line says which item is shown unstored; however long that is, the window keeps its
+// width, and the sample fills the window above the line.
+TEST_F(PreviewTest, AGrowingStatusLineNeverWidensTheWindow)
+{
+    load(distinctTable());
+    command()->trigger();
+    preview()->resize(200, 300); // narrower than the line will be
+    const int width = preview()->width();
+    clickItem(item("SQT")); // シングルクォーテーション文字列: the longest name
+    control<QLineEdit>("txtBackColor")->setText(s("0000ff"));
+    ASSERT_FALSE(state().isEmpty());
+    QApplication::processEvents();
+    EXPECT_EQ(preview()->width(), width);
+    EXPECT_LE(preview()->minimumSizeHint().width(), width);
+    auto *label = preview()->findChild<QLabel *>(s("lblPreviewState"));
+    EXPECT_EQ(label->toolTip(), state());
+    const QWidget *view = preview()->findChild<QWidget *>(s("viewPreview"));
+    EXPECT_EQ(view->width(), preview()->width());
+    EXPECT_EQ(view->height() + label->height(), preview()->height()) << "no strip between";
 }
 
 TEST_F(PreviewTest, ClosesWithTheMainWindow)
