@@ -204,8 +204,13 @@ void frmMain::takeLoaded(LoadedColors loaded)
 
 void frmMain::tellLoadNotes(const QString &absent, const LoadedColors &loaded)
 {
+    // How the editor reads a file is told once a run: opened again, it reads as it did.
+    const QString place = loaded.source.path() + u'\n' + QString::number(loaded.source.type());
+    const bool told = m_readingNoted.contains(place);
+    m_readingNoted.insert(place);
     const QString text =
-        UserText::loadNotes(absent, loaded.readOtherwise, loaded.importRefusesHeader);
+        told ? UserText::loadNotes(absent, {}, false)
+             : UserText::loadNotes(absent, loaded.readOtherwise, loaded.importRefusesHeader);
     if (!text.isEmpty())
         message(text, MsgButtons::Ok, MsgIcon::Information);
 }

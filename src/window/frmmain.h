@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -190,6 +191,7 @@ private:
     // The one information box after a load, when there is something to tell: what the colours
     // lack (absent, "" when nothing), what was read other than written, a refused header.
     void tellLoadNotes(const QString &absent, const LoadedColors &loaded);
+    QSet<QString> m_readingNoted; // the files (and types) whose reading notes were told
     // The preview (frmmainpreview.cpp): opened from the context menu, told of every change of
     // the colours shown or of the panel while it is open.
     void openPreview();

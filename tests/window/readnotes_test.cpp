@@ -7,7 +7,9 @@
 #include "testfiles.h"
 #include "testtext.h"
 #include "window/usertext.h"
+#include "windowtest.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -112,3 +114,28 @@ TEST(ReadNotes, LinesTheEditorReadsOtherwiseAreToldOnceEach)
 }
 
 } // namespace
+
+// The notice of how the editor reads a file is told at its first load in a run; opened again,
+// the file reads as it did, and only what is new is told (here: nothing).
+TEST_F(WindowTest, TheReadingNoticeOfAFileIsToldOnceARun)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(s("commented.col"));
+    QByteArray bytes = "[SakuraColor]\r\n";
+    for (int n = 1; n <= ColorItems::Count; ++n)
+        bytes += ColorItems::key(n).toLatin1() + "=1,0,000000,ffffff,0  ;comment\r\n";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    open(path);
+    ASSERT_EQ(toolkit.messages.size(), 1);
+    EXPECT_TRUE(toolkit.messages[0].text.contains(s("行末のコメントは読みません")))
+        << toolkit.messages[0].text.toStdString();
+    toolkit.messages.clear();
+    open(path);
+    EXPECT_TRUE(toolkit.messages.isEmpty()) << toolkit.messages.value(0).text.toStdString();
+    EXPECT_EQ(window->colFile(), path);
+}
