@@ -8,6 +8,8 @@
 
 #include <QtMath>
 
+#include <cmath>
+
 namespace
 {
 
@@ -21,16 +23,17 @@ double luminance(const QColor &c)
     return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
-QColor halfway(const QColor &a, const QColor &b)
-{
-    return QColor::fromRgbF((a.redF() + b.redF()) / 2, (a.greenF() + b.greenF()) / 2,
-                            (a.blueF() + b.blueF()) / 2);
-}
-
 } // namespace
 
 namespace Legibility
 {
+
+QColor selectionTint(const QColor &under, const QColor &selection)
+{
+    const auto mix = [](int u, int s) { return int(std::lround(u * 0.7 + s * 0.3)); };
+    return QColor(mix(under.red(), selection.red()), mix(under.green(), selection.green()),
+                  mix(under.blue(), selection.blue()));
+}
 
 double contrast(const QColor &a, const QColor &b)
 {
@@ -46,13 +49,12 @@ std::optional<Drawn> drawn(const ColorTable &table, int n)
         Drawn d{toQColor(ColorText::colorValue(r.FontColor)),
                 toQColor(ColorText::colorValue(r.BackColor))};
         if (ColorItems::code(n) == QLatin1String("SEL") && d.text == d.back) {
-            // One colour for both: the editor lays the selection over the text, which keeps
-            // its own colour.
+            // One colour for both: the editor tints the text it covers with it.
             const int txt = ColorItems::numberOfCode(QLatin1String("TXT"));
             const ColorRec plain = EditorView::shown(table, txt);
-            const QColor plainBack = toQColor(ColorText::colorValue(plain.BackColor));
-            d.text = toQColor(ColorText::colorValue(plain.FontColor));
-            d.back = halfway(d.back, plainBack);
+            const QColor selection = d.back;
+            d.text = selectionTint(toQColor(ColorText::colorValue(plain.FontColor)), selection);
+            d.back = selectionTint(toQColor(ColorText::colorValue(plain.BackColor)), selection);
         }
         return d;
     } catch (const TypeError &) {

@@ -8,8 +8,8 @@
 
 // Whether an item's caption reads against its background, by the web's contrast ratio
 // (relative luminance, 1:1 to 21:1), and the colours the list draws it in: as the editor shows
-// the item, and 選択範囲 whose two colours are one laid over the text, as the editor and the
-// preview lay it.
+// the item, and 選択範囲 whose two colours are one tinting the text, as the editor and the
+// preview draw it.
 namespace Legibility
 {
 
@@ -19,6 +19,9 @@ constexpr double LowContrast = 3.0;
 constexpr double HaloBelow = 1.5;
 
 double contrast(const QColor &a, const QColor &b);
+// What a selection whose text and background colours are one makes of a colour it covers: the
+// editor mixes 30 % of it in.
+QColor selectionTint(const QColor &under, const QColor &selection);
 
 struct Drawn {
     QColor text;

@@ -1,5 +1,7 @@
 #include "window/previewpainter.h"
 
+#include "window/legibility.h"
+
 #include "window/windowface.h"
 
 #include <QCoreApplication>
@@ -158,14 +160,6 @@ QString markGlyph(Kind kind)
         break;
     }
     return QString();
-}
-
-// What a selection whose text and background colours are one makes of a colour it covers.
-QColor selectionTint(const QColor &under, const QColor &selection)
-{
-    const auto mix = [](int u, int s) { return int(std::lround(u * 0.7 + s * 0.3)); };
-    return QColor(mix(under.red(), selection.red()), mix(under.green(), selection.green()),
-                  mix(under.blue(), selection.blue()));
 }
 
 int lineCells(const Line &line)
@@ -445,9 +439,9 @@ void PreviewPainter::drawCells(QPainter &painter, const QString &code, const QRe
     if (code == QLatin1String("SEL") && style.text == style.back) {
         // A selection whose two colours are one tints what it covers: the editor mixes 30 % of
         // it into the text's own colour and into the line's background.
-        ink = selectionTint(plain && plain->text.isValid() ? plain->text : QColor(Qt::black),
-                            style.back);
-        back = selectionTint(lineBack, style.back);
+        ink = Legibility::selectionTint(
+            plain && plain->text.isValid() ? plain->text : QColor(Qt::black), style.back);
+        back = Legibility::selectionTint(lineBack, style.back);
     }
     painter.fillRect(cells, back);
     painter.setFont(faceOf(style));

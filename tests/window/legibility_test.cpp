@@ -107,9 +107,8 @@ TEST_F(WindowTest, AVanishingCaptionHasAHaloInTheOtherColourAndAnOrdinaryOneNone
     EXPECT_EQ(ordinary->grab().toImage(), before);
 }
 
-// 選択範囲 with one colour for both is laid over the text: the text keeps テキスト's colour on
-// a background halfway between the two, as the preview draws it; with two colours of its own
-// it is drawn in them.
+// 選択範囲 with one colour for both tints テキスト: 30 % of it mixed into its text and its
+// background, as the preview draws it; with two colours of its own it is drawn in them.
 TEST_F(WindowTest, TheSelectionIsDrawnOverTheTextAsTheEditorDrawsIt)
 {
     const int sel = ColorItems::numberOfCode(QLatin1String("SEL"));
@@ -118,7 +117,7 @@ TEST_F(WindowTest, TheSelectionIsDrawnOverTheTextAsTheEditorDrawsIt)
         QColor text;
         QColor back;
     } cases[] = {
-        {"1,0,ff0000,ff0000,0", QColor(0, 0, 0), QColor(128, 128, 255)},
+        {"1,0,ff0000,ff0000,0", QColor(0, 0, 77), QColor(179, 179, 255)},
         {"1,0,0000ff,ffff00,0", QColor(255, 0, 0), QColor(0, 255, 255)},
     };
     for (const auto &c : cases) {
