@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <unistd.h>
 #endif
 
@@ -179,5 +181,18 @@ TEST(RunningEditor, ThisSystemsProcessesCanBeLookedAt)
     EXPECT_NE(findRunningEditorIn(QStringLiteral("/proc"), uint(::getuid())),
               EditorPresence::Unknown);
     EXPECT_NE(findRunningEditor(QString()), EditorPresence::Unknown);
+}
+#else
+// The editor's process holds its mutex while it runs: held here as it would, the editor runs;
+// once it is gone, it does not (the test prefix runs no editor).
+TEST(RunningEditor, TheEditorsMutexTellsWhetherItRuns)
+{
+    EXPECT_EQ(findRunningEditor(QString()), EditorPresence::NotRunning);
+    const HANDLE mutex = ::CreateMutexW(nullptr, TRUE, L"MutexSakuraEditor");
+    ASSERT_NE(mutex, nullptr);
+    EXPECT_EQ(findRunningEditor(QString()), EditorPresence::Running);
+    ::ReleaseMutex(mutex);
+    ::CloseHandle(mutex);
+    EXPECT_EQ(findRunningEditor(QString()), EditorPresence::NotRunning);
 }
 #endif
