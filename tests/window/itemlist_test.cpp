@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
+#include <QMap>
 #include <QTest>
 
 #include <memory>
@@ -337,4 +338,26 @@ TEST(ItemLabelGroupTest, SelectingNoneUnframesAllAndKeepsTheTabStop)
     group.select(0);
     EXPECT_FALSE(labels[6]->isSelected());
     EXPECT_EQ(group.tabStop(), 7);
+}
+
+// From the list, Tab reaches 文字色 in the same number of steps whichever item is selected: a
+// flag the editor forces stays a stop, so no item's path is shorter.
+TEST_F(ItemListTest, TabFromTheListReachesTheTextColourInAsManyStepsForEveryItem)
+{
+    load();
+    showActive();
+    QMap<int, QList<int>> itemsBySteps;
+    for (int n = 1; n <= ColorItems::Count; ++n) {
+        if (ColorItems::ignored(n).text)
+            continue; // its 文字色 is disabled: the editor does not use it
+        clickItem(n);
+        int steps = 0;
+        while (!control("txtFontColor")->hasFocus() && steps < 30) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ++steps;
+        }
+        itemsBySteps[steps] << n;
+    }
+    EXPECT_EQ(itemsBySteps.size(), 1) << "steps to 文字色 by item differ";
+    EXPECT_LT(itemsBySteps.firstKey(), 30);
 }
