@@ -62,6 +62,15 @@ std::optional<QString> QtToolkit::runFileDialog(const FileDialog &settings, bool
     }
     if (!start.fileName.isEmpty())
         dialog.selectFile(start.fileName);
+    if (!settings.recent.isEmpty()) {
+        // The folders of the recent files, newest first, in the dialog's list of places it
+        // has been.
+        QStringList folders;
+        for (const QString &file : settings.recent)
+            folders << QFileInfo(file).path();
+        folders.removeDuplicates();
+        dialog.setHistory(folders);
+    }
 
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

@@ -9,9 +9,10 @@
 // What a file dialog is for and where it starts. The window keeps where it starts between uses.
 struct FileDialog {
     QString title;
-    QString filter;     // "description|pattern", pairs joined with "|"
-    QString defaultExt; // added to a chosen name that has no extension
-    QString start;      // a full path, a folder and a pattern, or a bare pattern ("*.col")
+    QString filter;          // "description|pattern", pairs joined with "|"
+    QString defaultExt;      // added to a chosen name that has no extension
+    QString start;           // a full path, a folder and a pattern, or a bare pattern ("*.col")
+    QStringList recent = {}; // the files last used of this kind, newest first: in the dialog
 
     friend bool operator==(const FileDialog &, const FileDialog &) = default;
 };

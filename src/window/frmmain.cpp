@@ -479,6 +479,10 @@ std::optional<QString> frmMain::chooseFile(FileKind kind)
         choice = &m_themeChoice;
         break;
     }
+    if (kind == FileKind::ColorFile || kind == FileKind::SavedColorFile)
+        dialog.recent = m_recent->files(RecentFiles::Kind::ColorFile);
+    else if (kind == FileKind::SettingsFile)
+        dialog.recent = m_recent->files(RecentFiles::Kind::SettingsFile);
     // The first use after a cancel starts where the editor's users know.
     const QString defaultPath = kind == FileKind::SettingsFile ? UserText::settingsFileStart()
                                 : kind == FileKind::Theme      ? UserText::themeFileStart()

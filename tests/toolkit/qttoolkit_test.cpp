@@ -227,15 +227,20 @@ TEST(QtToolkit, FileDialogOpensInTheFolderAndYieldsTheChosenPath)
     EXPECT_EQ(folder, QDir(dir.path()).absolutePath());
     EXPECT_EQ(filter, s("色設定ファイル(*.col)"));
 
-    // A dialog that starts at the chosen file selects it; a cancel answers nothing.
+    // A dialog that starts at the chosen file selects it; a cancel answers nothing. The folders
+    // of the recent files are its history, newest first, each once.
     settings.start = answer.value_or(QString());
+    settings.recent = {s("/recent/b/x.col"), s("/recent/a/y.col"), s("/recent/b/z.col")};
     QString preselected;
+    QStringList history;
     whenModal<QFileDialog>([&](QFileDialog *dialog) {
         preselected = dialog->selectedFiles().value(0);
+        history = dialog->history();
         dialog->reject();
     });
     EXPECT_EQ(toolkit.openFile(settings), std::nullopt);
     EXPECT_EQ(QDir::toNativeSeparators(preselected), QDir::toNativeSeparators(chosen));
+    EXPECT_EQ(history.mid(0, 2), (QStringList{s("/recent/b"), s("/recent/a")})); // Qt adds its own
 }
 
 // Saving: a new name gets the default extension, and an existing file is chosen without Qt's own

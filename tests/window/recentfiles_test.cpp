@@ -121,4 +121,5 @@ TEST_F(WindowTest, TheNextRunListsTheFilesStartsInTheirFoldersAndReopensThePrevi
     third.findChild<QPushButton *>(s("cmdOpen"))->click();
     ASSERT_EQ(next.filesAsked.size(), 1);
     EXPECT_EQ(next.filesAsked[0].start, QDir::toNativeSeparators(dir.path() + s("/*.col")));
+    EXPECT_EQ(next.filesAsked[0].recent, QStringList{colFile}) << "offered in the dialog too";
 }
