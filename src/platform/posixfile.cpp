@@ -15,30 +15,9 @@
 namespace PosixFile
 {
 
-Descriptor &Descriptor::operator=(Descriptor &&other) noexcept
+void closeDescriptor(int fd)
 {
-    if (this != &other) {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = other.release();
-    }
-    return *this;
-}
-
-Descriptor::~Descriptor()
-{
-    if (m_fd >= 0) {
-        const int saved = errno; // a close must not hide the error being reported
-        ::close(m_fd);
-        errno = saved;
-    }
-}
-
-int Descriptor::release()
-{
-    const int fd = m_fd;
-    m_fd = -1;
-    return fd;
+    ::close(fd);
 }
 
 namespace

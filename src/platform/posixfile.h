@@ -24,6 +24,9 @@
 namespace PosixFile
 {
 
+// Closes fd as the system does (each side of the platform has its own).
+void closeDescriptor(int fd);
+
 // An open file descriptor, closed when it goes.
 class Descriptor
 {

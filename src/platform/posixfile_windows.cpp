@@ -102,30 +102,9 @@ bool identityOf(const QString &path, BY_HANDLE_FILE_INFORMATION &info)
 
 } // namespace
 
-Descriptor &Descriptor::operator=(Descriptor &&other) noexcept
+void closeDescriptor(int fd)
 {
-    if (this != &other) {
-        if (m_fd >= 0)
-            ::_close(m_fd);
-        m_fd = other.release();
-    }
-    return *this;
-}
-
-Descriptor::~Descriptor()
-{
-    if (m_fd >= 0) {
-        const int saved = errno; // a close must not hide the error being reported
-        ::_close(m_fd);
-        errno = saved;
-    }
-}
-
-int Descriptor::release()
-{
-    const int fd = m_fd;
-    m_fd = -1;
-    return fd;
+    ::_close(fd);
 }
 
 // Names are UTF-16 on Windows: whatever a dialog shows is the name itself.
