@@ -647,7 +647,7 @@ bool putBackStoppedWrite(const QString &path)
     struct stat status;
     if (::lstat(encodeName(target).constData(), &status) != 0 && errno == ENOENT)
         awaitMovedAside(target, temporaryStem(target)); // then read as it is
-    if (!InPlaceWrite::hasKeptCopy(target))
+    if (!InPlaceWrite::hasUnfinishedWrite(target))
         return false; // the usual case: two looks, no lock
     const FolderLock lock(folderOf(target));
     // A write in place that holds the lock all the while may be stuck half-way: its bytes are

@@ -389,7 +389,7 @@ bool putBackStoppedWrite(const QString &path)
 {
     const QString target = QDir::fromNativeSeparators(QDir::cleanPath(QDir(path).absolutePath()));
     const bool missing = !PosixFile::exists(target);
-    if (!missing && !InPlaceWrite::hasKeptCopy(target))
+    if (!missing && !InPlaceWrite::hasUnfinishedWrite(target))
         return false; // the usual case: two looks, no lock
     const FolderLock lock(folderOf(target));
     if (missing) {

@@ -170,13 +170,14 @@ void write(const QString &path, int fd, const QByteArray &old, const QByteArray 
     throw ProfileError::writeFailed(path, reason);
 }
 
-bool hasKeptCopy(const QString &path)
+bool hasUnfinishedWrite(const QString &path)
 {
     const QString folder = unfinishedWritesFolder();
     if (folder.isEmpty())
         return false;
     const std::optional<Identity> file = InPlaceFiles::identityOf(path);
-    return file && PosixFile::exists(journalPath(folder, *file, ".copy"));
+    return file && (PosixFile::exists(journalPath(folder, *file, ".copy")) ||
+                    PosixFile::exists(journalPath(folder, *file, ".new")));
 }
 
 bool recover(const QString &path)

@@ -21,9 +21,9 @@ QString unfinishedWritesFolder();
 // Throws ProfileError when it cannot, after putting the old bytes back.
 void write(const QString &path, int fd, const QByteArray &old, const QByteArray &bytes);
 
-// Whether a copy of a write in place of the file at path is kept (that write was stopped, or is
-// running).
-bool hasKeptCopy(const QString &path);
+// Whether a write in place of the file at path left its copy, whole or still being made (that
+// write was stopped, or is running).
+bool hasUnfinishedWrite(const QString &path);
 
 // Looks for a write of path that was stopped half-way. Returns true when one was found and the
 // old bytes are back (the caller tells the user). Throws ProfileError when the file was changed

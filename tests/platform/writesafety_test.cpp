@@ -691,6 +691,22 @@ TEST_F(WriteSafety, TheCopiesFolderIsTheUsersAloneAndNeverChangedThroughALink)
 // part of the way is put back by the next read or write of the file, whatever name reaches it
 // (the other hard link, a linked folder): that read or write goes on with the old bytes, and the
 // file is noted for the user to be told.
+// A writer killed while it made the copy of a write in place leaves that copy half-made and the
+// file untouched: the next read removes it, as the next write would.
+TEST_F(WriteSafety, ACopyHalfMadeByAKilledWriterIsRemovedByTheNextRead)
+{
+    ASSERT_TRUE(writeBytes(m_path, original));
+    struct stat status;
+    ASSERT_EQ(::stat(name(m_path).constData(), &status), 0);
+    ASSERT_TRUE(QDir().mkpath(m_state + s("/pigmara")));
+    const QString halfMade = m_state + s("/pigmara/") + QString::number(quint64(status.st_dev)) +
+                             u'-' + QString::number(quint64(status.st_ino)) + s(".new");
+    ASSERT_TRUE(writeBytes(halfMade, original.left(7)));
+    IniFile::read(m_path);
+    EXPECT_EQ(readBytes(m_path), original);
+    EXPECT_EQ(keptCopies(), QStringList());
+}
+
 TEST_F(WriteSafety, AWriteInPlaceStoppedHalfWayIsPutBack)
 {
     ASSERT_TRUE(writeBytes(m_path, original));
