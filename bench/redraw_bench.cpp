@@ -118,8 +118,9 @@ int main(int argc, char *argv[])
         fontColor->setText(i % 2 ? QStringLiteral("0000ff") : QStringLiteral("804000"));
         paintPending();
         const int before = counter.paints;
+        // A mouse click, which unifies at once (from the keyboard the window asks first).
         unifies.push_back(timeOf([&] {
-            unify->click();
+            click(unify);
             paintPending();
         }));
         unifyPaints += counter.paints - before;
