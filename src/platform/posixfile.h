@@ -27,6 +27,11 @@ namespace PosixFile
 // Closes fd as the system does (each side of the platform has its own).
 void closeDescriptor(int fd);
 
+#ifdef _WIN32
+// A Windows error (GetLastError) as the error number the messages are worded from.
+int errorNumberOf(unsigned long error);
+#endif
+
 // An open file descriptor, closed when it goes.
 class Descriptor
 {
