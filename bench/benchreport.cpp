@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace pigmara
+{
+
 namespace BenchReport
 {
 
@@ -64,3 +67,5 @@ QString mebibytes(double kib)
 }
 
 } // namespace BenchReport
+
+} // namespace pigmara

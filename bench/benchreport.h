@@ -5,6 +5,9 @@
 #include <chrono>
 #include <vector>
 
+namespace pigmara
+{
+
 // What every benchmark prints: one line per figure, "NAME  VALUE  target TARGET  ok" (or
 // "MISSED"), and lines without a target marked "info". bench/run counts the verdicts.
 namespace BenchReport
@@ -30,3 +33,5 @@ template <class F> double timeOf(F &&f)
 }
 
 } // namespace BenchReport
+
+} // namespace pigmara

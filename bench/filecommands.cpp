@@ -14,6 +14,9 @@
 
 #include <fcntl.h>
 
+namespace pigmara
+{
+
 namespace FileCommands
 {
 
@@ -123,3 +126,5 @@ bool fromName(const QString &text, Command *command)
 }
 
 } // namespace FileCommands
+
+} // namespace pigmara

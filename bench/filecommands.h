@@ -4,6 +4,9 @@
 
 #include <QString>
 
+namespace pigmara
+{
+
 // The file commands exactly as the window's handlers call them, and the floors they are
 // measured against: one plain read of the file for the commands that only read, one read and
 // one flushed atomic replace for those that write.
@@ -33,3 +36,5 @@ QString name(Command command);
 bool fromName(const QString &name, Command *command);
 
 } // namespace FileCommands
+
+} // namespace pigmara

@@ -33,6 +33,8 @@
 #include <map>
 #include <vector>
 
+using namespace pigmara;
+
 using namespace BenchReport;
 using FileCommands::Command;
 

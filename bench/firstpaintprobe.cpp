@@ -11,6 +11,9 @@
 #include <cstdio>
 #include <ctime>
 
+namespace pigmara
+{
+
 FirstPaintProbe::FirstPaintProbe(QWidget *window, FrameCheck atFrame)
     : QObject(window), m_window(window), m_atFrame(std::move(atFrame))
 {
@@ -103,3 +106,5 @@ FirstPaintProbe::FrameCheck frameCheckFromArguments(const QStringList &arguments
     }
     return {};
 }
+
+} // namespace pigmara

@@ -7,6 +7,9 @@
 
 class QWidget;
 
+namespace pigmara
+{
+
 // Ends the program right after the first frame of a top-level widget has been painted: on the
 // widget's first paint event it queues a call that runs once the whole frame (the children
 // included) is done, prints the monotonic clock in nanoseconds on stdout and quits.
@@ -31,3 +34,5 @@ private:
 // two builds: "--frame FILE.png" saves the frame, "--compare FILE.png" compares it with a saved
 // one pixel by pixel and fails when they differ. Without either, nothing is checked.
 FirstPaintProbe::FrameCheck frameCheckFromArguments(const QStringList &arguments);
+
+} // namespace pigmara

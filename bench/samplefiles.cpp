@@ -4,6 +4,9 @@
 
 #include <QList>
 
+namespace pigmara
+{
+
 namespace
 {
 
@@ -124,3 +127,5 @@ QByteArray sakuraIni(qsizetype size)
 }
 
 } // namespace SampleFiles
+
+} // namespace pigmara

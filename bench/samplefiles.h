@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 
+namespace pigmara
+{
+
 // Settings files of a chosen size, made from the real sakura.ini of the editor's 2.x line: its
 // sections before the types, its [Types(n)] sections repeated in turn and numbered on
 // (Types(0), Types(1), …) until the file has the size, a SakuraColor section with the 57 item
@@ -25,3 +28,5 @@ QByteArray realColorFile();
 QByteArray realColorFile57();
 
 } // namespace SampleFiles
+
+} // namespace pigmara

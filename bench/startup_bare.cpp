@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QWidget>
 
+using namespace pigmara;
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);

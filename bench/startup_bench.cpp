@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+using namespace pigmara;
+
 extern char **environ;
 
 namespace

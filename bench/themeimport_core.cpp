@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+using namespace pigmara;
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <exception>
 
+using namespace pigmara;
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);

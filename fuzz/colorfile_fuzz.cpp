@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+using namespace pigmara;
+
 namespace
 {
 

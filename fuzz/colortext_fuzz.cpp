@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+using namespace pigmara;
+
 namespace
 {
 

@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace pigmara
+{
+
 // What the fuzz targets share: the checks that stop a run, and a small deterministic source of
 // choices drawn from the input itself, so that a saved input replays exactly.
 namespace Fuzz
@@ -55,3 +58,5 @@ private:
 } // namespace Fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size);
+
+} // namespace pigmara

@@ -14,6 +14,8 @@
 #include <QJsonParseError>
 #include <QTemporaryDir>
 
+using namespace pigmara;
+
 namespace
 {
 

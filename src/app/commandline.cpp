@@ -10,6 +10,9 @@
 
 #include <cstring>
 
+namespace pigmara
+{
+
 namespace CommandLine
 {
 
@@ -208,3 +211,5 @@ bool findsNoDisplay(int argc, const char *const *argv)
 }
 
 } // namespace CommandLine
+
+} // namespace pigmara

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+namespace pigmara
+{
+
 // What the program is asked on its command line: "pigmara [FILE.col]", --help or --version,
 // "pigmara --import THEME [--force] OUT.col" or "pigmara --from-vscode THEME.json [--force]
 // OUT.col".
@@ -40,3 +43,5 @@ bool needsNoWindow(int argc, const char *const *argv);
 bool findsNoDisplay(int argc, const char *const *argv);
 
 } // namespace CommandLine
+
+} // namespace pigmara

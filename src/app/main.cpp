@@ -16,16 +16,17 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("pigmara"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PIGMARA_VERSION));
-    const Language::Id language = Language::chosen(argc, argv);
+    const pigmara::Language::Id language = pigmara::Language::chosen(argc, argv);
     // Help, version and a theme's conversion need no window, and so no display; nor does a
     // wrong option.
-    if (CommandLine::needsNoWindow(argc, argv) || CommandLine::findsNoDisplay(argc, argv)) {
-        if (const std::optional<int> answered = answerWithoutWindow(argc, argv, language))
+    if (pigmara::CommandLine::needsNoWindow(argc, argv) ||
+        pigmara::CommandLine::findsNoDisplay(argc, argv)) {
+        if (const std::optional<int> answered = pigmara::answerWithoutWindow(argc, argv, language))
             return *answered;
     }
 #ifdef PIGMARA_WINDOW_APART
-    return launchWindow(argv);
+    return pigmara::launchWindow(argv);
 #else
-    return runWindow(argc, argv, language);
+    return pigmara::runWindow(argc, argv, language);
 #endif
 }

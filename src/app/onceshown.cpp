@@ -6,6 +6,9 @@
 #include <QWidget>
 #include <QWindow>
 
+namespace pigmara
+{
+
 namespace
 {
 
@@ -56,3 +59,5 @@ void runOnceShown(QWidget *window, std::function<void()> act)
     else
         handle->installEventFilter(watch);
 }
+
+} // namespace pigmara

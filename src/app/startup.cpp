@@ -1,6 +1,11 @@
 #include "app/startup.h"
 
+namespace pigmara
+{
+
 Startup::Startup()
 {
     m_toolkit.setParentWidget(&m_window);
 }
+
+} // namespace pigmara

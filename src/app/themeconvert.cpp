@@ -13,6 +13,9 @@
 
 #include <QCoreApplication>
 
+namespace pigmara
+{
+
 namespace ThemeConvert
 {
 namespace
@@ -76,3 +79,5 @@ Outcome run(const QString &theme, const QString &out, Existing existing, Kinds k
 }
 
 } // namespace ThemeConvert
+
+} // namespace pigmara

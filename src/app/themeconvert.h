@@ -2,6 +2,9 @@
 
 #include <QString>
 
+namespace pigmara
+{
+
 // "pigmara --import THEME OUT.col" (any kind of theme, told by its content) and
 // "pigmara --from-vscode THEME.json OUT.col": a colour theme written as a colour file of the
 // outside editor, with no window.
@@ -25,3 +28,5 @@ enum class Existing { Refuse, Replace };
 Outcome run(const QString &theme, const QString &out, Existing existing, Kinds kinds = Kinds::Any);
 
 } // namespace ThemeConvert
+
+} // namespace pigmara

@@ -12,6 +12,9 @@
 
 #include <unistd.h>
 
+namespace pigmara
+{
+
 namespace
 {
 
@@ -52,3 +55,5 @@ int launchWindow(char *argv[])
     std::fputs(text.toLocal8Bit().constData(), stderr);
     return 1;
 }
+
+} // namespace pigmara

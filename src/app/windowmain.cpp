@@ -9,6 +9,9 @@
 
 #include <cstdio>
 
+namespace pigmara
+{
+
 int runWindow(int argc, char *argv[], Language::Id language)
 {
     QApplication app(argc, argv); // takes the toolkit's own options off the command line
@@ -28,3 +31,5 @@ int runWindow(int argc, char *argv[], Language::Id language)
     }
     return app.exec();
 }
+
+} // namespace pigmara

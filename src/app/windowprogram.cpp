@@ -8,5 +8,5 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("pigmara"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PIGMARA_VERSION));
-    return runWindow(argc, argv, Language::chosen(argc, argv));
+    return pigmara::runWindow(argc, argv, pigmara::Language::chosen(argc, argv));
 }

@@ -8,6 +8,9 @@
 
 #include <cstdio>
 
+namespace pigmara
+{
+
 std::optional<int> answerWithoutWindow(int argc, char *argv[], Language::Id language)
 {
     QCoreApplication app(argc, argv);
@@ -29,3 +32,5 @@ std::optional<int> answerWithoutWindow(int argc, char *argv[], Language::Id lang
     std::fputs(request.text.toLocal8Bit().constData(), failed ? stderr : stdout);
     return failed ? 1 : 0;
 }
+
+} // namespace pigmara

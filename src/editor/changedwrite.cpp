@@ -12,6 +12,9 @@
 
 #include <utility>
 
+namespace pigmara
+{
+
 namespace ChangedWrite
 {
 namespace
@@ -135,3 +138,5 @@ Result write(const Target &target, const ColorTable &ours, BothChanged how)
 }
 
 } // namespace ChangedWrite
+
+} // namespace pigmara

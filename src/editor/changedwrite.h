@@ -11,6 +11,9 @@
 #include <functional>
 #include <optional>
 
+namespace pigmara
+{
+
 // A write back into the place the colours were read from (a colour file, or a type's section
 // of sakura.ini) that changes only what was changed here: the present items whose settings
 // differ from their source texts, i.e. from what the place held when the colours were read or
@@ -76,3 +79,5 @@ bool sameValue(const std::optional<QString> &a, const std::optional<QString> &b)
 Result write(const Target &target, const ColorTable &ours, BothChanged how);
 
 } // namespace ChangedWrite
+
+} // namespace pigmara

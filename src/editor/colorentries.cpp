@@ -2,6 +2,9 @@
 
 #include <array>
 
+namespace pigmara
+{
+
 namespace ColorEntries
 {
 
@@ -43,3 +46,5 @@ QList<IniEntry> whole(const ColorTable &table)
 }
 
 } // namespace ColorEntries
+
+} // namespace pigmara

@@ -5,6 +5,9 @@
 
 #include <QList>
 
+namespace pigmara
+{
+
 // The colour keys with their value strings, as a write puts them into a file. Only present
 // items: an item the colours lack stays out of every file they are written to. Each item's
 // value is ColorTable::valueText: its exact source text while it is not edited.
@@ -22,3 +25,5 @@ QList<IniEntry> items(const ColorTable &table);
 QList<IniEntry> whole(const ColorTable &table);
 
 } // namespace ColorEntries
+
+} // namespace pigmara

@@ -9,6 +9,9 @@
 
 #include <QStringList>
 
+namespace pigmara
+{
+
 namespace ColorFile
 {
 namespace
@@ -114,3 +117,5 @@ void saveAs(const QString &path, const ColorTable &table)
 }
 
 } // namespace ColorFile
+
+} // namespace pigmara

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+namespace pigmara
+{
+
 // The outside editor's colour files (*.col): section SakuraColor, one key C[code] per item.
 namespace ColorFile
 {
@@ -45,3 +48,5 @@ void overwrite(const QString &path, const ColorTable &table);
 void saveAs(const QString &path, const ColorTable &table);
 
 } // namespace ColorFile
+
+} // namespace pigmara

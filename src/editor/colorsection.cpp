@@ -10,6 +10,9 @@
 #include <optional>
 #include <utility>
 
+namespace pigmara
+{
+
 namespace ColorSection
 {
 namespace
@@ -125,3 +128,5 @@ QByteArray written(const IniDocument &document, const QList<IniSectionEntries> &
 }
 
 } // namespace ColorSection
+
+} // namespace pigmara

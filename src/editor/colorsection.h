@@ -7,6 +7,9 @@
 #include <QList>
 #include <QString>
 
+namespace pigmara
+{
+
 // The colour keys of one section, read as the editor reads them (see EditorProfile): section
 // SakuraColor of a colour file, or a type's section Types(n) of sakura.ini. Either may lack
 // items; the editor then keeps what the item had (its default, in sakura.ini).
@@ -61,3 +64,5 @@ Read read(const IniDocument &document, const QString &section);
 QByteArray written(const IniDocument &document, const QList<IniSectionEntries> &sections);
 
 } // namespace ColorSection
+
+} // namespace pigmara

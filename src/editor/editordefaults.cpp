@@ -4,6 +4,9 @@
 
 #include <array>
 
+namespace pigmara
+{
+
 namespace EditorDefaults
 {
 
@@ -32,3 +35,5 @@ QString EditorDefaults::typeName(int t)
         return QString::fromUtf16(BuiltInTypes[std::size_t(t)]);
     return QStringLiteral("設定%1").arg(t);
 }
+
+} // namespace pigmara

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+namespace pigmara
+{
+
 // What the editor gives what nothing else sets: an item's built-in default colours (the item
 // catalogue's defaults; the panel starts from these for an item that the colours lack), and a
 // type's name.
@@ -19,3 +22,5 @@ ColorRec color(int n);
 QString typeName(int t);
 
 } // namespace EditorDefaults
+
+} // namespace pigmara

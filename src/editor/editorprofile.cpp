@@ -12,6 +12,9 @@
 #include <map>
 #include <memory>
 
+namespace pigmara
+{
+
 namespace
 {
 
@@ -677,3 +680,5 @@ QByteArray EditorProfile::written(const IniDocument &document,
     out.append(p.m_bytes.constData() + from, p.m_bytes.size() - from);
     return out;
 }
+
+} // namespace pigmara

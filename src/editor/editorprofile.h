@@ -13,6 +13,9 @@
 #include <utility>
 #include <vector>
 
+namespace pigmara
+{
+
 // A profile file's sections and keys as the editor's own reader takes them (its 2.x line, and
 // 1.x since 1.4.3.5), over the file's bytes:
 // - lines end at CR, LF or CR LF; the lines before the first section belong to none;
@@ -127,3 +130,5 @@ private:
     mutable std::vector<std::vector<qint32>> m_unhashed = std::vector<std::vector<qint32>>(65);
     mutable bool m_scanned = false;
 };
+
+} // namespace pigmara

@@ -5,6 +5,9 @@
 
 #include <QFileInfo>
 
+namespace pigmara
+{
+
 namespace FilePlaces
 {
 
@@ -36,3 +39,5 @@ QStringList takePutBackFiles()
 }
 
 } // namespace FilePlaces
+
+} // namespace pigmara

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+namespace pigmara
+{
+
 // What the session asks of the files the editor's colours are read from and written to,
 // answered by the system's files: whether a path names a file, which file, and whether the
 // user may write it.
@@ -24,3 +27,5 @@ bool isReadOnly(const QString &path);
 QStringList takePutBackFiles();
 
 } // namespace FilePlaces
+
+} // namespace pigmara

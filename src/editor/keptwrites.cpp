@@ -16,6 +16,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace pigmara
+{
+
 namespace KeptWrites
 {
 namespace
@@ -189,3 +192,5 @@ Copies read(const KeptWrite &kept)
 }
 
 } // namespace KeptWrites
+
+} // namespace pigmara

@@ -5,6 +5,9 @@
 #include <QList>
 #include <QString>
 
+namespace pigmara
+{
+
 // The way back from writes into sakura.ini: before each one, the file's bytes before it and the
 // bytes it leaves are kept in the program's state folder ($XDG_STATE_HOME/pigmara, else
 // ~/.local/state/pigmara, where the copies of writes in place are kept too), in kept-writes/,
@@ -48,3 +51,5 @@ struct Copies {
 Copies read(const KeptWrite &kept);
 
 } // namespace KeptWrites
+
+} // namespace pigmara

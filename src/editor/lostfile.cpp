@@ -4,6 +4,9 @@
 
 #include <utility>
 
+namespace pigmara
+{
+
 namespace LostFile
 {
 namespace
@@ -54,3 +57,5 @@ EditorFileError failure(const QString &path, const QString &section, int still, 
 }
 
 } // namespace LostFile
+
+} // namespace pigmara

@@ -8,6 +8,9 @@
 
 #include <functional>
 
+namespace pigmara
+{
+
 // A file that has lost what a write would go onto (emptied, its section or most of its items
 // gone) is another program's write in progress, or its damage: a write reads it again a few
 // times, briefly apart, and while it stays so writes nothing
@@ -31,3 +34,5 @@ EditorFileError failure(const QString &path, const QString &section, int still, 
                         Failure::Command command);
 
 } // namespace LostFile
+
+} // namespace pigmara

@@ -11,6 +11,9 @@
 #include "profile/inidocument.h"
 #include "profile/textencoding.h"
 
+namespace pigmara
+{
+
 namespace PutBack
 {
 namespace
@@ -135,3 +138,5 @@ Result putBack(const KeptWrites::KeptWrite &kept, ChangedWrite::BothChanged how)
 }
 
 } // namespace PutBack
+
+} // namespace pigmara

@@ -5,6 +5,9 @@
 
 #include <QList>
 
+namespace pigmara
+{
+
 // Taking back a write into sakura.ini from its kept copies (KeptWrites), three-way as any write
 // back: the file gets back what it held before the write only where it still holds what the
 // write left. What the editor or another program changed since stays; an item that the write
@@ -38,3 +41,5 @@ struct Result {
 Result putBack(const KeptWrites::KeptWrite &kept, ChangedWrite::BothChanged how);
 
 } // namespace PutBack
+
+} // namespace pigmara

@@ -17,6 +17,9 @@
 #include <unistd.h>
 #endif
 
+namespace pigmara
+{
+
 namespace
 {
 
@@ -184,3 +187,5 @@ EditorPresence findRunningEditor(const QString &settingsPath)
     return EditorPresence::Unknown;
 #endif
 }
+
+} // namespace pigmara

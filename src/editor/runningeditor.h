@@ -2,6 +2,9 @@
 
 #include <QString>
 
+namespace pigmara
+{
+
 // Whether the outside editor is running. It reads sakura.ini once when it starts and writes the
 // whole file back when its last (or resident) process ends, so a direct write made meanwhile is
 // lost at its exit.
@@ -24,3 +27,5 @@ EditorPresence findRunningEditor(const QString &settingsPath);
 // cannot be read are passed over; Unknown when the root cannot be listed or holds no process.
 EditorPresence findRunningEditorIn(const QString &procRoot, uint uid,
                                    const QString &settingsPath = QString());
+
+} // namespace pigmara

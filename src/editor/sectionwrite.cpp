@@ -2,6 +2,9 @@
 
 #include "editor/colorsection.h"
 
+namespace pigmara
+{
+
 namespace SectionWrite
 {
 
@@ -15,3 +18,5 @@ void write(const QString &path, const QList<IniSectionEntries> &sections,
 }
 
 } // namespace SectionWrite
+
+} // namespace pigmara

@@ -6,6 +6,9 @@
 #include <QList>
 #include <QString>
 
+namespace pigmara
+{
+
 // Writes into a file's sections as the editor reads them back (ColorSection::written), in one
 // read and one atomic replace of the file (IniFile::rewrite): all sections or none.
 namespace SectionWrite
@@ -17,3 +20,5 @@ void write(const QString &path, const QList<IniSectionEntries> &sections,
            const IniFile::WhenMissing &missing);
 
 } // namespace SectionWrite
+
+} // namespace pigmara

@@ -11,6 +11,9 @@
 
 #include <optional>
 
+namespace pigmara
+{
+
 namespace SettingsFinder
 {
 namespace
@@ -209,3 +212,5 @@ QStringList findSakuraIni(const WindowsFolders &folders)
 }
 
 } // namespace SettingsFinder
+
+} // namespace pigmara

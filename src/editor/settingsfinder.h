@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+namespace pigmara
+{
+
 // Where the editor keeps its sakura.ini, found by the editor's own rules. Looking only reads
 // folders and the small sakura.exe.ini: nothing is written and no folder is made.
 namespace SettingsFinder
@@ -36,3 +39,5 @@ WindowsFolders systemFolders();
 QStringList findSakuraIni(const WindowsFolders &folders);
 
 } // namespace SettingsFinder
+
+} // namespace pigmara

@@ -12,6 +12,9 @@
 
 #include <QDateTime>
 
+namespace pigmara
+{
+
 namespace SettingsWrite
 {
 namespace
@@ -116,3 +119,5 @@ void writeTypes(const QString &path, int count, const ColorTable &colors)
 }
 
 } // namespace SettingsWrite
+
+} // namespace pigmara

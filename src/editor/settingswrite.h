@@ -7,6 +7,9 @@
 #include <QList>
 #include <QString>
 
+namespace pigmara
+{
+
 // The writes into sakura.ini: each keeps the file's previous bytes first (KeptWrites), so that
 // it can be taken back.
 namespace SettingsWrite
@@ -57,3 +60,5 @@ void writeType(const QString &path, int t, const ColorTable &colors);
 void writeTypes(const QString &path, int count, const ColorTable &colors);
 
 } // namespace SettingsWrite
+
+} // namespace pigmara

@@ -10,6 +10,9 @@
 
 #include <algorithm>
 
+namespace pigmara
+{
+
 namespace TypeSettings
 {
 namespace
@@ -159,3 +162,5 @@ void writeAllTypes(const QString &path, int count, const ColorTable &table)
 }
 
 } // namespace TypeSettings
+
+} // namespace pigmara

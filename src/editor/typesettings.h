@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+namespace pigmara
+{
+
 // The file types of the editor's settings file sakura.ini: sections Types(0), Types(1), …
 namespace TypeSettings
 {
@@ -58,3 +61,5 @@ void writeType(const QString &path, int t, const ColorTable &table);
 void writeAllTypes(const QString &path, int count, const ColorTable &table);
 
 } // namespace TypeSettings
+
+} // namespace pigmara

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QRegularExpression>
 
+namespace pigmara
+{
+
 namespace WindowsPath
 {
 namespace
@@ -108,3 +111,5 @@ QString localDialogName(const QString &fileName, const QString &prefix,
 }
 
 } // namespace WindowsPath
+
+} // namespace pigmara

@@ -5,6 +5,9 @@
 
 #include <functional>
 
+namespace pigmara
+{
+
 // Windows paths as the outside editor's users and files write them ("C:\Program Files\sakura",
 // "..\sakura2"), and where they lie on this system: as they are on Windows, inside the Wine
 // prefix elsewhere. The one place that knows drive letters and the prefix's layout.
@@ -40,3 +43,5 @@ QString localDialogName(const QString &fileName, const QString &prefix,
                         const std::function<bool(const QString &)> &isFolder);
 
 } // namespace WindowsPath
+
+} // namespace pigmara

@@ -4,6 +4,9 @@
 
 #include <cstring>
 
+namespace pigmara
+{
+
 namespace Language
 {
 
@@ -78,3 +81,5 @@ Id chosen(int argc, const char *const *argv)
 }
 
 } // namespace Language
+
+} // namespace pigmara

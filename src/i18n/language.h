@@ -5,6 +5,9 @@
 
 #include <optional>
 
+namespace pigmara
+{
+
 // The language the program speaks: its own Japanese, or English for a desktop in any other
 // language. --lang ja|en on the command line, then the setting "language", override the
 // desktop's.
@@ -39,3 +42,5 @@ std::optional<QString> setting();
 Id chosen(int argc, const char *const *argv);
 
 } // namespace Language
+
+} // namespace pigmara

@@ -4,6 +4,9 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
+namespace pigmara
+{
+
 namespace
 {
 
@@ -40,3 +43,5 @@ Translations::Translations(Language::Id language) : m_language(language)
     m_qtInstalled =
         loadQtCatalogue(m_qt, qtLanguage) && QCoreApplication::installTranslator(&m_qt);
 }
+
+} // namespace pigmara

@@ -4,6 +4,9 @@
 
 #include <QTranslator>
 
+namespace pigmara
+{
+
 // The catalogues of a language, installed while this lives: the program's own (embedded) and
 // Qt's for its dialogs and buttons. The Japanese texts are the program's source texts, so for
 // Japanese only Qt's catalogue is installed. Needs a QCoreApplication first.
@@ -31,3 +34,5 @@ private:
     bool m_ownInstalled = false;
     bool m_qtInstalled = false;
 };
+
+} // namespace pigmara

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <array>
 
+namespace pigmara
+{
+
 namespace ColorItems
 {
 namespace
@@ -233,3 +236,5 @@ int numberOfCode(QLatin1StringView code)
 }
 
 } // namespace ColorItems
+
+} // namespace pigmara

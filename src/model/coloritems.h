@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringView>
 
+namespace pigmara
+{
+
 // Every colour item of the outside editor's 2.x line, 57 of them.
 //
 // Items 1 to 35 are the first list, in the order of the window's first list: the items the
@@ -49,3 +52,5 @@ int numberOfCode(QStringView code);
 int numberOfCode(QLatin1StringView code);
 
 } // namespace ColorItems
+
+} // namespace pigmara

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+namespace pigmara
+{
+
 // The settings of one colour item, as texts: the flags "0"/"1" and the colour texts BBGGRR.
 // Until the record is next stored from the editor panel it holds what the colour file had.
 struct ColorRec {
@@ -13,3 +16,5 @@ struct ColorRec {
 
     friend bool operator==(const ColorRec &, const ColorRec &) = default;
 };
+
+} // namespace pigmara

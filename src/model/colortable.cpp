@@ -5,6 +5,9 @@
 
 #include <algorithm>
 
+namespace pigmara
+{
+
 ColorRec &ColorTable::operator()(int n)
 {
     ColorItems::requireItemNumber(n);
@@ -86,3 +89,5 @@ void ColorTable::markWritten()
             setSourceText(n, valueText(n));
     }
 }
+
+} // namespace pigmara

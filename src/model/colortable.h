@@ -10,6 +10,9 @@
 #include <array>
 #include <optional>
 
+namespace pigmara
+{
+
 // The records of all 57 items, indexed by item number 1 to 57. Any other number is a
 // RangeError and never reaches another record.
 //
@@ -79,3 +82,5 @@ private:
 
 // The number of the selected item: 0 until colours have been loaded.
 using ItemNumber = qint16;
+
+} // namespace pigmara

@@ -7,6 +7,9 @@
 #include <array>
 #include <utility>
 
+namespace pigmara
+{
+
 namespace ColorText
 {
 namespace
@@ -126,3 +129,5 @@ QString colorText(quint32 value)
 }
 
 } // namespace ColorText
+
+} // namespace pigmara

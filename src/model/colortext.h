@@ -7,6 +7,9 @@
 
 #include <optional>
 
+namespace pigmara
+{
+
 // The text forms of an item's settings.
 //
 // Item value string: Disp,Hutoji,FontColor,BackColor,Kasen — underline last, unlike the record.
@@ -52,3 +55,5 @@ inline int hexDigit(QChar c)
 }
 
 } // namespace ColorText
+
+} // namespace pigmara

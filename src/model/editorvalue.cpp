@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <array>
 
+namespace pigmara
+{
+
 namespace EditorValue
 {
 namespace
@@ -187,3 +190,5 @@ QString text(const ColorRec &rec)
 }
 
 } // namespace EditorValue
+
+} // namespace pigmara

@@ -7,6 +7,9 @@
 
 #include <utility>
 
+namespace pigmara
+{
+
 // How the outside editor reads an item's value and writes one back: the one place that decides
 // what a flag text means and what a value text stands for. Its 2.x line reads a value with
 // "%d,%d,%06x,%06x,%d" into zeros and writes "%d,%d,%06x,%06x,%d" with each flag 0 or 1.
@@ -59,3 +62,5 @@ ColorRec editorForm(const ColorRec &rec);
 QString text(const ColorRec &rec);
 
 } // namespace EditorValue
+
+} // namespace pigmara

@@ -2,6 +2,9 @@
 
 #include "model/editorvalue.h"
 
+namespace pigmara
+{
+
 namespace EditorView
 {
 
@@ -27,3 +30,5 @@ ColorRec shown(const ColorTable &table, int n)
 }
 
 } // namespace EditorView
+
+} // namespace pigmara

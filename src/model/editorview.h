@@ -2,6 +2,9 @@
 
 #include "model/colortable.h"
 
+namespace pigmara
+{
+
 // How the editor shows an item of the colours, as opposed to what its file says.
 namespace EditorView
 {
@@ -13,3 +16,5 @@ namespace EditorView
 ColorRec shown(const ColorTable &table, int n);
 
 } // namespace EditorView
+
+} // namespace pigmara

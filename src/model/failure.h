@@ -7,6 +7,9 @@
 
 #include <exception>
 
+namespace pigmara
+{
+
 // Why something could not be done, as data; the window words it for the user. Each code says
 // which of the fields it fills.
 struct FailureReason {
@@ -196,3 +199,5 @@ class TypeError : public Failure
 public:
     using Failure::Failure;
 };
+
+} // namespace pigmara

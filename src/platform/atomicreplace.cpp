@@ -26,6 +26,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace pigmara
+{
+
 namespace
 {
 
@@ -703,3 +706,5 @@ void replaceFile(const QString &path, const ReplaceEdit &edit)
     }
     fail(path, Code::ChangedTooOften);
 }
+
+} // namespace pigmara

@@ -5,6 +5,9 @@
 
 #include <functional>
 
+namespace pigmara
+{
+
 // Makes the file's new bytes from its old ones (nullptr: there is no file yet). May throw
 // ProfileError; is called again with the file's new content when another program changed it
 // while it was being written.
@@ -34,3 +37,5 @@ void replaceFile(const QString &path, const ReplaceEdit &edit);
 // ProfileError (a read failure) only when another writer of ours kept the file half-written
 // longer than it waits.
 bool putBackStoppedWrite(const QString &path);
+
+} // namespace pigmara

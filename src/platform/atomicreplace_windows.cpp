@@ -18,6 +18,9 @@
 #include <io.h>
 #include <windows.h>
 
+namespace pigmara
+{
+
 // The Windows side of replacing a file. Windows has no exchange of two files and no lock on a
 // folder, so: our writers in one folder are serialised by a named mutex of that folder's
 // identity; the file is read, edited and confirmed unchanged, and then ReplaceFileW puts the new
@@ -424,3 +427,5 @@ void replaceFile(const QString &path, const ReplaceEdit &edit)
     }
     fail(path, Code::ChangedTooOften);
 }
+
+} // namespace pigmara

@@ -7,6 +7,9 @@
 
 #include <optional>
 
+namespace pigmara
+{
+
 // Code page 932 as Windows converts it, for the runs of a profile file's text that are not ASCII
 // (the caller takes ASCII bytes as they are). One interface, two sides: on Linux Qt's codec (ICU),
 // on Windows the system's own conversion.
@@ -26,3 +29,5 @@ QString decode(QByteArrayView run);
 std::optional<QByteArray> encode(QStringView run);
 
 } // namespace CodePage932
+
+} // namespace pigmara

@@ -3,6 +3,9 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+namespace pigmara
+{
+
 namespace CodePage932
 {
 
@@ -42,3 +45,5 @@ std::optional<QByteArray> encode(QStringView run)
 }
 
 } // namespace CodePage932
+
+} // namespace pigmara

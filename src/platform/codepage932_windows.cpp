@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+namespace pigmara
+{
+
 namespace CodePage932
 {
 
@@ -76,3 +79,5 @@ std::optional<QByteArray> encode(QStringView run)
 }
 
 } // namespace CodePage932
+
+} // namespace pigmara

@@ -2,6 +2,9 @@
 
 #include <cerrno>
 
+namespace pigmara
+{
+
 // The ownership of a descriptor, the same on both systems; each side closes it its own way.
 namespace PosixFile
 {
@@ -33,3 +36,5 @@ int Descriptor::release()
 }
 
 } // namespace PosixFile
+
+} // namespace pigmara

@@ -2,6 +2,9 @@
 
 #include "platform/filesizelimit.h"
 
+namespace pigmara
+{
+
 namespace FileMessages
 {
 
@@ -18,3 +21,5 @@ FailureReason tooLarge()
 }
 
 } // namespace FileMessages
+
+} // namespace pigmara

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+namespace pigmara
+{
+
 // The failures of reading or writing a file, each naming the file.
 namespace FileMessages
 {
@@ -15,3 +18,5 @@ namespace FileMessages
 FailureReason tooLarge();
 
 } // namespace FileMessages
+
+} // namespace pigmara

@@ -6,6 +6,9 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+namespace pigmara
+{
+
 namespace
 {
 
@@ -122,3 +125,5 @@ bool FileMetadata::applyTo(int fd) const
     }
     return true;
 }
+
+} // namespace pigmara

@@ -8,6 +8,9 @@
 
 #include <sys/types.h>
 
+namespace pigmara
+{
+
 // What a file carries besides its bytes, so that a replacement can be given the same: the mode
 // bits, owner, group and extended attributes (the ACL among them, as system.posix_acl_access).
 struct FileMetadata {
@@ -22,3 +25,5 @@ struct FileMetadata {
     // permitted or not possible: the caller must then not put fd in the file's place.
     bool applyTo(int fd) const;
 };
+
+} // namespace pigmara

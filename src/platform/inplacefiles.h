@@ -5,6 +5,9 @@
 
 #include <optional>
 
+namespace pigmara
+{
+
 // The system's part of the write in place (see InPlaceWrite): a file's identity, where the kept
 // copies go, and the few calls on them. One interface, a POSIX and a Windows side.
 namespace InPlaceFiles
@@ -38,3 +41,5 @@ bool remove(const QString &path);
 bool resize(int fd, qint64 size);
 
 } // namespace InPlaceFiles
+
+} // namespace pigmara

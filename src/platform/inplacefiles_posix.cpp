@@ -11,6 +11,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace pigmara
+{
+
 namespace InPlaceFiles
 {
 
@@ -73,3 +76,5 @@ bool resize(int fd, qint64 size)
 }
 
 } // namespace InPlaceFiles
+
+} // namespace pigmara

@@ -8,6 +8,9 @@
 #include <shlobj.h>
 #include <windows.h>
 
+namespace pigmara
+{
+
 namespace InPlaceFiles
 {
 
@@ -118,3 +121,5 @@ bool resize(int fd, qint64 size)
 }
 
 } // namespace InPlaceFiles
+
+} // namespace pigmara

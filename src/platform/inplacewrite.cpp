@@ -14,6 +14,9 @@
 #include <cerrno>
 #include <optional>
 
+namespace pigmara
+{
+
 namespace
 {
 
@@ -229,3 +232,5 @@ bool recover(const QString &path)
 }
 
 } // namespace InPlaceWrite
+
+} // namespace pigmara

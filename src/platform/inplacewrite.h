@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
+namespace pigmara
+{
+
 // Writing a file's bytes where they are, for when it cannot be replaced by a renamed copy (its
 // folder forbids new files, it has other hard links, it is mounted on its own, or the copy could
 // not be given its owner). Such a write is not atomic, so a copy of the old bytes and of the new
@@ -31,3 +34,5 @@ bool hasUnfinishedWrite(const QString &path);
 bool recover(const QString &path);
 
 } // namespace InPlaceWrite
+
+} // namespace pigmara

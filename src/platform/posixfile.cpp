@@ -12,6 +12,9 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+namespace pigmara
+{
+
 namespace PosixFile
 {
 
@@ -221,3 +224,5 @@ void syncFolder(const QString &folder)
 }
 
 } // namespace PosixFile
+
+} // namespace pigmara

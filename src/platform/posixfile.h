@@ -8,6 +8,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+namespace pigmara
+{
+
 #ifdef _WIN32
 // Flags of the POSIX side that mean nothing on Windows (its file system has no named pipes, and
 // no handle of ours is inherited by a child), so that callers pass them on both.
@@ -109,3 +112,5 @@ bool sync(int fd);
 void syncFolder(const QString &folder);
 
 } // namespace PosixFile
+
+} // namespace pigmara

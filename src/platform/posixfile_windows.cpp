@@ -10,6 +10,9 @@
 #include <io.h>
 #include <windows.h>
 
+namespace pigmara
+{
+
 // The Windows side of the file calls: wide names only (the narrow calls would read a name in the
 // ANSI code page), handles behind the C runtime's descriptors, and the system's errors given as
 // the error numbers the callers know.
@@ -278,3 +281,5 @@ void syncFolder(const QString &)
 }
 
 } // namespace PosixFile
+
+} // namespace pigmara

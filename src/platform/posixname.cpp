@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+namespace pigmara
+{
+
 // How a name's bytes are held in a QString, the same on every system.
 namespace PosixFile
 {
@@ -85,3 +88,5 @@ QString decodeName(const QByteArray &name)
 }
 
 } // namespace PosixFile
+
+} // namespace pigmara

@@ -2,6 +2,9 @@
 
 #include "model/failure.h"
 
+namespace pigmara
+{
+
 // A profile file that could not be read or written, or text that cannot go into it: the file,
 // what was not done to it and why, as data (see Failure).
 class ProfileError : public Failure
@@ -33,3 +36,5 @@ public:
 private:
     Kind m_kind;
 };
+
+} // namespace pigmara

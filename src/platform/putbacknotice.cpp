@@ -2,6 +2,9 @@
 
 #include <utility>
 
+namespace pigmara
+{
+
 namespace PutBackNotice
 {
 namespace
@@ -27,3 +30,5 @@ QStringList take()
 }
 
 } // namespace PutBackNotice
+
+} // namespace pigmara

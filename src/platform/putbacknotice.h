@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+namespace pigmara
+{
+
 // A read or write that finds its file half-written by a write in place that was stopped (killed,
 // or the system went down) puts the old bytes back from the kept copy and goes on. The files so
 // put back are noted here for the user to be told; whoever tells takes them.
@@ -14,3 +17,5 @@ void record(const QString &path);
 QStringList take();
 
 } // namespace PutBackNotice
+
+} // namespace pigmara

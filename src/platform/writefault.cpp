@@ -1,5 +1,8 @@
 #include "platform/writefault.h"
 
+namespace pigmara
+{
+
 namespace
 {
 
@@ -20,3 +23,5 @@ int injectedWriteFault(WriteStep step)
 {
     return writeFault() ? writeFault()(step) : 0;
 }
+
+} // namespace pigmara

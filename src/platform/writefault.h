@@ -2,6 +2,9 @@
 
 #include <functional>
 
+namespace pigmara
+{
+
 // The steps of a write. A test can make any of them fail as the system would: the hook gets each
 // step and returns an error number to fail it with, or 0 to let it run. LockFolder failing with
 // ENOLCK is a folder whose file system has no locks (as through two views of one folder, where
@@ -30,3 +33,5 @@ using WriteFault = std::function<int(WriteStep)>;
 // For every write from now on; an empty hook: no failures.
 void setWriteFault(WriteFault fault);
 int injectedWriteFault(WriteStep step); // 0: let the step run
+
+} // namespace pigmara

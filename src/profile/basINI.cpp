@@ -2,6 +2,9 @@
 
 #include "profile/inifile.h"
 
+namespace pigmara
+{
+
 namespace basINI
 {
 
@@ -22,3 +25,5 @@ void WriteIniBatch(const QString &section, const QList<IniEntry> &entries,
 }
 
 } // namespace basINI
+
+} // namespace pigmara

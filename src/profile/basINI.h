@@ -6,6 +6,9 @@
 #include <QList>
 #include <QString>
 
+namespace pigmara
+{
+
 // The profile access in its classic form: one key of one section of the file named by
 // strIniFile, which a caller sets right before it reads or writes. A thin layer over IniFile,
 // whose calls take the path as an argument; the program's own code calls those.
@@ -27,3 +30,5 @@ void WriteIniBatch(const QString &section, const QList<IniEntry> &entries,
                    const IniFile::WhenMissing &missing = {});
 
 } // namespace basINI
+
+} // namespace pigmara

@@ -6,6 +6,9 @@
 #include <immintrin.h>
 #endif
 
+namespace pigmara
+{
+
 namespace ByteScan
 {
 
@@ -115,3 +118,5 @@ qsizetype nextAfterLow(const uchar *data, qsizetype from, qsizetype end, uchar a
 }
 
 } // namespace ByteScan
+
+} // namespace pigmara

@@ -2,6 +2,9 @@
 
 #include <QtGlobal>
 
+namespace pigmara
+{
+
 // The search under the profile rules' line lookups, over a file's bytes.
 namespace ByteScan
 {
@@ -17,3 +20,5 @@ qsizetype nextAfterLow(const uchar *data, qsizetype from, qsizetype end, uchar a
                        Way way = Way::Best);
 
 } // namespace ByteScan
+
+} // namespace pigmara

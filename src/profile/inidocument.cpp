@@ -11,6 +11,9 @@
 #include <cstring>
 #include <vector>
 
+namespace pigmara
+{
+
 namespace
 {
 
@@ -900,3 +903,5 @@ void IniDocument::write(const QList<IniSectionEntries> &sections)
     m_index.reset();
     m_keys.reset();
 }
+
+} // namespace pigmara

@@ -12,6 +12,9 @@
 #include <memory>
 #include <utility>
 
+namespace pigmara
+{
+
 class IniIndex;
 
 using IniEntry = std::pair<QString, QString>; // key, value
@@ -80,3 +83,5 @@ private:
     mutable std::shared_ptr<const IniIndex> m_index;
     mutable std::shared_ptr<const SectionKeys> m_keys;
 };
+
+} // namespace pigmara

@@ -11,6 +11,9 @@
 #include <cstring>
 #include <utility>
 
+namespace pigmara
+{
+
 namespace
 {
 
@@ -156,3 +159,5 @@ void rewrite(const QString &path, const DocumentEdit &makeBytes, const WhenMissi
 }
 
 } // namespace IniFile
+
+} // namespace pigmara

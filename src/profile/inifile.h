@@ -6,6 +6,9 @@
 
 #include <functional>
 
+namespace pigmara
+{
+
 // Profile files on disk. Each call touches the file once: a read reads it once, a write reads it
 // once and replaces it once, atomically (all or nothing).
 namespace IniFile
@@ -61,3 +64,5 @@ using DocumentEdit = std::function<QByteArray(const IniDocument &)>;
 void rewrite(const QString &path, const DocumentEdit &makeBytes, const WhenMissing &missing = {});
 
 } // namespace IniFile
+
+} // namespace pigmara

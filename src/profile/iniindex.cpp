@@ -3,6 +3,9 @@
 #include "profile/iniunits.h"
 #include "profile/textencoding.h"
 
+namespace pigmara
+{
+
 namespace
 {
 
@@ -196,3 +199,5 @@ const IniIndex::Section *IniIndex::find(const QByteArray &foldedName) const
     }
     return nullptr;
 }
+
+} // namespace pigmara

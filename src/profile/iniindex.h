@@ -9,6 +9,9 @@
 #include <memory>
 #include <vector>
 
+namespace pigmara
+{
+
 // Where the sections of a profile file are. The headers are found as they are asked for: a
 // lookup scans on from where the last one stopped, only as far as the section it wants and the
 // header after it, so a section near the start costs little of a large file. Positions are code
@@ -103,3 +106,5 @@ private:
     mutable size_t m_used = 0;
     mutable std::vector<std::vector<size_t>> m_unhashed = std::vector<std::vector<size_t>>(65);
 };
+
+} // namespace pigmara

@@ -8,6 +8,9 @@
 
 #include <cstring>
 
+namespace pigmara
+{
+
 // A profile file's text as code units: bytes for code page 932 and UTF-8, 16-bit little-endian
 // units for UTF-16LE. Positions are unit indexes counted after the byte-order mark. Everything
 // the profile rules look for (line ends, blanks, brackets, '=', ';', quotes, ASCII letters) is
@@ -305,3 +308,5 @@ template <int Width> struct IniUnits {
         return true;
     }
 };
+
+} // namespace pigmara

@@ -9,6 +9,9 @@
 
 #include <algorithm>
 
+namespace pigmara
+{
+
 namespace TextEncodingRules
 {
 
@@ -224,3 +227,5 @@ std::optional<QByteArray> encode(TextEncoding encoding, const QString &text)
 }
 
 } // namespace TextEncodingRules
+
+} // namespace pigmara

@@ -9,6 +9,9 @@
 #include <optional>
 #include <type_traits>
 
+namespace pigmara
+{
+
 // How a profile file's bytes are text: UTF-8 or UTF-16LE when it starts with that byte-order mark,
 // code page 932 otherwise. The mark stays part of the bytes.
 enum class TextEncoding { Cp932, Utf8Bom, Utf16LeBom };
@@ -43,3 +46,5 @@ QString decode(TextEncoding encoding, QByteArrayView bytes);
 std::optional<QByteArray> encode(TextEncoding encoding, const QString &text);
 
 } // namespace TextEncodingRules
+
+} // namespace pigmara

@@ -10,6 +10,9 @@
 #include "model/failure.h"
 #include "theme/themes.h"
 
+namespace pigmara
+{
+
 namespace
 {
 
@@ -364,3 +367,5 @@ void ColorSession::markWritten()
 {
     m_baseline = m_colors;
 }
+
+} // namespace pigmara

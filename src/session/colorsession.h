@@ -15,6 +15,9 @@
 #include <optional>
 #include <vector>
 
+namespace pigmara
+{
+
 // Colours read from a file and not yet taken by the session: the command that read them may
 // still be called off (by the question about unwritten edits) without any change.
 struct LoadedColors {
@@ -210,3 +213,5 @@ private:
     QString m_settingsFile;
     QStringList m_typeNames;
 };
+
+} // namespace pigmara

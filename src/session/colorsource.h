@@ -2,6 +2,9 @@
 
 #include <QString>
 
+namespace pigmara
+{
+
 // Where the colours being edited came from: nowhere yet, a colour file, a type of a sakura.ini,
 // or a VS Code colour theme. A plain overwrite writes back only into a colour file.
 class ColorSource
@@ -49,3 +52,5 @@ private:
     int m_type = -1;
     QString m_name;
 };
+
+} // namespace pigmara

@@ -7,6 +7,9 @@
 
 #include <string>
 
+namespace pigmara
+{
+
 namespace Base16Scheme
 {
 namespace
@@ -167,3 +170,5 @@ VsCodeTheme::Theme read(const QString &path, const QByteArray &bytes)
 }
 
 } // namespace Base16Scheme
+
+} // namespace pigmara

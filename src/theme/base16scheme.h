@@ -5,6 +5,9 @@
 #include <QByteArray>
 #include <QString>
 
+namespace pigmara
+{
+
 // A base16 colour scheme (YAML): sixteen colours base00 to base0F, at the top level with
 // "scheme" and "author", or under "palette" with "name", "author" and "variant" in the newer
 // form. The styling guidelines of base16 say what each colours (base00 the background, base03
@@ -22,3 +25,5 @@ constexpr qint64 MaxSize = qint64(64) << 10;
 VsCodeTheme::Theme read(const QString &path, const QByteArray &bytes);
 
 } // namespace Base16Scheme
+
+} // namespace pigmara

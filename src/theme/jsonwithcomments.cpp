@@ -2,6 +2,9 @@
 
 #include <QJsonParseError>
 
+namespace pigmara
+{
+
 namespace JsonWithComments
 {
 namespace
@@ -88,3 +91,5 @@ std::variant<QJsonDocument, ParseError> parse(const QByteArray &source)
 }
 
 } // namespace JsonWithComments
+
+} // namespace pigmara

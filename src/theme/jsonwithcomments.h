@@ -7,6 +7,9 @@
 
 #include <variant>
 
+namespace pigmara
+{
+
 // JSON as the VS Code editor accepts it in its settings and theme files: "//" line comments,
 // "/* */" block comments and a comma before a closing "}" or "]", all outside strings; a UTF-8
 // byte-order mark at the start is skipped. Everything else is strict JSON.
@@ -27,3 +30,5 @@ std::variant<QJsonDocument, ParseError> parse(const QByteArray &text);
 QByteArray strict(const QByteArray &text);
 
 } // namespace JsonWithComments
+
+} // namespace pigmara

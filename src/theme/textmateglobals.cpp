@@ -1,5 +1,8 @@
 #include "theme/textmateglobals.h"
 
+namespace pigmara
+{
+
 namespace TextMateGlobals
 {
 namespace
@@ -48,3 +51,5 @@ QString colorKeyOf(const QString &key)
 }
 
 } // namespace TextMateGlobals
+
+} // namespace pigmara

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+namespace pigmara
+{
+
 // The colours a TextMate theme keeps in its first, scope-less settings entry ("background",
 // "caret", "lineHighlight"…), as the VS Code editor's colour keys they stand for. The VS Code
 // editor reads them so from an older theme's "settings"; a .tmTheme is read the same way.
@@ -12,3 +15,5 @@ namespace TextMateGlobals
 QString colorKeyOf(const QString &key);
 
 } // namespace TextMateGlobals
+
+} // namespace pigmara

@@ -7,6 +7,9 @@
 
 #include <memory>
 
+namespace pigmara
+{
+
 namespace TextMateTheme
 {
 namespace
@@ -192,3 +195,5 @@ VsCodeTheme::Theme read(const QString &path, const QByteArray &bytes)
 }
 
 } // namespace TextMateTheme
+
+} // namespace pigmara

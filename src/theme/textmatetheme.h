@@ -5,6 +5,9 @@
 #include <QByteArray>
 #include <QString>
 
+namespace pigmara
+{
+
 // A TextMate or Sublime Text colour theme (.tmTheme): an XML property list whose "settings"
 // list holds, first, an entry without a scope with the editor colours (background, caret,
 // selection…), then entries with a "scope" and its foreground, background and fontStyle. It is
@@ -19,3 +22,5 @@ namespace TextMateTheme
 VsCodeTheme::Theme read(const QString &path, const QByteArray &bytes);
 
 } // namespace TextMateTheme
+
+} // namespace pigmara

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+namespace pigmara
+{
+
 // A colour theme that cannot be used (of any kind the program reads); path() is the file at fault
 // (for an include, the file that names the missing, looping or one too many).
 class ThemeError : public EditorFileError
@@ -27,3 +30,5 @@ public:
 private:
     Kind m_kind;
 };
+
+} // namespace pigmara

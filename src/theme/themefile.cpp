@@ -5,6 +5,9 @@
 
 #include <cerrno>
 
+namespace pigmara
+{
+
 namespace ThemeFile
 {
 namespace
@@ -53,3 +56,5 @@ bool sameFile(const QString &a, const QString &b)
 }
 
 } // namespace ThemeFile
+
+} // namespace pigmara

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QtGlobal>
 
+namespace pigmara
+{
+
 // A theme file read as untrusted input, through the core's file calls: whole, never more than a
 // limit, and without waiting on a pipe or a device.
 namespace ThemeFile
@@ -23,3 +26,5 @@ int lookError(const QString &path);
 bool sameFile(const QString &a, const QString &b);
 
 } // namespace ThemeFile
+
+} // namespace pigmara

@@ -5,6 +5,9 @@
 #include "theme/themeerror.h"
 #include "theme/vscodetheme.h"
 
+namespace pigmara
+{
+
 namespace Themes
 {
 namespace
@@ -84,3 +87,5 @@ VsCodeColors::Scheme fromVsCodeFile(const QString &path)
 }
 
 } // namespace Themes
+
+} // namespace pigmara

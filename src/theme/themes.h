@@ -5,6 +5,9 @@
 #include <QByteArray>
 #include <QString>
 
+namespace pigmara
+{
+
 // Every kind of colour theme the program reads, told apart by content, as the outside editor's
 // colours. Adding a kind is a reader in this folder and a row in the table of themes.cpp.
 namespace Themes
@@ -23,3 +26,5 @@ VsCodeColors::Scheme fromFile(const QString &path);
 VsCodeColors::Scheme fromVsCodeFile(const QString &path);
 
 } // namespace Themes
+
+} // namespace pigmara

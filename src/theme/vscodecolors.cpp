@@ -10,6 +10,9 @@
 #include <cmath>
 #include <optional>
 
+namespace pigmara
+{
+
 namespace VsCodeColors
 {
 namespace
@@ -435,3 +438,5 @@ Scheme fromFile(const QString &path)
 }
 
 } // namespace VsCodeColors
+
+} // namespace pigmara

@@ -10,6 +10,9 @@
 
 #include <utility>
 
+namespace pigmara
+{
+
 // A VS Code colour theme as the outside editor's colours: every one of its 57 items, each from
 // the theme colour or token scope nearest to it (the table in vscodecolors.cpp, shown in the
 // README). A colour with alpha is drawn over the editor background; what the theme leaves open
@@ -48,3 +51,5 @@ ColorTable table(const Scheme &scheme);
 Scheme fromFile(const QString &path);
 
 } // namespace VsCodeColors
+
+} // namespace pigmara

@@ -4,6 +4,9 @@
 
 #include <tuple>
 
+namespace pigmara
+{
+
 namespace VsCodeScopes
 {
 namespace
@@ -130,3 +133,5 @@ TokenStyle style(const QList<TokenRule> &rules, const QString &scope)
 }
 
 } // namespace VsCodeScopes
+
+} // namespace pigmara

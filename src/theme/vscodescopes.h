@@ -9,6 +9,9 @@
 
 #include <optional>
 
+namespace pigmara
+{
+
 // How the VS Code editor gives a token its style from a theme's token rules: a rule applies when
 // one of its selectors names the token's scope or a scope above it in dot-separated parts
 // ("string" names "string.quoted.double"), and the parent scopes before it in the selector
@@ -57,3 +60,5 @@ private:
 TokenStyle style(const QList<VsCodeTheme::TokenRule> &rules, const QString &scope);
 
 } // namespace VsCodeScopes
+
+} // namespace pigmara

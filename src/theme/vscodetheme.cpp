@@ -14,6 +14,9 @@
 
 #include <utility>
 
+namespace pigmara
+{
+
 namespace VsCodeTheme
 {
 namespace
@@ -306,3 +309,5 @@ QByteArray readFile(const QString &path, qint64 limit)
 }
 
 } // namespace VsCodeTheme
+
+} // namespace pigmara

@@ -8,6 +8,9 @@
 
 #include <optional>
 
+namespace pigmara
+{
+
 // A colour theme file of the VS Code editor, read as that editor reads it: JSON with comments,
 // its "colors" (editor colours by key) and its "tokenColors" (rules that colour TextMate scopes),
 // after the theme it names in "include".
@@ -64,3 +67,5 @@ Theme read(const QString &path, const QByteArray &bytes, qint64 budget = MaxFile
 QByteArray readFile(const QString &path, qint64 limit = MaxFileSize);
 
 } // namespace VsCodeTheme
+
+} // namespace pigmara

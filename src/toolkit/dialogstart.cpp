@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QRegularExpression>
 
+namespace pigmara
+{
+
 namespace
 {
 
@@ -76,3 +79,5 @@ QStringList filterPatterns(const QString &filter)
         patterns.append(parts[i]);
     return patterns;
 }
+
+} // namespace pigmara

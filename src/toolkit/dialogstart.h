@@ -5,6 +5,9 @@
 
 #include <functional>
 
+namespace pigmara
+{
+
 // Where a file-open dialog starts, worked out from its start name: a local path or a bare pattern
 // such as "*.col" (a Windows path the outside editor's users know is made local before it gets
 // here; on Windows, with drive letters, it is one).
@@ -32,3 +35,5 @@ QStringList qtNameFilters(const QString &filter);
 
 // The pattern part of each pair of a filter text, in order.
 QStringList filterPatterns(const QString &filter);
+
+} // namespace pigmara

@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace pigmara
+{
+
 ListChoiceDialog::ListChoiceDialog(const ListChoice &choice, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ListChoiceDialog"));
@@ -45,3 +48,5 @@ int ListChoiceDialog::currentEntry() const
 {
     return m_list->currentRow();
 }
+
+} // namespace pigmara

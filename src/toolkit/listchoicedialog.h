@@ -7,6 +7,9 @@
 class QListWidget;
 class QPushButton;
 
+namespace pigmara
+{
+
 // The dialog of Toolkit::chooseFromList: the text, the list under it with its first entry
 // current, and the button that takes the current entry beside Cancel. A double click or Return
 // on an entry takes it; Escape cancels.
@@ -23,3 +26,5 @@ private:
     QListWidget *m_list = nullptr;
     QPushButton *m_accept = nullptr;
 };
+
+} // namespace pigmara

@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+namespace pigmara
+{
+
 std::optional<QString> QtToolkit::askOpenFile(const FileDialog &settings)
 {
     return runFileDialog(settings, false);
@@ -150,3 +153,5 @@ std::optional<int> QtToolkit::askChoice(const ListChoice &choice)
         return std::nullopt;
     return entry;
 }
+
+} // namespace pigmara

@@ -5,6 +5,9 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace pigmara
+{
+
 // The toolkit on Qt's own dialogs: QFileDialog, QColorDialog and QMessageBox (and a list dialog of
 // its own), each modal over the parent widget.
 class QtToolkit : public Toolkit
@@ -25,3 +28,5 @@ private:
 
     QPointer<QWidget> m_parent;
 };
+
+} // namespace pigmara

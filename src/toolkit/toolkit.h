@@ -6,6 +6,9 @@
 
 #include <optional>
 
+namespace pigmara
+{
+
 // What a file dialog is for and where it starts. The window keeps where it starts between uses.
 struct FileDialog {
     QString title;
@@ -71,3 +74,5 @@ protected:
                                   MsgIcon icon) = 0;
     virtual std::optional<int> askChoice(const ListChoice &choice) = 0;
 };
+
+} // namespace pigmara

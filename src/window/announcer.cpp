@@ -4,6 +4,9 @@
 
 #include <QAccessible>
 
+namespace pigmara
+{
+
 Announcer::Announcer(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("lblAnnouncement"));
@@ -25,3 +28,5 @@ void Announcer::say(const QString &text)
     QAccessibleEvent alert(this, QAccessible::Alert);
     announce(&alert);
 }
+
+} // namespace pigmara

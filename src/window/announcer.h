@@ -3,6 +3,9 @@
 #include <QString>
 #include <QWidget>
 
+namespace pigmara
+{
+
 // Where the window says what a command did, for a screen reader: a notification that shows
 // with each announcement as its name. Orca does not speak a changed name of an object that is
 // there already, but it speaks a notification when it appears. It draws nothing, so the window
@@ -17,3 +20,5 @@ public:
     void say(const QString &text);
     QString lastSaid() const { return accessibleName(); }
 };
+
+} // namespace pigmara

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+namespace pigmara
+{
+
 namespace
 {
 
@@ -28,3 +31,5 @@ QPoint besidePlace(const QRect &besideFrame, const QSize &frame, const QRect &av
     return {within(x, frame.width(), available.x(), available.width()),
             within(right.y(), frame.height(), available.y(), available.height())};
 }
+
+} // namespace pigmara

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+namespace pigmara
+{
+
 namespace ColorWords
 {
 
@@ -41,3 +44,5 @@ QString spoken(const QColor &color)
 }
 
 } // namespace ColorWords
+
+} // namespace pigmara

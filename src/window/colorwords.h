@@ -3,6 +3,9 @@
 #include <QColor>
 #include <QString>
 
+namespace pigmara
+{
+
 // A colour as people read it aloud: its web code "#RRGGBB" (red first, whatever order the
 // editor keeps it in) and a plain Japanese name for roughly what it looks like.
 namespace ColorWords
@@ -13,3 +16,5 @@ QString name(const QColor &color);   // "水色", "暗い赤", "灰色"
 QString spoken(const QColor &color); // "#66D9EF（水色）"
 
 } // namespace ColorWords
+
+} // namespace pigmara

@@ -9,6 +9,9 @@
 
 #include <utility>
 
+namespace pigmara
+{
+
 CommandMenu::CommandMenu(QWidget *window) : QObject(window), m_window(window)
 {
     // Right clicks are taken before any control sees them: a disabled button or check box would
@@ -119,3 +122,5 @@ bool CommandMenu::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
 }
+
+} // namespace pigmara

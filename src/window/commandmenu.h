@@ -12,6 +12,9 @@ class QAction;
 class QMenu;
 class QWidget;
 
+namespace pigmara
+{
+
 // The window's context menu: its commands, each with the keyboard shortcut the menu shows. The
 // menu opens on a right click anywhere in the window, with the Menu key or Shift+F10; the
 // shortcuts work while it is closed. A command that belongs to a control is enabled exactly while
@@ -55,3 +58,5 @@ private:
     QList<Command> m_commands; // in menu order, separators included
     QMenu *m_menu = nullptr;   // made on first use: the start-up needs only the shortcuts
 };
+
+} // namespace pigmara

@@ -5,6 +5,9 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+namespace pigmara
+{
+
 namespace
 {
 
@@ -48,7 +51,8 @@ private:
 
 QAccessibleInterface *flagBoxAccessible(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("FlagBox") && object && object->isWidgetType())
+    if (className == QLatin1String(FlagBox::staticMetaObject.className()) && object &&
+        object->isWidgetType())
         return new FlagBoxAccessible(static_cast<FlagBox *>(object));
     return nullptr;
 }
@@ -113,3 +117,5 @@ void FlagBox::paintEvent(QPaintEvent *event)
     option.palette.setCurrentColorGroup(QPalette::Disabled);
     painter.drawControl(QStyle::CE_CheckBox, option);
 }
+
+} // namespace pigmara

@@ -3,6 +3,9 @@
 #include <QCheckBox>
 #include <QString>
 
+namespace pigmara
+{
+
 // A flag of the editor panel. Where the editor forces the flag for the item shown, the box shows
 // the forced value greyed, to the eye and to a screen reader, and cannot be changed, while it
 // keeps the record's own value (isChecked) so that the file's text stays as it stands. It stays
@@ -29,3 +32,5 @@ private:
     bool m_forced = false;
     bool m_shown = false;
 };
+
+} // namespace pigmara

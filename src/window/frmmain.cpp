@@ -36,6 +36,9 @@
 
 #include <algorithm>
 
+namespace pigmara
+{
+
 namespace
 {
 
@@ -581,3 +584,5 @@ void frmMain::showFailure(const QString &description)
     const QString text = description.isEmpty() ? UserText::unexpectedFailure() : description;
     message(text, MsgButtons::Ok, MsgIcon::Critical);
 }
+
+} // namespace pigmara

@@ -18,14 +18,7 @@
 #include <functional>
 #include <memory>
 
-class Announcer;
-class CommandMenu;
-class ItemLabel;
-class ItemLabelGroup;
-class ItemPanel;
-class PreviewWindow;
 class QAction;
-class RecentFiles;
 class QCloseEvent;
 class QMenu;
 class QDragEnterEvent;
@@ -33,6 +26,17 @@ class QDropEvent;
 class QComboBox;
 class QLabel;
 class QPushButton;
+
+namespace pigmara
+{
+
+class Announcer;
+class CommandMenu;
+class ItemLabel;
+class ItemLabelGroup;
+class ItemPanel;
+class PreviewWindow;
+class RecentFiles;
 
 // The program's one window: the list of the 35 colour items on the left (and beside it, when
 // shown, the list of the 22 later items of today's editor), the editor panel "設定内容" and the
@@ -285,3 +289,5 @@ template <class Command> bool frmMain::attempt(Command &&command)
     }
     return false;
 }
+
+} // namespace pigmara

@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace pigmara
+{
+
 void frmMain::openColorFile()
 {
     // Asked before the dialog: what is chosen there is then opened at once.
@@ -101,3 +104,5 @@ bool frmMain::saveColorFileAs()
     m_recent->add(RecentFiles::Kind::ColorFile, path);
     return true;
 }
+
+} // namespace pigmara

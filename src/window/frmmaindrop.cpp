@@ -7,6 +7,9 @@
 #include <QMimeData>
 #include <QUrl>
 
+namespace pigmara
+{
+
 namespace
 {
 
@@ -50,3 +53,5 @@ void frmMain::openDroppedFile(const QString &path)
         loadThemeAt(path, false);
     }
 }
+
+} // namespace pigmara

@@ -10,6 +10,9 @@
 #include <QAction>
 #include <QFileInfo>
 
+namespace pigmara
+{
+
 void frmMain::undoChange()
 {
     stepHistory(&ColorSession::undo);
@@ -78,3 +81,5 @@ void frmMain::showEditState()
     m_mnuRedo->setText(UserText::redoCommand(redo));
     m_mnuRedo->setEnabled(redo.has_value());
 }
+
+} // namespace pigmara

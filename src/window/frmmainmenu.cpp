@@ -16,6 +16,9 @@
 #include <QKeySequence>
 #include <QPushButton>
 
+namespace pigmara
+{
+
 namespace
 {
 
@@ -134,3 +137,5 @@ void frmMain::createCommandMenu()
     menu.addCommand("mnuClose", UserText::closeCommand(), {ctrl(Qt::Key_Q)}, nullptr,
                     [this] { close(); });
 }
+
+} // namespace pigmara

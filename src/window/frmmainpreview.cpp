@@ -9,6 +9,9 @@
 
 #include <QScreen>
 
+namespace pigmara
+{
+
 void frmMain::openPreview()
 {
     if (!m_preview) {
@@ -40,3 +43,5 @@ void frmMain::showInPreview()
     if (m_preview)
         m_preview->colorsChanged();
 }
+
+} // namespace pigmara

@@ -6,6 +6,9 @@
 #include "window/settingswords.h"
 #include "window/usertext.h"
 
+namespace pigmara
+{
+
 namespace
 {
 
@@ -79,3 +82,5 @@ void frmMain::putBackWrite()
     message(report);
     say(UserText::putBackDone(write.path, write.time));
 }
+
+} // namespace pigmara

@@ -11,6 +11,9 @@
 #include <QFileInfo>
 #include <QMenu>
 
+namespace pigmara
+{
+
 void frmMain::setRecentFiles(std::unique_ptr<RecentFiles> recent)
 {
     m_recent = std::move(recent);
@@ -60,3 +63,5 @@ void frmMain::keepPreviewState()
     const bool open = m_preview && m_preview->isVisible();
     m_recent->setPreview(open, open ? m_preview->saveGeometry() : QByteArray());
 }
+
+} // namespace pigmara

@@ -9,6 +9,9 @@
 
 #include <QComboBox>
 
+namespace pigmara
+{
+
 void frmMain::openSettingsFile()
 {
     if (const std::optional<QString> chosen = chooseFile(FileKind::SettingsFile))
@@ -92,3 +95,5 @@ bool frmMain::confirmNoRunningEditor()
     return message(UserText::editorRunning(), MsgButtons::YesNoDefaultNo, MsgIcon::Warning) ==
            MsgResult::Yes;
 }
+
+} // namespace pigmara

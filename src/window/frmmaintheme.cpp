@@ -5,6 +5,9 @@
 
 #include "window/usertext.h"
 
+namespace pigmara
+{
+
 void frmMain::loadTheme()
 {
     // Asked before the dialog: the theme chosen there is then loaded at once.
@@ -26,3 +29,5 @@ void frmMain::loadThemeAt(const QString &path, bool asked)
     // The items the conversion made hard to read, told as a colour file's reading notes are.
     tellLoadNotes(UserText::lowContrastNotes(loaded.lowContrast), loaded);
 }
+
+} // namespace pigmara

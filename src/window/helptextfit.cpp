@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
+namespace pigmara
+{
+
 // Each size measured loads the face at that size, and each line measured the metrics of its
 // glyphs, so as little as decides the size is measured: a size whose lines cannot fit the
 // height is refused before its lines are measured; a size is refused at the first line that is
@@ -60,3 +63,5 @@ void fitTextToLabel(QLabel *label)
     }
     label->setFont(face);
 }
+
+} // namespace pigmara

@@ -16,6 +16,9 @@
 #include <algorithm>
 #include <cmath>
 
+namespace pigmara
+{
+
 namespace
 {
 
@@ -90,7 +93,8 @@ private:
 
 QAccessibleInterface *itemLabelAccessible(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("ItemLabel") && object && object->isWidgetType())
+    if (className == QLatin1String(ItemLabel::staticMetaObject.className()) && object &&
+        object->isWidgetType())
         return new ItemLabelAccessible(static_cast<ItemLabel *>(object));
     return nullptr;
 }
@@ -373,3 +377,5 @@ void ItemLabel::paintEvent(QPaintEvent *)
         painter.drawRect(m_selected ? frame.adjusted(1, 1, -1, -1) : r.adjusted(0, 0, -1, -1));
     }
 }
+
+} // namespace pigmara

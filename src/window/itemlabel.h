@@ -4,9 +4,12 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 class QPainter;
 
-#include <optional>
+namespace pigmara
+{
 
 // The list label of one colour item: a preview of its caption drawn in the item's own colours,
 // bold and underline, and a button that is clicked with the mouse, Space or Enter. It paints
@@ -72,3 +75,5 @@ private:
     bool m_halo = false;
     std::optional<double> m_lowContrast;
 };
+
+} // namespace pigmara

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+namespace pigmara
+{
+
 ItemLabelGroup::ItemLabelGroup(const QList<ItemLabel *> &labels, QObject *parent)
     : QObject(parent), m_labels(labels), m_count(int(labels.size()))
 {
@@ -62,3 +65,5 @@ void ItemLabelGroup::makeTabStop(int n)
     m_labels[n - 1]->setFocusPolicy(Qt::StrongFocus);
     m_tabStop = n;
 }
+
+} // namespace pigmara

@@ -5,6 +5,9 @@
 #include <QList>
 #include <QObject>
 
+namespace pigmara
+{
+
 // The item labels of the lists as one stop of the window's Tab order. One label at a time takes
 // the Tab focus, the one last reached (at first the first); the arrow keys, Home, End, PageUp
 // and PageDown move the focus through the labels in play, in item order, from one list into the
@@ -38,3 +41,5 @@ private:
     int m_count = 0;
     int m_tabStop = 1;
 };
+
+} // namespace pigmara

@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+namespace pigmara
+{
+
 ItemList::ItemList(const QString &name, const QList<ItemLabel *> &labels, QWidget *window)
     : QObject(window), m_name(name), m_labels(labels)
 {
@@ -18,3 +21,5 @@ ItemList *ItemList::of(ItemLabel *label)
     }
     return nullptr;
 }
+
+} // namespace pigmara

@@ -8,6 +8,9 @@
 
 class QWidget;
 
+namespace pigmara
+{
+
 // One list of item labels as assistive tools see it: a list named name around labels that lie
 // in window itself. It draws nothing and takes no input; the labels keep their own places.
 class ItemList : public QObject
@@ -26,3 +29,5 @@ private:
     QString m_name;
     QList<ItemLabel *> m_labels;
 };
+
+} // namespace pigmara

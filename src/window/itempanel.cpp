@@ -23,6 +23,9 @@
 #include <algorithm>
 #include <utility>
 
+namespace pigmara
+{
+
 namespace
 {
 
@@ -329,3 +332,5 @@ QLineEdit *ItemPanel::colorBox(Field field) const
 {
     return field == Field::FontColor ? m_txtFontColor : m_txtBackColor;
 }
+
+} // namespace pigmara

@@ -8,10 +8,14 @@
 #include <QGroupBox>
 #include <QRect>
 
-class FlagBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace pigmara
+{
+
+class FlagBox;
 
 // The editor panel "設定内容" (Frame1): one item's name, flags and colour texts, with the
 // buttons that pick and unify a colour and store the panel. It takes and gives one record; what
@@ -101,3 +105,5 @@ private:
     QPushButton *m_cmdBackColorAll = nullptr;
     QPushButton *m_cmdSetColor = nullptr;
 };
+
+} // namespace pigmara

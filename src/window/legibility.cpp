@@ -10,6 +10,9 @@
 
 #include <cmath>
 
+namespace pigmara
+{
+
 namespace
 {
 
@@ -77,3 +80,5 @@ std::optional<double> lowContrast(const ColorTable &table, int n)
 }
 
 } // namespace Legibility
+
+} // namespace pigmara

@@ -6,6 +6,9 @@
 
 #include <optional>
 
+namespace pigmara
+{
+
 // Whether an item's caption reads against its background, by the web's contrast ratio
 // (relative luminance, 1:1 to 21:1), and the colours the list draws it in: as the editor shows
 // the item, and 選択範囲 whose two colours are one tinting the text, as the editor and the
@@ -36,3 +39,5 @@ std::optional<Drawn> drawn(const ColorTable &table, int n);
 std::optional<double> lowContrast(const ColorTable &table, int n);
 
 } // namespace Legibility
+
+} // namespace pigmara

@@ -11,6 +11,9 @@
 
 #include <algorithm>
 
+namespace pigmara
+{
+
 namespace
 {
 
@@ -230,3 +233,5 @@ bool LineReader::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
 }
+
+} // namespace pigmara

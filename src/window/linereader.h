@@ -6,6 +6,9 @@
 
 class QWidget;
 
+namespace pigmara
+{
+
 // What makes a widget read as a read-only text of lines by a screen reader: a caret that Up and
 // Down (Home, End, PageUp, PageDown, Ctrl+Home, Ctrl+End) move a whole line at a time, each
 // move told, so that the line the caret reaches is read; Tab into the widget reads its name and
@@ -44,3 +47,5 @@ private:
     QStringList m_lines;
     int m_caretLine = 0;
 };
+
+} // namespace pigmara

@@ -13,6 +13,9 @@
 #include <cmath>
 #include <vector>
 
+namespace pigmara
+{
+
 namespace
 {
 
@@ -511,3 +514,5 @@ QList<PreviewPainter::SampleLine> PreviewPainter::sampleLines() const
     }
     return lines;
 }
+
+} // namespace pigmara

@@ -11,6 +11,9 @@
 
 class QPainter;
 
+namespace pigmara
+{
+
 // Draws a short sample of text as the outside editor shows it in given styles: the ruler, the
 // line numbers (a changed line, a bookmarked one, DIFF marks), the cursor line with its
 // underline and the caret, plain text, comments, both kinds of quoted string, keywords, a number,
@@ -78,3 +81,5 @@ private:
     int m_gutterWidth = 0; // 0 when the line numbers are not shown
     QList<Place> m_places;
 };
+
+} // namespace pigmara

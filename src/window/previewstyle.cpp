@@ -5,6 +5,9 @@
 #include "model/editorvalue.h"
 #include "window/bgrcolor.h"
 
+namespace pigmara
+{
+
 namespace PreviewStyling
 {
 
@@ -38,3 +41,5 @@ PreviewStyles styles(const ColorTable &table)
 }
 
 } // namespace PreviewStyling
+
+} // namespace pigmara

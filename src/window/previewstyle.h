@@ -7,6 +7,9 @@
 #include <QHash>
 #include <QString>
 
+namespace pigmara
+{
+
 // How the editor shows one colour item once it has read it: what it forces on or off, and the
 // colours it does not use, already applied.
 struct PreviewStyle {
@@ -34,3 +37,5 @@ PreviewStyle style(const QString &code, const ColorRec &rec);
 PreviewStyles styles(const ColorTable &table);
 
 } // namespace PreviewStyling
+
+} // namespace pigmara

@@ -4,6 +4,9 @@
 #include "window/colorwords.h"
 #include "window/usertext.h"
 
+namespace pigmara
+{
+
 namespace PreviewText
 {
 namespace
@@ -40,3 +43,5 @@ QStringList lines(const QList<PreviewPainter::SampleLine> &sample, const Preview
 }
 
 } // namespace PreviewText
+
+} // namespace pigmara

@@ -14,6 +14,9 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+namespace pigmara
+{
+
 // The sample itself, drawn over the whole of its widget: a larger window shows more of the
 // ruler, the line numbers and the empty text beside and below the sample.
 class PreviewView : public QWidget
@@ -111,3 +114,5 @@ QImage PreviewWindow::sampleImage() const
 {
     return m_view->grab().toImage();
 }
+
+} // namespace pigmara

@@ -7,8 +7,12 @@
 
 #include <functional>
 
-class PreviewView;
 class QLabel;
+
+namespace pigmara
+{
+
+class PreviewView;
 
 // The preview: a window of its own beside the main window that shows a sample of text as the
 // editor will show it in the colours the main window shows, the editor panel's settings not yet
@@ -42,3 +46,5 @@ private:
     PreviewView *m_view = nullptr;
     QLabel *m_state = nullptr;
 };
+
+} // namespace pigmara

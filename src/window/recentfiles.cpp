@@ -3,6 +3,9 @@
 #include <QFileInfo>
 #include <QSettings>
 
+namespace pigmara
+{
+
 namespace
 {
 
@@ -76,3 +79,5 @@ void RecentFiles::setPreview(bool open, const QByteArray &geometry)
         m_settings->setValue(QStringLiteral("preview/geometry"), geometry);
     m_settings->sync();
 }
+
+} // namespace pigmara

@@ -8,6 +8,9 @@
 
 class QSettings;
 
+namespace pigmara
+{
+
 // What the window remembers between runs, in the desktop's usual place for a program's settings
 // (QSettings, the user's scope): the last colour files and sakura.ini files used, the last
 // folder of each file dialog, and whether the preview was open and where. A settings file that
@@ -43,3 +46,5 @@ public:
 private:
     std::unique_ptr<QSettings> m_settings;
 };
+
+} // namespace pigmara

@@ -4,6 +4,9 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+namespace pigmara
+{
+
 namespace
 {
 
@@ -35,3 +38,5 @@ void pressOnReturn(QPushButton *button)
 {
     button->installEventFilter(new ReturnPress(button));
 }
+
+} // namespace pigmara

@@ -8,6 +8,9 @@
 #include "window/colorwords.h"
 #include "window/usertext.h"
 
+namespace pigmara
+{
+
 namespace
 {
 
@@ -44,3 +47,5 @@ QStringList bothSides(const QList<ChangedWrite::BothSides> &items)
 }
 
 } // namespace SettingsWords
+
+} // namespace pigmara

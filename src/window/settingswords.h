@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+namespace pigmara
+{
+
 // An item's settings in the words of a question, so that settings on two sides can be told
 // apart: colouring, colours red first ("#RRGGBB"), bold and underline, as the editor reads them.
 namespace SettingsWords
@@ -17,3 +20,5 @@ QString of(const ColorRec &record);
 QStringList bothSides(const QList<ChangedWrite::BothSides> &items);
 
 } // namespace SettingsWords
+
+} // namespace pigmara

@@ -3,6 +3,9 @@
 #include <QLatin1String>
 #include <QWidget>
 
+namespace pigmara
+{
+
 // The layout is given in twips; 15 twips make a pixel at 96 dots per inch, and Qt scales the
 // pixels on high-DPI screens.
 constexpr int px(int twips)
@@ -19,3 +22,5 @@ Widget *place(QWidget *parent, const char *name, int left, int top, int width, i
     widget->setGeometry(px(left), px(top), px(width), px(height));
     return widget;
 }
+
+} // namespace pigmara

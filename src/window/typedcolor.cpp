@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+namespace pigmara
+{
+
 namespace
 {
 
@@ -52,3 +55,5 @@ std::optional<QString> colorText(const QString &typed)
 }
 
 } // namespace TypedColor
+
+} // namespace pigmara

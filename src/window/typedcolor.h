@@ -4,6 +4,9 @@
 
 #include <optional>
 
+namespace pigmara
+{
+
 // What a colour typed or pasted into the panel's colour box means.
 namespace TypedColor
 {
@@ -16,3 +19,5 @@ namespace TypedColor
 std::optional<QString> colorText(const QString &typed);
 
 } // namespace TypedColor
+
+} // namespace pigmara

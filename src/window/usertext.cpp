@@ -15,6 +15,9 @@
 #include <cstring>
 #include <iterator>
 
+namespace pigmara
+{
+
 namespace
 {
 
@@ -1612,3 +1615,5 @@ QString noRecentFiles()
 }
 
 } // namespace UserText
+
+} // namespace pigmara

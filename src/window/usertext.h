@@ -10,6 +10,9 @@
 
 #include <optional>
 
+namespace pigmara
+{
+
 // Every text the window shows the user, in the program's own Japanese: captions, dialog
 // settings and messages. Each is written once, here, and shown in the window's language
 // through the catalogue (translations/pigmara_en.ts).
@@ -295,3 +298,5 @@ QString recentFilesCommand();
 QString noRecentFiles();
 
 } // namespace UserText
+
+} // namespace pigmara

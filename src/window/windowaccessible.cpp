@@ -16,6 +16,9 @@
 #include <QWidget>
 #include <algorithm>
 
+namespace pigmara
+{
+
 namespace
 {
 
@@ -173,18 +176,18 @@ private:
 
 QAccessibleInterface *windowAccessible(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("frmMain") && object && object->isWidgetType())
+    if (className == QLatin1String("pigmara::frmMain") && object && object->isWidgetType())
         return new WindowAccessible(static_cast<QWidget *>(object));
     // The preview is a frame too; its sample and the help text are read as lines (LineReader).
-    if (className == QLatin1String("PreviewWindow") && object && object->isWidgetType())
+    if (className == QLatin1String("pigmara::PreviewWindow") && object && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     // What a command did, said as it appears.
-    if (className == QLatin1String("Announcer") && object && object->isWidgetType())
+    if (className == QLatin1String("pigmara::Announcer") && object && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     if (className == QLatin1String("QComboBox") && object &&
         object->objectName() == QLatin1String("cboType"))
         return new TypeListAccessible(static_cast<QComboBox *>(object));
-    if (className == QLatin1String("ItemList") && object)
+    if (className == QLatin1String(ItemList::staticMetaObject.className()) && object)
         return new ItemListAccessible(static_cast<ItemList *>(object));
     return nullptr;
 }
@@ -219,3 +222,5 @@ void setAnnouncementListener(AnnouncementListener listener)
 {
     announcementListener = listener;
 }
+
+} // namespace pigmara

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 
+namespace pigmara
+{
+
 std::optional<QString> firstInstalledFamily(const QStringList &families)
 {
     const auto present = std::find_if(families.begin(), families.end(), [](const QString &f) {
@@ -27,3 +30,5 @@ QFont windowFace(QFont base)
     base.setPointSize(9);
     return base;
 }
+
+} // namespace pigmara

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace pigmara;
+
 TEST(RunOnceShown, RunsOnceAfterTheWindowIsOnTheScreenAndNotBefore)
 {
     testApp();

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace pigmara;
+
 using namespace TestFiles;
 
 namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace pigmara;
+
 // A Windows path is taken as Windows takes it: ".." stops at the drive's root.
 TEST(WindowsPath, DotDotStopsAtTheDrivesRoot)
 {

@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 
+namespace pigmara
+{
+
 // The two contents the kill test's writer switches between: a few MB each, so that a write
 // takes a while, of different sizes and different at every line.
 namespace CrashBytes
@@ -19,3 +22,5 @@ inline QByteArray content(bool second)
 }
 
 } // namespace CrashBytes
+
+} // namespace pigmara

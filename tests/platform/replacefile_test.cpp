@@ -23,6 +23,8 @@
 #include <windows.h>
 #endif
 
+using namespace pigmara;
+
 using namespace TestFiles;
 
 namespace

@@ -23,6 +23,8 @@
 #include <iostream>
 #include <random>
 
+using namespace pigmara;
+
 namespace
 {
 

@@ -13,6 +13,8 @@
 #include <cerrno>
 #include <cstring>
 
+using namespace pigmara;
+
 using namespace TestFiles;
 using namespace basINI;
 

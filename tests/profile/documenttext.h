@@ -20,6 +20,9 @@
 #include <QStringDecoder>
 #endif
 
+namespace pigmara
+{
+
 // Text helpers for the document tests.
 namespace DocumentText
 {
@@ -51,3 +54,5 @@ inline QString cp932Text(QByteArrayView bytes)
 }
 
 } // namespace DocumentText
+
+} // namespace pigmara

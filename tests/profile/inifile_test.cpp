@@ -16,6 +16,8 @@
 
 #include <unistd.h>
 
+using namespace pigmara;
+
 using namespace TestFiles;
 
 namespace

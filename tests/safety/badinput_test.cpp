@@ -23,6 +23,8 @@
 
 #include <sys/stat.h>
 
+using namespace pigmara;
+
 using TestFiles::readBytes;
 using TestFiles::writeBytes;
 

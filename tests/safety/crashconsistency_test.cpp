@@ -25,6 +25,8 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+using namespace pigmara;
+
 using TestFiles::readBytes;
 
 namespace

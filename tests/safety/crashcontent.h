@@ -6,6 +6,9 @@
 #include <QByteArray>
 #include <QList>
 
+namespace pigmara
+{
+
 // The two contents the crash test's writer switches a large file between: the same 35 colour
 // keys with one of two sets of values, in the middle of a few MB of other sections.
 namespace CrashContent
@@ -42,3 +45,5 @@ inline QByteArray bytes(bool second)
 }
 
 } // namespace CrashContent
+
+} // namespace pigmara

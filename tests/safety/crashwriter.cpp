@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <cstring>
 
+using namespace pigmara;
+
 int main(int argc, char **argv)
 {
     if (argc != 2 && argc != 3)

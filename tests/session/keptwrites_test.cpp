@@ -24,6 +24,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+using namespace pigmara;
+
 using namespace TestFiles;
 
 namespace

@@ -5,6 +5,9 @@
 
 #include <QByteArray>
 
+namespace pigmara
+{
+
 // A colour file with the items first to last, each "1,0,000000,ffffff,0".
 inline QByteArray colorFile(int first = 1, int last = ColorItems::Count)
 {
@@ -25,3 +28,5 @@ inline QByteArray settingsFile()
     }
     return bytes;
 }
+
+} // namespace pigmara

@@ -6,6 +6,9 @@
 
 #include <ostream>
 
+namespace pigmara
+{
+
 // The data a failure carries that the tests compare: what was not done to which file, the
 // reason's code and error number.
 struct FailureData {
@@ -32,3 +35,5 @@ inline QString describedAs(const Failure &failure)
 {
     return QString::fromUtf8(failure.what());
 }
+
+} // namespace pigmara

@@ -2,6 +2,9 @@
 
 #include <QFile>
 
+namespace pigmara
+{
+
 namespace FileBytes
 {
 
@@ -24,3 +27,5 @@ bool write(const QString &path, const QByteArray &bytes)
 }
 
 } // namespace FileBytes
+
+} // namespace pigmara

@@ -5,6 +5,9 @@
 
 #include <optional>
 
+namespace pigmara
+{
+
 // A file's bytes, whole, for the tests, the fuzz targets and the benchmarks. QtCore only, so a
 // caller decides itself what a failure means (a failed test, an aborted run).
 namespace FileBytes
@@ -16,3 +19,5 @@ std::optional<QByteArray> read(const QString &path);
 bool write(const QString &path, const QByteArray &bytes);
 
 } // namespace FileBytes
+
+} // namespace pigmara

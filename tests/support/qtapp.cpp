@@ -11,6 +11,9 @@
 #include <memory>
 #include <set>
 
+namespace pigmara
+{
+
 namespace
 {
 
@@ -202,3 +205,5 @@ void watchModal(const char *dialogType, std::function<bool(QWidget *)> isDialog,
 {
     new ModalWatch(dialogType, std::move(isDialog), std::move(act), deadlineMs);
 }
+
+} // namespace pigmara

@@ -5,6 +5,9 @@
 
 #include <functional>
 
+namespace pigmara
+{
+
 // The QApplication of a GUI test program; it is made once before the first test, on the
 // offscreen platform unless another one was asked for, at a scale of one, with Qt's own style and
 // a home of its own for the program.
@@ -27,3 +30,5 @@ template <class Dialog> void whenModal(std::function<void(Dialog *)> act, int de
         [](QWidget *widget) { return qobject_cast<Dialog *>(widget) != nullptr; },
         [act](QWidget *widget) { act(static_cast<Dialog *>(widget)); }, deadlineMs);
 }
+
+} // namespace pigmara

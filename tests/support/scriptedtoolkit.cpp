@@ -2,6 +2,9 @@
 
 #include "model/failure.h"
 
+namespace pigmara
+{
+
 namespace
 {
 
@@ -68,3 +71,5 @@ std::optional<int> ScriptedToolkit::askChoice(const ListChoice &choice)
     choicesAsked.append(choice);
     return choiceAnswers.isEmpty() ? std::nullopt : choiceAnswers.takeFirst();
 }
+
+} // namespace pigmara

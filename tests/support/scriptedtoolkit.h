@@ -8,6 +8,9 @@
 
 #include <optional>
 
+namespace pigmara
+{
+
 // A toolkit for tests: it answers every dialog from a script, as a user would, and records what
 // it was asked. A dialog with no answer left is cancelled; a message box with no answer left is
 // answered with its default button (OK, or Yes or No as its buttons say; of the three,
@@ -46,3 +49,5 @@ protected:
 private:
     std::optional<QString> nextFile();
 };
+
+} // namespace pigmara

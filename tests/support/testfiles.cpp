@@ -14,6 +14,9 @@
 #include <unistd.h>
 #endif
 
+namespace pigmara
+{
+
 namespace TestFiles
 {
 
@@ -82,3 +85,5 @@ bool hardLink(const QString &target, const QString &link)
 }
 
 } // namespace TestFiles
+
+} // namespace pigmara

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+namespace pigmara
+{
+
 // File helpers for the tests that work on files in a temporary folder.
 namespace TestFiles
 {
@@ -30,3 +33,5 @@ QList<QByteArray> lines(const QByteArray &bytes);
 QStringList entries(const QString &folder);
 
 } // namespace TestFiles
+
+} // namespace pigmara

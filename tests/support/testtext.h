@@ -4,6 +4,9 @@
 
 #include <QString>
 
+namespace pigmara
+{
+
 // Text in the tests is written as UTF-8 literals.
 inline QString s(const char *utf8)
 {
@@ -16,3 +19,5 @@ inline ColorRec rec(const char *disp, const char *hutoji, const char *kasen, con
 {
     return ColorRec{s(disp), s(hutoji), s(kasen), s(font), s(back)};
 }
+
+} // namespace pigmara

@@ -9,6 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace pigmara
+{
+
 namespace
 {
 
@@ -164,3 +167,5 @@ ReachableTemporaryDir::ReachableTemporaryDir()
         m_whyNot = QStringLiteral("the user nobody cannot enter a folder in ") + base;
     }
 }
+
+} // namespace pigmara

@@ -8,6 +8,9 @@
 #include <optional>
 #include <vector>
 
+namespace pigmara
+{
+
 // How a child process made by runInChild ended.
 struct ChildExit {
     // 0: work returned; 1: it threw a std::exception; 2: it threw something else; 3: the child
@@ -56,3 +59,5 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_whyNot;
 };
+
+} // namespace pigmara

@@ -2,6 +2,9 @@
 
 #include <exception>
 
+namespace pigmara
+{
+
 // Windows has no root whom permissions do not stop: a read-only mark or an ACL stops an
 // administrator as well, so the work runs in this process.
 
@@ -28,3 +31,5 @@ std::optional<QString> failureWithoutRoot(const QString &, const std::function<v
 ReachableTemporaryDir::ReachableTemporaryDir() : m_dir(std::make_unique<QTemporaryDir>())
 {
 }
+
+} // namespace pigmara

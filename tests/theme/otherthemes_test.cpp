@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <yaml-cpp/yaml.h>
 
+using namespace pigmara;
+
 using namespace TestFiles;
 
 namespace

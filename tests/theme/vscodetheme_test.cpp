@@ -16,6 +16,8 @@
 
 #include <sys/stat.h>
 
+using namespace pigmara;
+
 using namespace TestFiles;
 using VsCodeTheme::Rgba;
 using Kind = ThemeError::Kind;

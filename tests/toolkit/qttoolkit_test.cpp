@@ -20,6 +20,8 @@
 
 #include <functional>
 
+using namespace pigmara;
+
 namespace
 {
 

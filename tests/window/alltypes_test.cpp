@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+using namespace pigmara;
+
 using namespace TestFiles;
 
 namespace

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace pigmara;
+
 class ColorsTest : public WindowTest
 {
 protected:

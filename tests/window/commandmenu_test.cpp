@@ -14,6 +14,8 @@
 #include <QTest>
 #include <algorithm>
 
+using namespace pigmara;
+
 namespace
 {
 

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+using namespace pigmara;
+
 using namespace TestFiles;
 
 namespace

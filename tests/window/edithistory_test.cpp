@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+using namespace pigmara;
+
 using namespace TestFiles;
 
 namespace

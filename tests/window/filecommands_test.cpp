@@ -23,6 +23,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+using namespace pigmara;
+
 using namespace TestFiles;
 
 namespace

@@ -8,6 +8,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+using namespace pigmara;
+
 namespace
 {
 

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace pigmara;
+
 using namespace TestFiles;
 
 namespace

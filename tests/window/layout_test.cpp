@@ -14,6 +14,8 @@
 #include <QSet>
 #include <QTest>
 
+using namespace pigmara;
+
 namespace
 {
 

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
+using namespace pigmara;
+
 using namespace TestFiles;
 
 namespace

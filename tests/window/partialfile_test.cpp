@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+using namespace pigmara;
+
 using namespace TestFiles;
 
 namespace

@@ -18,6 +18,8 @@
 #include <QPainter>
 #include <QSet>
 
+using namespace pigmara;
+
 namespace
 {
 

@@ -15,6 +15,8 @@
 
 #include <cstdio>
 
+using namespace pigmara;
+
 int main(int argc, char *argv[])
 {
     if (argc < 2) {

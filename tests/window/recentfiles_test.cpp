@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace pigmara;
+
 using Kind = RecentFiles::Kind;
 
 TEST(RecentFiles, NewestFirstWithoutRepeatsAtMostEightOfEachKindKeptBetweenRuns)

@@ -15,6 +15,8 @@
 
 #include <cstdio>
 
+using namespace pigmara;
+
 namespace
 {
 

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+using namespace pigmara;
+
 namespace
 {
 

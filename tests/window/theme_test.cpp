@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QTemporaryDir>
 
+using namespace pigmara;
+
 using namespace TestFiles;
 
 namespace

@@ -2,6 +2,9 @@
 
 #include <QTest>
 
+namespace pigmara
+{
+
 void WindowTest::click(const char *name)
 {
     QWidget *widget = control(name);
@@ -13,3 +16,5 @@ void WindowTest::clickItem(int n)
 {
     QTest::mouseClick(itemLabel(n), Qt::LeftButton);
 }
+
+} // namespace pigmara

@@ -16,6 +16,9 @@
 
 #include <memory>
 
+namespace pigmara
+{
+
 // Every item coloured, plain black on white.
 inline ColorTable plainTable()
 {
@@ -133,3 +136,5 @@ protected:
         return all;
     }
 };
+
+} // namespace pigmara

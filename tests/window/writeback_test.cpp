@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QTemporaryDir>
 
+using namespace pigmara;
+
 using namespace TestFiles;
 
 namespace
