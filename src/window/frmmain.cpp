@@ -4,15 +4,12 @@
 #include "model/coloritems.h"
 #include "model/colortext.h"
 #include "model/editorvalue.h"
-#include "model/editorview.h"
 #include "toolkit/toolkit.h"
 #include "window/announcer.h"
 #include "window/bgrcolor.h"
 #include "window/colorwords.h"
 #include "window/helptextfit.h"
-#include "window/itemlabel.h"
-#include "window/itemlabelgroup.h"
-#include "window/itemlist.h"
+#include "window/itemlists.h"
 #include "window/itempanel.h"
 #include "window/legibility.h"
 #include "window/linereader.h"
@@ -42,22 +39,9 @@ namespace pigmara
 namespace
 {
 
-// The client area in twips, and how much wider the list of the later items makes it.
+// The client area in twips, without the later items' list.
 constexpr int WindowWidth = 7395;
 constexpr int WindowHeight = 8640;
-constexpr int LaterListWidth = 4200;
-
-// The colour value of a colour text, or nullopt when it is not one (its label is then drawn
-// only as far as that colour, as the store that put it there reported).
-
-std::optional<quint32> drawableColor(const QString &text)
-{
-    try {
-        return ColorText::colorValue(text);
-    } catch (const TypeError &) {
-        return std::nullopt;
-    }
-}
 
 } // namespace
 
@@ -85,23 +69,8 @@ void frmMain::createControls()
     setFont(windowFace(font()));
     setAcceptDrops(true); // a colour file, a sakura.ini or a theme dropped is opened
 
-    // The item labels come first, so Tab reaches the lists before the commands. The later
-    // items' list stands where the panel starts, hidden until it is shown.
-    for (int n = 1; n <= ColorItems::AllCount; ++n) {
-        auto *label = new ItemLabel(this);
-        label->setObjectName(ColorItems::labelName(n));
-        label->setItemName(UserText::itemName(n));
-        const bool later = ColorItems::isLater(n);
-        const int row = later ? n - ColorItems::Count - 1 : n - 1;
-        label->setGeometry(px(later ? 4320 : 120), px(120 + 240 * row), px(4095), px(255));
-        label->setCaption(UserText::itemName(n));
-        label->setVisible(!later);
-        m_itemLabels.append(label);
-    }
-    m_itemGroup = new ItemLabelGroup(m_itemLabels, this);
-    m_itemGroup->setCount(ColorItems::Count);
-    new ItemList(UserText::itemListName(), m_itemLabels.mid(0, ColorItems::Count), this);
-    new ItemList(UserText::laterItemListName(), m_itemLabels.mid(ColorItems::Count), this);
+    // The item labels come first, so Tab reaches the lists before the commands.
+    m_itemLists = new ItemLists(this);
 
     m_cmdOpen = place<QPushButton>(this, "cmdOpen", 4320, 120, 3015, 375);
     m_cmdOpen->setText(UserText::openButton());
@@ -198,7 +167,7 @@ void frmMain::takeLoaded(LoadedColors loaded)
     // The later items' list shows with colours that hold any of them.
     showLaterItems(m_session.colors().hasLaterItems());
     drawItemLabels();
-    m_itemGroup->select(last);
+    m_itemLists->select(last);
     selectItem(1);
     showEditState();
     say(UserText::loadedAnnouncement(editedName()));
@@ -230,38 +199,9 @@ void frmMain::showTypeList(const QString &path, const QStringList &names)
     say(UserText::typesListedAnnouncement(int(names.size()), QFileInfo(path).fileName()));
 }
 
-void frmMain::drawItemLabel(int n)
-{
-    const ColorRec &held = m_session.colors()(n);
-    const ColorRec r = EditorView::shown(m_session.colors(), n);
-    ItemLabel *label = m_itemLabels[n - 1];
-    label->setAbsent(!m_session.colors().isPresent(n));
-    const bool on = EditorValue::isOn(r.Disp);
-    label->setBold(EditorValue::isOn(r.Hutoji));
-    label->setUnderline(EditorValue::isOn(r.Kasen));
-    // A colour text that is not a colour stops the drawing there, as the store or unify that
-    // put it there has reported.
-    if (!drawableColor(held.BackColor))
-        return;
-    label->setBackColor(ColorText::colorValue(r.BackColor));
-    if (!drawableColor(held.FontColor))
-        return;
-    label->setForeColor(ColorText::colorValue(r.FontColor));
-    label->setCaption(UserText::itemCaption(on, UserText::itemName(n)));
-    label->setOn(on);
-    // Drawn as the editor draws it (選択範囲 laid over the text), legible whatever the colours.
-    if (const std::optional<Legibility::Drawn> drawn = Legibility::drawn(m_session.colors(), n)) {
-        label->setBackColor(fromQColor(drawn->back));
-        label->setForeColor(fromQColor(drawn->text));
-        label->setHalo(Legibility::contrast(drawn->text, drawn->back) < Legibility::HaloBelow);
-    }
-    label->setLowContrast(Legibility::lowContrast(m_session.colors(), n));
-}
-
 void frmMain::drawItemLabels()
 {
-    for (int n = 1; n <= ColorItems::AllCount; ++n)
-        drawItemLabel(n);
+    m_itemLists->drawAll(m_session.colors());
     showInPreview(); // once for them all
 }
 
@@ -309,18 +249,16 @@ bool frmMain::writeBack(const QString &place,
 
 void frmMain::showLaterItems(bool shown)
 {
-    if (shown == m_laterShown)
+    if (shown == m_itemLists->laterShown())
         return;
     if (!shown && ColorItems::isLater(m_curItem))
         selectItem(1); // the panel is stored into the later item first, as a click does
-    m_laterShown = shown;
-    const int width = px(LaterListWidth) * (shown ? 1 : -1);
+    const int before = m_itemLists->addedWidth();
+    m_itemLists->setLaterShown(shown);
+    const int width = m_itemLists->addedWidth() - before;
     for (QWidget *w : std::as_const(m_rightSide))
         w->move(w->x() + width, w->y());
-    for (int n = ColorItems::Count + 1; n <= ColorItems::AllCount; ++n)
-        m_itemLabels[n - 1]->setVisible(shown);
-    m_itemGroup->setCount(shown ? ColorItems::AllCount : ColorItems::Count);
-    setFixedSize(px(WindowWidth) + (shown ? px(LaterListWidth) : 0), px(WindowHeight));
+    setFixedSize(px(WindowWidth) + m_itemLists->addedWidth(), px(WindowHeight));
     if (m_showLaterAction)
         m_showLaterAction->setChecked(shown);
 }
@@ -328,7 +266,7 @@ void frmMain::showLaterItems(bool shown)
 void frmMain::showItemSetting(int n)
 {
     m_panel->setRecord(n, m_session.colors()(n));
-    m_itemGroup->select(n); // the item in the panel is the one framed in the list
+    m_itemLists->select(n); // the item in the panel is the one framed in the list
     showPanelName();
 }
 
@@ -366,7 +304,7 @@ void frmMain::storePanel(ColorSession::Store how, bool tell)
     // A colour text that is not a colour is stored and reported; its label is drawn up to it.
     attempt([&] { m_session.store(n, m_panel->record(), how); });
     if (known)
-        drawItemLabel(n);
+        m_itemLists->draw(m_session.colors(), n);
     showInPreview();
     showEditState();
     showPanelName();
@@ -443,7 +381,7 @@ void frmMain::unifyColor(ColorSession::Field field)
     for (const auto &[n, ratio] : lowItems()) {
         const bool before = std::any_of(lowBefore.begin(), lowBefore.end(),
                                         [n = n](const auto &item) { return item.first == n; });
-        if (!before && (!ColorItems::isLater(n) || m_laterShown))
+        if (!before && (!ColorItems::isLater(n) || m_itemLists->laterShown()))
             lines << UserText::lowContrastLine(UserText::itemName(n), ratio);
     }
     if (!lines.isEmpty())

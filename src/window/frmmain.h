@@ -32,8 +32,7 @@ namespace pigmara
 
 class Announcer;
 class CommandMenu;
-class ItemLabel;
-class ItemLabelGroup;
+class ItemLists;
 class ItemPanel;
 class PreviewWindow;
 class RecentFiles;
@@ -179,9 +178,7 @@ private:
     // The end of every load: the session takes the colours, every label is drawn, the panel
     // shows the last item and then item 1 is selected as a click would.
     void takeLoaded(LoadedColors loaded);
-    // Redraws the label of item n from the session's record, as the editor shows the item.
-    void drawItemLabel(int n);
-    void drawItemLabels(); // every item's, and the preview
+    void drawItemLabels(); // every item's label, and the preview
     // After the session's colours changed by other than the panel (undo, a write that took
     // another program's changes): every label, and the panel when its item changed.
     void showChangedColors(const ColorTable &before);
@@ -258,11 +255,9 @@ private:
     CommandMenu *m_commandMenu = nullptr;
     QAction *m_mnuUndo = nullptr;
     QAction *m_mnuRedo = nullptr;
-    QList<ItemLabel *> m_itemLabels; // item n at n - 1, the later ones hidden at start
-    QList<QWidget *> m_rightSide;    // the panel and the commands, right of the lists
-    bool m_laterShown = false;
+    ItemLists *m_itemLists = nullptr;
+    QList<QWidget *> m_rightSide; // the panel and the commands, right of the lists
     QAction *m_showLaterAction = nullptr;
-    ItemLabelGroup *m_itemGroup = nullptr;
     ItemPanel *m_panel = nullptr;
     Announcer *m_announcer = nullptr;
     QPointer<PreviewWindow> m_preview; // while it is open

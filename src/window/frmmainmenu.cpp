@@ -7,7 +7,7 @@
 #include "window/bgrcolor.h"
 #include "window/colorwords.h"
 #include "window/commandmenu.h"
-#include "window/itemlabel.h"
+#include "window/itemlists.h"
 #include "window/itempanel.h"
 #include "window/usertext.h"
 
@@ -37,10 +37,7 @@ QKeySequence ctrlShift(Qt::Key key)
 void frmMain::connectHandlers()
 {
     using Field = ColorSession::Field;
-    for (int n = 1; n <= ColorItems::AllCount; ++n) {
-        ItemLabel *label = m_itemLabels[n - 1];
-        connect(label, &ItemLabel::clicked, this, [this, n] { selectItem(n); });
-    }
+    connect(m_itemLists, &ItemLists::clicked, this, &frmMain::selectItem);
     connect(m_cmdOpen, &QPushButton::clicked, this, &frmMain::openColorFile);
     connect(m_cmdUpdate, &QPushButton::clicked, this, [this] { overwriteColorFile(); });
     connect(m_cmdOpenIni, &QPushButton::clicked, this, &frmMain::openSettingsFile);
@@ -128,9 +125,9 @@ void frmMain::createCommandMenu()
     // Shows or hides the later items for any colours, so one can be added to a 1.x file.
     m_showLaterAction =
         menu.addCommand("mnuShowLaterItems", UserText::showLaterItemsCommand(), {ctrl(Qt::Key_E)},
-                        nullptr, [this] { showLaterItems(!m_laterShown); });
+                        nullptr, [this] { showLaterItems(!m_itemLists->laterShown()); });
     m_showLaterAction->setCheckable(true);
-    m_showLaterAction->setChecked(m_laterShown);
+    m_showLaterAction->setChecked(m_itemLists->laterShown());
     menu.addSubmenu("mnuRecent", UserText::recentFilesCommand(),
                     [this](QMenu *submenu) { fillRecentMenu(submenu); });
     menu.addSeparator();
