@@ -1,6 +1,5 @@
 #include "window/frmmain.h"
 
-#include "editor/windowspath.h"
 #include "model/coloritems.h"
 #include "model/colortext.h"
 #include "model/editorvalue.h"
@@ -17,6 +16,7 @@
 #include "window/recentfiles.h"
 #include "window/returnpress.h"
 #include "window/settingswords.h"
+#include "window/systemenvironment.h"
 #include "window/twips.h"
 #include "window/usertext.h"
 #include "window/windowaccessible.h"
@@ -45,8 +45,19 @@ constexpr int WindowHeight = 8640;
 
 } // namespace
 
-frmMain::frmMain(Toolkit &toolkit, QWidget *parent)
-    : QWidget(parent), m_toolkit(toolkit), m_recent(std::make_unique<RecentFiles>())
+frmMain::frmMain(Toolkit &toolkit, QWidget *parent) : frmMain(toolkit, nullptr, parent)
+{
+}
+
+frmMain::frmMain(Toolkit &toolkit, WindowEnvironment &environment, QWidget *parent)
+    : frmMain(toolkit, &environment, parent)
+{
+}
+
+frmMain::frmMain(Toolkit &toolkit, WindowEnvironment *given, QWidget *parent)
+    : QWidget(parent), m_toolkit(toolkit),
+      m_ownEnvironment(given ? nullptr : std::make_unique<SystemEnvironment>()),
+      m_environment(given ? *given : *m_ownEnvironment), m_fileChoices(m_environment)
 {
     createControls();
     connectHandlers();
@@ -157,10 +168,8 @@ void frmMain::takeLoaded(LoadedColors loaded)
         }
     }
     m_session.take(loaded);
-    if (loaded.source.isColorFile()) {
-        m_lastColorFile = loaded.source.path();
-        m_recent->add(RecentFiles::Kind::ColorFile, loaded.source.path());
-    }
+    if (loaded.source.isColorFile())
+        m_fileChoices.colorFileUsed(loaded.source.path());
     m_panel->setEditable(true);
     m_cmdUpdate->setEnabled(true);
     m_curItem = ItemNumber(last); // the panel shows it now
@@ -388,89 +397,20 @@ void frmMain::unifyColor(ColorSession::Field field)
         message(UserText::unifyLeavesLowContrast(lines), MsgButtons::Ok, MsgIcon::Warning);
 }
 
-std::optional<QString> frmMain::chooseFile(FileKind kind)
+std::optional<QString> frmMain::chooseFile(FileChoices::Kind kind)
 {
-    FileDialog dialog;
-    QString *choice = nullptr;
-    switch (kind) {
-    case FileKind::ColorFile:
-        dialog = {
-            UserText::openDialogTitle(), UserText::colorFileFilter(), QStringLiteral("col"), {}};
-        choice = &m_colorFileChoice;
-        startInLastFolder(*choice, QStringLiteral("*.col"), true);
-        startBesideEditorSettings(*choice, QStringLiteral("*.col"), false);
-        break;
-    case FileKind::SettingsFile:
-        dialog = {UserText::settingsDialogTitle(),
-                  UserText::settingsFileFilter(),
-                  QStringLiteral("ini"),
-                  {}};
-        choice = &m_settingsChoice;
-        startInLastFolder(*choice, QStringLiteral("*.ini"), false);
-        startBesideEditorSettings(*choice, QStringLiteral("*.ini"), true);
-        break;
-    case FileKind::SavedColorFile:
-        dialog = {
-            UserText::saveDialogTitle(), UserText::colorFileFilter(), QStringLiteral("col"), {}};
-        choice = &m_saveChoice;
-        break;
-    case FileKind::Theme:
-        dialog = {
-            UserText::themeDialogTitle(), UserText::themeFileFilter(), QStringLiteral("json"), {}};
-        choice = &m_themeChoice;
-        break;
-    }
-    if (kind == FileKind::ColorFile || kind == FileKind::SavedColorFile)
-        dialog.recent = m_recent->files(RecentFiles::Kind::ColorFile);
-    else if (kind == FileKind::SettingsFile)
-        dialog.recent = m_recent->files(RecentFiles::Kind::SettingsFile);
-    // The first use after a cancel starts where the editor's users know.
-    const QString defaultPath = kind == FileKind::SettingsFile ? UserText::settingsFileStart()
-                                : kind == FileKind::Theme      ? UserText::themeFileStart()
-                                                               : UserText::colorFileStart();
-    // That one is a Windows path; elsewhere it lies inside the Wine prefix.
-    dialog.start = choice->isEmpty()
-                       ? WindowsPath::localDialogName(
-                             defaultPath, WindowsPath::winePrefix(),
-                             [](const QString &folder) { return QFileInfo(folder).isDir(); })
-                       : *choice;
-    if (kind == FileKind::SettingsFile && *choice == QStringLiteral("*.ini") &&
-        !m_hasWindowsFolders()) {
-        // No editor's file to start beside and no Wine prefix to look in: the user's own
-        // folder, not wherever the program was started from.
-        dialog.start = QDir::toNativeSeparators(QDir::homePath() + QStringLiteral("/*.ini"));
-    }
+    const FileDialog dialog = m_fileChoices.dialog(kind);
     std::optional<QString> chosen;
     const bool shown = attempt([&] {
-        chosen = kind == FileKind::SavedColorFile ? m_toolkit.saveFile(dialog)
-                                                  : m_toolkit.openFile(dialog);
+        chosen = kind == FileChoices::Kind::SavedColorFile ? m_toolkit.saveFile(dialog)
+                                                           : m_toolkit.openFile(dialog);
     });
     if (!shown)
         return std::nullopt; // the choice stays as it was
     if (chosen)
         chosen = ColorSession::fileNamed(*chosen); // a name's own bytes, which the dialog lost
-    *choice = chosen.value_or(QString());
+    m_fileChoices.take(kind, chosen);
     return chosen;
-}
-
-bool frmMain::hasWindowsFolders()
-{
-#ifdef Q_OS_WIN
-    return true;
-#else
-    return QFileInfo(WindowsPath::winePrefix()).isDir();
-#endif
-}
-
-void frmMain::startBesideEditorSettings(QString &choice, const QString &pattern, bool chooseIni)
-{
-    if (!choice.isEmpty() && choice != pattern)
-        return; // the user's last choice
-    const QStringList found = m_findSettings();
-    if (found.size() != 1)
-        return; // none, or several to choose from: where it always started
-    const QString ini = found.first();
-    choice = QDir::toNativeSeparators(chooseIni ? ini : QFileInfo(ini).path() + u'/' + pattern);
 }
 
 bool frmMain::hasUnwrittenEdits() const

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "editor/runningeditor.h"
-#include "editor/settingsfinder.h"
 #include "model/failure.h"
 #include "session/colorsession.h"
 #include "toolkit/toolkit.h"
+#include "window/filechoices.h"
 #include "window/usertext.h"
 
 #include <QList>
@@ -35,7 +34,7 @@ class CommandMenu;
 class ItemLists;
 class ItemPanel;
 class PreviewWindow;
-class RecentFiles;
+class WindowEnvironment;
 
 // The program's one window: the list of the 35 colour items on the left (and beside it, when
 // shown, the list of the 22 later items of today's editor), the editor panel "設定内容" and the
@@ -46,7 +45,9 @@ class frmMain : public QWidget
 {
     Q_OBJECT
 public:
+    // On this system (SystemEnvironment), or on the one given, which outlives the window.
     explicit frmMain(Toolkit &toolkit, QWidget *parent = nullptr);
+    frmMain(Toolkit &toolkit, WindowEnvironment &environment, QWidget *parent = nullptr);
     ~frmMain() override;
 
     // Opens the colour file at path as 色設定ファイルを開く does once the file is chosen, with
@@ -61,33 +62,6 @@ public:
     // the direct write, lists the names of the types (type n at position n) and selects the
     // first.
     void showTypeList(const QString &path, const QStringList &names);
-
-    // How a direct write learns whether the editor of the chosen sakura.ini is running;
-    // findRunningEditor unless a test says otherwise.
-    void setEditorPresenceCheck(std::function<EditorPresence()> check)
-    {
-        m_editorPresence = std::move(check);
-    }
-
-    // How the file dialogs learn where the editor's sakura.ini files are; this system's unless a
-    // test says otherwise. Asked only when a dialog is about to be shown.
-    void setSettingsFinder(std::function<QStringList()> find) { m_findSettings = std::move(find); }
-    // Whether there are Windows folders to look in for the editor's files: always on Windows,
-    // elsewhere while the Wine prefix exists. This system's unless a test says otherwise.
-    void setWindowsFoldersCheck(std::function<bool()> check)
-    {
-        m_hasWindowsFolders = std::move(check);
-    }
-    // How the window learns whether this user may not write a colour file (its title, 上書き);
-    // ColorSession::isReadOnly unless a test says otherwise.
-    void setReadOnlyCheck(std::function<bool(const QString &)> check)
-    {
-        m_isReadOnly = std::move(check);
-    }
-    // Where the window remembers its recent files, folders and preview between runs: the
-    // user's settings unless a test gives a file of its own.
-    void setRecentFiles(std::unique_ptr<RecentFiles> recent);
-    const RecentFiles &recentFiles() const { return *m_recent; }
 
     const ColorSession &session() const { return m_session; }
     const ColorTable &colorTable() const { return m_session.colors(); }
@@ -105,6 +79,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    frmMain(Toolkit &toolkit, WindowEnvironment *given, QWidget *parent);
     void createControls();
     void connectHandlers();
     void createCommandMenu(); // the context menu and the shortcuts
@@ -198,16 +173,6 @@ private:
     void openPreview();
     void showInPreview();
 
-    // Shows the file dialog of kind, starting at the user's last choice of it, and remembers
-    // the answer as the next start ("" after a cancel, so the next starts where the editor's
-    // users know). nullopt on a cancel, or when the dialog could not be shown (reported).
-    enum class FileKind { ColorFile, SettingsFile, SavedColorFile, Theme };
-    std::optional<QString> chooseFile(FileKind kind);
-    // A dialog that has no file of the user's choice yet (its start pattern, or nothing after a
-    // cancel) starts beside the editor's sakura.ini when exactly one is found: the dialog for
-    // sakura.ini with it chosen, the colour file dialog in its folder.
-    void startBesideEditorSettings(QString &choice, const QString &pattern, bool chooseIni);
-
     // Before a command drops the unwritten edits and then does what then says ("終了します"):
     // 保存 (the default) writes them as 上書き does, 破棄 lets them go, キャンセル ends the
     // command; true at once when there are none. False: the command ends and nothing changes
@@ -223,34 +188,22 @@ private:
                       MsgIcon icon = MsgIcon::None);
     void showFailure(const QString &description);
     void tellPutBackFiles();
+    // Shows the file dialog of kind as m_fileChoices has it and tells it the answer. nullopt on
+    // a cancel, or when the dialog could not be shown (reported).
+    std::optional<QString> chooseFile(FileChoices::Kind kind);
 
     Toolkit &m_toolkit;
+    std::unique_ptr<WindowEnvironment> m_ownEnvironment; // when none was given
+    WindowEnvironment &m_environment;
+    FileChoices m_fileChoices;
     ColorSession m_session;
-    std::function<EditorPresence()> m_editorPresence = [this] {
-        return findRunningEditor(m_session.settingsFile());
-    };
-    std::function<QStringList()> m_findSettings = [] {
-        return SettingsFinder::findSakuraIni(SettingsFinder::systemFolders());
-    };
-    static bool hasWindowsFolders();
-    std::function<bool()> m_hasWindowsFolders = hasWindowsFolders;
-    std::function<bool(const QString &)> m_isReadOnly = ColorSession::isReadOnly;
-    std::unique_ptr<RecentFiles> m_recent;
     bool m_previewRestored = false; // the preview of the last run, once colours are shown
     // The context menu's list of the recent files of both kinds (frmmainrecent.cpp).
     void fillRecentMenu(QMenu *menu);
-    // A dialog with no choice of the user's yet in this run starts in the last run's folder.
-    void startInLastFolder(QString &choice, const QString &pattern, bool colorFile);
     // The preview as the last run left it, once; what it is now, when the window closes.
     void restorePreview();
     void keepPreviewState();
     ItemNumber m_curItem = 0;
-    // Where each file dialog starts next: the user's last choice.
-    QString m_colorFileChoice = QStringLiteral("*.col");
-    QString m_settingsChoice = QStringLiteral("*.ini");
-    QString m_saveChoice = QStringLiteral("*.col");
-    QString m_themeChoice = QStringLiteral("*.json");
-    QString m_lastColorFile; // the colour file last opened or saved, still known after a type
 
     CommandMenu *m_commandMenu = nullptr;
     QAction *m_mnuUndo = nullptr;

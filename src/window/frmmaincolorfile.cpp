@@ -3,10 +3,9 @@
 
 #include "model/coloritems.h"
 #include "toolkit/toolkit.h"
-#include "window/recentfiles.h"
 #include "window/usertext.h"
+#include "window/windowenvironment.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace pigmara
@@ -17,14 +16,14 @@ void frmMain::openColorFile()
     // Asked before the dialog: what is chosen there is then opened at once.
     if (!settleUnwritten(UserText::thenOpenColorFile()))
         return;
-    if (const std::optional<QString> path = chooseFile(FileKind::ColorFile))
+    if (const std::optional<QString> path = chooseFile(FileChoices::Kind::ColorFile))
         openColorFileAt(*path, true);
 }
 
 void frmMain::openNamedColorFile(const QString &named)
 {
     const QString path = ColorSession::fileNamed(named); // the command line lost a name's bytes
-    m_colorFileChoice = path; // as though chosen in the dialog, which starts there next
+    m_fileChoices.choose(FileChoices::Kind::ColorFile, path); // the dialog starts there next
     openColorFileAt(path);
 }
 
@@ -48,7 +47,7 @@ void frmMain::openColorFileAt(const QString &path, bool asked)
 bool frmMain::colorFileIsReadOnly() const
 {
     const ColorSource &source = m_session.source();
-    return source.isColorFile() && m_isReadOnly(source.path());
+    return source.isColorFile() && m_environment.isReadOnly(source.path());
 }
 
 bool frmMain::overwriteColorFile(bool askFirst)
@@ -81,14 +80,8 @@ bool frmMain::saveColorFileAs()
     // Store the panel, as the overwrite does (an unedited item the file lacks stays out of it);
     // its failure is shown.
     storePanel(ColorSession::Store::KeepsUneditedAbsent);
-    if (m_session.source().isColorFile()) {
-        m_saveChoice = m_session.source().path(); // offered under the name it has
-    } else if (!m_lastColorFile.isEmpty()) {
-        // The colours of a type: offered beside the colour file last opened or saved.
-        m_saveChoice =
-            QDir::toNativeSeparators(QFileInfo(m_lastColorFile).path() + QStringLiteral("/*.col"));
-    }
-    const std::optional<QString> chosen = chooseFile(FileKind::SavedColorFile);
+    m_fileChoices.offerSaveAs(colFile());
+    const std::optional<QString> chosen = chooseFile(FileChoices::Kind::SavedColorFile);
     if (!chosen)
         return false;
     const QString path = *chosen;
@@ -100,8 +93,7 @@ bool frmMain::saveColorFileAs()
             [&](ColorSession::BothChanged how) { return m_session.saveAs(path, how); },
             UserText::saved(path)))
         return false;
-    m_lastColorFile = path;
-    m_recent->add(RecentFiles::Kind::ColorFile, path);
+    m_fileChoices.colorFileUsed(path);
     return true;
 }
 

@@ -43,13 +43,13 @@ void frmMain::openDroppedFile(const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix();
     if (suffix.compare(QLatin1String("ini"), Qt::CaseInsensitive) == 0) {
-        m_settingsChoice = path; // as though chosen in 取得's dialog
+        m_fileChoices.choose(FileChoices::Kind::SettingsFile, path); // as in 取得's dialog
         openSettingsFileAt(path);
     } else if (suffix.compare(QLatin1String("col"), Qt::CaseInsensitive) == 0) {
-        m_colorFileChoice = path;
+        m_fileChoices.choose(FileChoices::Kind::ColorFile, path);
         openColorFileAt(path); // read first, then asked about unwritten edits
     } else {
-        m_themeChoice = path;
+        m_fileChoices.choose(FileChoices::Kind::Theme, path);
         loadThemeAt(path, false);
     }
 }

@@ -5,24 +5,20 @@
 #include "window/previewwindow.h"
 #include "window/recentfiles.h"
 #include "window/usertext.h"
+#include "window/windowenvironment.h"
 
 #include <QAction>
 #include <QDir>
-#include <QFileInfo>
 #include <QMenu>
 
 namespace pigmara
 {
 
-void frmMain::setRecentFiles(std::unique_ptr<RecentFiles> recent)
-{
-    m_recent = std::move(recent);
-}
-
 void frmMain::fillRecentMenu(QMenu *menu)
 {
-    const QStringList colorFiles = m_recent->files(RecentFiles::Kind::ColorFile);
-    const QStringList settingsFiles = m_recent->files(RecentFiles::Kind::SettingsFile);
+    const RecentFiles &recent = m_environment.recentFiles();
+    const QStringList colorFiles = recent.files(RecentFiles::Kind::ColorFile);
+    const QStringList settingsFiles = recent.files(RecentFiles::Kind::SettingsFile);
     for (const QString &path : colorFiles)
         connect(menu->addAction(QDir::toNativeSeparators(path)), &QAction::triggered, this,
                 [this, path] { openDroppedFile(path); });
@@ -35,25 +31,15 @@ void frmMain::fillRecentMenu(QMenu *menu)
         menu->addAction(UserText::noRecentFiles())->setEnabled(false);
 }
 
-void frmMain::startInLastFolder(QString &choice, const QString &pattern, bool colorFile)
-{
-    if (choice != pattern)
-        return; // the user's choice in this run, or "" after a cancel
-    const QString folder = m_recent->lastFolder(colorFile ? RecentFiles::Kind::ColorFile
-                                                          : RecentFiles::Kind::SettingsFile);
-    if (!folder.isEmpty() && QFileInfo(folder).isDir())
-        choice = QDir::toNativeSeparators(folder + u'/' + pattern);
-}
-
 void frmMain::restorePreview()
 {
     if (m_previewRestored)
         return;
     m_previewRestored = true;
-    if (!m_recent->previewOpen())
+    if (!m_environment.recentFiles().previewOpen())
         return;
     openPreview();
-    const QByteArray geometry = m_recent->previewGeometry();
+    const QByteArray geometry = m_environment.recentFiles().previewGeometry();
     if (m_preview && !geometry.isEmpty())
         m_preview->restoreGeometry(geometry);
 }
@@ -61,7 +47,7 @@ void frmMain::restorePreview()
 void frmMain::keepPreviewState()
 {
     const bool open = m_preview && m_preview->isVisible();
-    m_recent->setPreview(open, open ? m_preview->saveGeometry() : QByteArray());
+    m_environment.recentFiles().setPreview(open, open ? m_preview->saveGeometry() : QByteArray());
 }
 
 } // namespace pigmara

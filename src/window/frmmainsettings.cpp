@@ -4,8 +4,8 @@
 
 #include "model/coloritems.h"
 #include "toolkit/toolkit.h"
-#include "window/recentfiles.h"
 #include "window/usertext.h"
+#include "window/windowenvironment.h"
 
 #include <QComboBox>
 
@@ -14,7 +14,7 @@ namespace pigmara
 
 void frmMain::openSettingsFile()
 {
-    if (const std::optional<QString> chosen = chooseFile(FileKind::SettingsFile))
+    if (const std::optional<QString> chosen = chooseFile(FileChoices::Kind::SettingsFile))
         openSettingsFileAt(*chosen);
 }
 
@@ -24,7 +24,7 @@ void frmMain::openSettingsFileAt(const QString &path)
     // On a failure the file and list chosen before stay.
     if (attempt([&] { names = ColorSession::readTypeNames(path); })) {
         showTypeList(path, names);
-        m_recent->add(RecentFiles::Kind::SettingsFile, path);
+        m_fileChoices.settingsFileUsed(path);
     }
 }
 
@@ -90,7 +90,7 @@ void frmMain::writeIntoAllTypes()
 
 bool frmMain::confirmNoRunningEditor()
 {
-    if (m_editorPresence() != EditorPresence::Running)
+    if (m_environment.editorPresence(m_session.settingsFile()) != EditorPresence::Running)
         return true; // not running, or no way to tell: the question that follows says the rest
     return message(UserText::editorRunning(), MsgButtons::YesNoDefaultNo, MsgIcon::Warning) ==
            MsgResult::Yes;

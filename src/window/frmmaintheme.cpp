@@ -13,7 +13,7 @@ void frmMain::loadTheme()
     // Asked before the dialog: the theme chosen there is then loaded at once.
     if (!settleUnwritten(UserText::thenLoadAnyTheme()))
         return;
-    if (const std::optional<QString> path = chooseFile(FileKind::Theme))
+    if (const std::optional<QString> path = chooseFile(FileChoices::Kind::Theme))
         loadThemeAt(*path, true);
 }
 

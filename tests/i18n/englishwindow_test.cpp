@@ -1,5 +1,6 @@
 // The window in English: no caption, name, tip, menu entry or sample of its own in Japanese,
 // with colours of all 57 items loaded, the types of a sakura.ini listed and the preview open.
+#include "fakeenvironment.h"
 #include "i18n/translations.h"
 #include "model/coloritems.h"
 #include "model/colortable.h"
@@ -87,10 +88,8 @@ TEST(EnglishWindow, ShowsNoJapaneseOfItsOwn)
     const Translations english(Language::Id::English);
     ASSERT_TRUE(english.ownInstalled());
     ScriptedToolkit toolkit;
-    frmMain window(toolkit);
-    window.setEditorPresenceCheck([] { return EditorPresence::NotRunning; });
-    window.setSettingsFinder([] { return QStringList(); });
-    window.setWindowsFoldersCheck([] { return true; });
+    FakeEnvironment environment;
+    frmMain window(toolkit, environment);
     ColorTable table;
     for (int n = 1; n <= ColorItems::AllCount; ++n) {
         table(n) = ColorRec{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),

@@ -40,7 +40,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        window->setEditorPresenceCheck([this] { return editor; });
+        environment.presence = [this] { return editor; };
         colFile = copyInto(dir.path(), dataFile(QStringLiteral("keys-any-order-sjis.col")));
         iniFile = copyInto(dir.path(), dataFile(QStringLiteral("five-types-sjis.ini")));
     }

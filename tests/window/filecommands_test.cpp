@@ -63,8 +63,8 @@ protected:
         iniFile = dir.filePath(QStringLiteral("sakura.ini"));
         writeBytes(colFile, fixture("keys-any-order-sjis.col"));
         writeBytes(iniFile, fixture("five-types-sjis.ini"));
-        window->setEditorPresenceCheck([this] { return editor; });
-        window->setSettingsFinder([this] { return found; });
+        environment.presence = [this] { return editor; };
+        environment.editorSettings = [this] { return found; };
         // Where the Windows paths the dialogs start at lie on this system.
         m_savedPrefix = qgetenv("WINEPREFIX");
         qputenv("WINEPREFIX", QFile::encodeName(dir.filePath(QStringLiteral("wine"))));
@@ -253,7 +253,7 @@ TEST_F(FileCommandsTest, AFailedOverwriteIsReportedAndNeverShownAsDone)
     box("chkKasen")->setChecked(true);
     // The write itself refuses, also where the window did not see the file read-only (its mode
     // changed since it was looked at).
-    window->setReadOnlyCheck([](const QString &) { return false; });
+    environment.readOnly = [](const QString &) { return false; };
 
     // As root permission bits do not stop the write: a process without root does it.
     const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
@@ -393,7 +393,7 @@ TEST_F(FileCommandsTest, ReadOnlyFilesAreReportedByBothWritesAndNeverShownAsDone
     openIni(iniFile);
     box("chkKasen")->setChecked(true);
     click("cmdSetColor");
-    window->setReadOnlyCheck([](const QString &) { return false; }); // the write tells
+    environment.readOnly = [](const QString &) { return false; }; // the write tells
     const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
     const QFile::Permissions enterable =
         readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
@@ -672,7 +672,7 @@ TEST_F(FileCommandsTest,
 // colour file dialog, where colour files may lie, where it always started.
 TEST_F(FileCommandsTest, WithoutAWinePrefixTheSettingsDialogStartsAtHome)
 {
-    window->setWindowsFoldersCheck([] { return false; });
+    environment.windowsFolders = [] { return false; };
     openIni(QString());
     open(QString());
     openIni(iniFile);
@@ -689,10 +689,10 @@ TEST_F(FileCommandsTest, WithoutAWinePrefixTheSettingsDialogStartsAtHome)
 
 TEST_F(FileCommandsTest, BothDialogsStartBesideTheEditorsOneSakuraIniUntilTheUserChooses)
 {
-    window->setSettingsFinder([this] {
+    environment.editorSettings = [this] {
         ++looked;
         return found;
-    });
+    };
     found = {iniFile};
     openIni(QString()); // cancelled
     open(QString());
@@ -712,9 +712,8 @@ TEST_F(FileCommandsTest, BothDialogsStartBesideTheEditorsOneSakuraIniUntilTheUse
     for (const QStringList &several : {QStringList{}, QStringList{iniFile, colFile}}) {
         found = several;
         toolkit.filesAsked.clear();
-        window = std::make_unique<frmMain>(toolkit);
-        window->setSettingsFinder([this] { return found; });
-        window->setWindowsFoldersCheck([] { return true; });
+        environment.editorSettings = [this] { return found; };
+        window = std::make_unique<frmMain>(toolkit, environment);
         openIni(QString());
         openIni(QString());
         ASSERT_EQ(toolkit.filesAsked.size(), 2);

@@ -184,15 +184,14 @@ TEST_F(WindowTest, IconIsOurBicycle)
 TEST_F(WindowTest, StartClearsThePathsAndSetsUpTheFileDialogs)
 {
     ScriptedToolkit fresh;
-    frmMain started(fresh);
+    FakeEnvironment system; // a Wine prefix, but no editor in it
+    frmMain started(fresh, system);
     EXPECT_EQ(started.colFile(), QString());
     EXPECT_EQ(started.sakuraIni(), QString());
     EXPECT_EQ(started.curItem(), 0);
     for (int n = 1; n <= ColorItems::Count; ++n)
         EXPECT_EQ(started.colorTable()(n), ColorRec{});
 
-    started.setSettingsFinder([] { return QStringList(); });
-    started.setWindowsFoldersCheck([] { return true; }); // a Wine prefix, but no editor in it
     for (const char *button : {"cmdOpen", "cmdOpenIni"})
         QTest::mouseClick(started.findChild<QWidget *>(QLatin1String(button)), Qt::LeftButton);
     ASSERT_EQ(fresh.filesAsked.size(), 2);

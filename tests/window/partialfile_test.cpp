@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        window->setEditorPresenceCheck([] { return EditorPresence::NotRunning; });
+        environment.presence = [] { return EditorPresence::NotRunning; };
         colFile = dir.filePath(QStringLiteral("PERL.COL"));
         original = PIGMARA_HAVE_REAL_FIXTURES
                        ? readBytes(QStringLiteral(PIGMARA_REAL_FIXTURES

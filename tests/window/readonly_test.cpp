@@ -30,7 +30,7 @@ protected:
     {
         writeBytes(colFile, bytes);
         // As root no mode stops a write: the window is told which file is read-only.
-        window->setReadOnlyCheck([this](const QString &path) { return path == colFile; });
+        environment.readOnly = [this](const QString &path) { return path == colFile; };
         open(colFile);
     }
 };

@@ -96,10 +96,8 @@ TEST_F(WindowTest, TheNextRunListsTheFilesStartsInTheirFoldersAndReopensThePrevi
     ASSERT_TRUE(window->close());
 
     ScriptedToolkit next;
-    frmMain again(next);
-    again.setRecentFiles(std::make_unique<RecentFiles>(settings));
-    again.setSettingsFinder([] { return QStringList(); });
-    again.setWindowsFoldersCheck([] { return true; });
+    FakeEnvironment nextRun(settings);
+    frmMain again(next, nextRun);
     auto *recent = again.findChild<QMenu *>(s("mnuRecent"));
     ASSERT_TRUE(recent);
     Q_EMIT recent->aboutToShow();
@@ -116,10 +114,8 @@ TEST_F(WindowTest, TheNextRunListsTheFilesStartsInTheirFoldersAndReopensThePrevi
     const PreviewWindow *preview = again.findChild<PreviewWindow *>();
     EXPECT_TRUE(preview && preview->isVisible()) << "the preview again";
 
-    frmMain third(next);
-    third.setRecentFiles(std::make_unique<RecentFiles>(settings));
-    third.setSettingsFinder([] { return QStringList(); });
-    third.setWindowsFoldersCheck([] { return true; });
+    FakeEnvironment thirdRun(settings);
+    frmMain third(next, thirdRun);
     third.findChild<QPushButton *>(s("cmdOpen"))->click();
     ASSERT_EQ(next.filesAsked.size(), 1);
     EXPECT_EQ(next.filesAsked[0].start, QDir::toNativeSeparators(dir.path() + s("/*.col")));

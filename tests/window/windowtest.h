@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fakeenvironment.h"
 #include "model/colortable.h"
 #include "scriptedtoolkit.h"
 #include "testtext.h"
@@ -68,19 +69,11 @@ class WindowTest : public ::testing::Test
 {
 protected:
     ScriptedToolkit toolkit;
-    std::unique_ptr<frmMain> window = std::make_unique<frmMain>(toolkit);
     QTemporaryDir settingsFolder; // what the window remembers, for this test alone
-
     // Whatever this machine has: no editor running, no sakura.ini of its own to start beside, a
     // Wine prefix to look in, nothing remembered from another run.
-    WindowTest()
-    {
-        window->setRecentFiles(
-            std::make_unique<RecentFiles>(settingsFolder.filePath(QStringLiteral("pigmara.ini"))));
-        window->setEditorPresenceCheck([] { return EditorPresence::NotRunning; });
-        window->setSettingsFinder([] { return QStringList(); });
-        window->setWindowsFoldersCheck([] { return true; });
-    }
+    FakeEnvironment environment{settingsFolder.filePath(QStringLiteral("pigmara.ini"))};
+    std::unique_ptr<frmMain> window = std::make_unique<frmMain>(toolkit, environment);
 
     template <class Widget = QWidget> Widget *control(const QString &name) const
     {
