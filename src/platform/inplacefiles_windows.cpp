@@ -57,6 +57,14 @@ std::optional<Identity> identityOfHandle(HANDLE h)
                     (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
 }
 
+// A drive's path (C:/…) or a share's (//server/…), not one that depends on the current drive or
+// folder.
+bool isWholePath(const QString &path)
+{
+    return (path.size() > 2 && path.at(0).isLetter() && path.at(1) == u':' && path.at(2) == u'/') ||
+           (path.size() > 2 && path.startsWith(QStringLiteral("//")) && path.at(2) != u'/');
+}
+
 } // namespace
 
 std::optional<Identity> identityOf(int fd)
@@ -76,9 +84,14 @@ std::optional<Identity> identityOf(const QString &path)
     return identity;
 }
 
-// %LOCALAPPDATA%\Pigmara, from the known folder (not from the environment).
+// %LOCALAPPDATA%\Pigmara, from the known folder (not from the environment, which may name
+// another user's or an old folder); $XDG_STATE_HOME/pigmara where that is set to a whole path,
+// as on Linux: a test, or a user who keeps the state of such programs elsewhere, chooses it so.
 QString copiesFolder()
 {
+    const QString state = QDir::fromNativeSeparators(qEnvironmentVariable("XDG_STATE_HOME"));
+    if (isWholePath(state))
+        return QDir::cleanPath(state + QStringLiteral("/pigmara"));
     PWSTR local = nullptr;
     QString folder;
     if (::SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &local) == S_OK)

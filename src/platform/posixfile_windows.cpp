@@ -69,6 +69,29 @@ bool identityOf(const QString &path, BY_HANDLE_FILE_INFORMATION &info)
     return ok;
 }
 
+// A name of one of the system's devices, not of a file: in the device namespace (\\.\pipe\…,
+// \\.\COM1), or a name that every folder has for a device (NUL, CON, COM1, … with any
+// extension). Looked at by its name alone: opening a pipe would connect to its server.
+bool isDeviceName(const QString &path)
+{
+    const QString name = QDir::fromNativeSeparators(path);
+    if (name.startsWith(QLatin1String("//./")))
+        return true;
+    const qsizetype start = std::max(name.lastIndexOf(u'/'), name.lastIndexOf(u':')) + 1;
+    QString base = name.mid(start);
+    base.truncate(base.indexOf(u'.') < 0 ? base.size() : base.indexOf(u'.'));
+    while (base.endsWith(u' '))
+        base.chop(1);
+    base = base.toUpper();
+    if (base == QLatin1String("CON") || base == QLatin1String("PRN") ||
+        base == QLatin1String("AUX") || base == QLatin1String("NUL") ||
+        base == QLatin1String("CONIN$") || base == QLatin1String("CONOUT$"))
+        return true;
+    return base.size() == 4 && (base.startsWith(QLatin1String("COM")) ||
+                                base.startsWith(QLatin1String("LPT"))) &&
+           base.at(3) >= u'1' && base.at(3) <= u'9';
+}
+
 } // namespace
 
 int errorNumberOf(unsigned long error)
@@ -117,6 +140,8 @@ QString nameOnDisk(const QString &path)
 
 Look look(const QString &path)
 {
+    if (isDeviceName(path))
+        return {Look::Kind::Other, -1, 0};
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (!::GetFileAttributesExW(wide(path).c_str(), GetFileExInfoStandard, &data)) {
         const int errorNumber = errorNumberOf(::GetLastError());

@@ -39,6 +39,8 @@ QByteArray loadBytes(const QString &path)
     PosixFile::Descriptor fd = PosixFile::open(path, O_RDONLY | O_NONBLOCK);
     if (!fd.isOpen()) {
         const int errorNumber = errno;
+        if (errorNumber == ENODEV) // a device after all (told so by Windows' open)
+            fail(ProfileError::Kind::ReadFailed, FailureReason::of(Code::NotRegularFile));
         // Only a file that is not there counts as missing; a folder we may not look into
         // is a failure like any other.
         if (!there && (errorNumber == ENOENT || errorNumber == 0)) {

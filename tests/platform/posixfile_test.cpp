@@ -153,7 +153,20 @@ TEST(PosixFileLook, ANameIsSeenForWhatItIs)
         EXPECT_EQ(look.size, c.size) << c.path.toStdString();
         EXPECT_EQ(look.errorNumber, c.errorNumber) << c.path.toStdString();
     }
-#ifndef _WIN32
+#ifdef _WIN32
+    // The devices every folder has, whatever their extension, and the device namespace; a name
+    // that only starts like one is a file's.
+    for (const char *device : {"NUL", "nul.ini", "COM1.col", "CON", "aux .txt", "LPT9",
+                               "//./pipe/pigmara", "\\\\.\\pipe\\pigmara"}) {
+        const QString name = QString::fromLatin1(device);
+        const QString path = name.startsWith(u'/') || name.startsWith(u'\\') ? name
+                                                                              : dir.filePath(name);
+        EXPECT_EQ(PosixFile::look(path).kind, Kind::Other) << device;
+    }
+    for (const char *file : {"NULL.ini", "COM0.col", "CONFIG.ini", "xnul"})
+        EXPECT_EQ(PosixFile::look(dir.filePath(QString::fromLatin1(file))).kind, Kind::Missing)
+            << file;
+#else
     const QString pipe = dir.filePath(QStringLiteral("pipe"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     EXPECT_EQ(PosixFile::look(pipe).kind, Kind::Other);

@@ -19,9 +19,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <random>
 
 #include <sys/stat.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 using namespace pigmara;
 
@@ -234,16 +238,26 @@ TEST(BadInput, AHugeFileIsRefusedByEveryCommandNamingTheLimit)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{s("huge.col")});
 }
 
-// A device that never ends and a named pipe that waits for a writer are refused unread.
+// A device that never ends and a named pipe that waits for a writer are refused unread: on
+// Windows its null device and a pipe this test serves (which answers no read either).
 TEST(BadInput, ADeviceOrANamedPipeIsRefusedWithoutWaiting)
 {
+#ifdef _WIN32
+    const QString pipe = s("//./pipe/pigmara-badinput-%1").arg(::GetCurrentProcessId());
+    const HANDLE server = ::CreateNamedPipeW(QDir::toNativeSeparators(pipe).toStdWString().c_str(),
+                                             PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE, 4, 0, 0, 0,
+                                             nullptr);
+    ASSERT_NE(server, INVALID_HANDLE_VALUE) << ::GetLastError();
+    const std::unique_ptr<void, decltype(&::CloseHandle)> closed(server, &::CloseHandle);
+    const QStringList paths = {s("NUL"), pipe};
+#else
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString pipe = dir.filePath(s("pipe.ini"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    for (const QString &path : {s("/dev/zero"), pipe}) {
-        if (!QFileInfo::exists(path))
-            continue;
+    const QStringList paths = {s("/dev/zero"), pipe};
+#endif
+    for (const QString &path : paths) {
         try {
             IniFile::read(path);
             ADD_FAILURE() << "read " << path.toStdString();

@@ -44,11 +44,6 @@ protected:
 
     void SetUp() override
     {
-#ifdef Q_OS_WIN
-        // There the copies go into the user's local application data, a known folder that a
-        // test cannot move to a folder of its own.
-        GTEST_SKIP() << "the kept copies' folder of a test run is a POSIX system's";
-#endif
         m_hadState = qEnvironmentVariableIsSet("XDG_STATE_HOME");
         m_oldState = qgetenv("XDG_STATE_HOME");
         qputenv("XDG_STATE_HOME", QFile::encodeName(path("state")));
@@ -166,6 +161,9 @@ TEST_F(KeptWritesTest, OnlyTheLastTenWritesAreKept)
 // under its own name.
 TEST_F(KeptWritesTest, AFileNamedInCodePage932IsKeptUnderItsOwnName)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "names are UTF-16 on Windows: there are no names of code page 932 bytes";
+#endif
     const QString named =
         PosixFile::decodeName(QFile::encodeName(folder.path()) + "/\x83T\x83N\x83\x89.ini");
     // Removed by its bytes: the folder's own removal cannot name it.
@@ -294,12 +292,14 @@ TEST_F(KeptWritesTest, AWriteWhoseCopyCannotBeKeptWritesNothing)
         {"state folder under a plain file",
          [&] { qputenv("XDG_STATE_HOME", QFile::encodeName(path("plain"))); },
          path("plain") + s("/pigmara/kept-writes")},
+#ifndef _WIN32 // Windows always has the user's local application data
         {"neither HOME nor XDG_STATE_HOME",
          [] {
              qunsetenv("XDG_STATE_HOME");
              qunsetenv("HOME");
          },
          QString()},
+#endif
     };
     const QByteArray home = qgetenv("HOME");
     for (const auto &c : cases) {

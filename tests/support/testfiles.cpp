@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -87,3 +89,13 @@ bool hardLink(const QString &target, const QString &link)
 } // namespace TestFiles
 
 } // namespace pigmara
+
+#ifdef _WIN32
+int link(const char *target, const char *name)
+{
+    if (pigmara::TestFiles::hardLink(QFile::decodeName(target), QFile::decodeName(name)))
+        return 0;
+    errno = ::GetLastError() == ERROR_ALREADY_EXISTS ? EEXIST : EACCES;
+    return -1;
+}
+#endif

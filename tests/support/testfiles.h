@@ -35,3 +35,10 @@ QStringList entries(const QString &folder);
 } // namespace TestFiles
 
 } // namespace pigmara
+
+#ifdef _WIN32
+// POSIX's link() for the tests still written with it (names as QFile::encodeName gives them; 0,
+// or -1 with errno set), so that they build for Windows too; hardLink above is the way of both
+// systems.
+int link(const char *target, const char *name);
+#endif
