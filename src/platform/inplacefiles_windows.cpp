@@ -61,7 +61,8 @@ std::optional<Identity> identityOfHandle(HANDLE h)
 // folder.
 bool isWholePath(const QString &path)
 {
-    return (path.size() > 2 && path.at(0).isLetter() && path.at(1) == u':' && path.at(2) == u'/') ||
+    return (path.size() > 2 && path.at(0).isLetter() && path.at(1) == u':' &&
+            path.at(2) == u'/') ||
            (path.size() > 2 && path.startsWith(QStringLiteral("//")) && path.at(2) != u'/');
 }
 

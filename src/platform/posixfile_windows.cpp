@@ -87,8 +87,8 @@ bool isDeviceName(const QString &path)
         base == QLatin1String("AUX") || base == QLatin1String("NUL") ||
         base == QLatin1String("CONIN$") || base == QLatin1String("CONOUT$"))
         return true;
-    return base.size() == 4 && (base.startsWith(QLatin1String("COM")) ||
-                                base.startsWith(QLatin1String("LPT"))) &&
+    return base.size() == 4 &&
+           (base.startsWith(QLatin1String("COM")) || base.startsWith(QLatin1String("LPT"))) &&
            base.at(3) >= u'1' && base.at(3) <= u'9';
 }
 

@@ -159,8 +159,8 @@ TEST(PosixFileLook, ANameIsSeenForWhatItIs)
     for (const char *device : {"NUL", "nul.ini", "COM1.col", "CON", "aux .txt", "LPT9",
                                "//./pipe/pigmara", "\\\\.\\pipe\\pigmara"}) {
         const QString name = QString::fromLatin1(device);
-        const QString path = name.startsWith(u'/') || name.startsWith(u'\\') ? name
-                                                                              : dir.filePath(name);
+        const QString path =
+            name.startsWith(u'/') || name.startsWith(u'\\') ? name : dir.filePath(name);
         EXPECT_EQ(PosixFile::look(path).kind, Kind::Other) << device;
     }
     for (const char *file : {"NULL.ini", "COM0.col", "CONFIG.ini", "xnul"})

@@ -244,9 +244,9 @@ TEST(BadInput, ADeviceOrANamedPipeIsRefusedWithoutWaiting)
 {
 #ifdef _WIN32
     const QString pipe = s("//./pipe/pigmara-badinput-%1").arg(::GetCurrentProcessId());
-    const HANDLE server = ::CreateNamedPipeW(QDir::toNativeSeparators(pipe).toStdWString().c_str(),
-                                             PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE, 4, 0, 0, 0,
-                                             nullptr);
+    const HANDLE server =
+        ::CreateNamedPipeW(QDir::toNativeSeparators(pipe).toStdWString().c_str(),
+                           PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE, 4, 0, 0, 0, nullptr);
     ASSERT_NE(server, INVALID_HANDLE_VALUE) << ::GetLastError();
     const std::unique_ptr<void, decltype(&::CloseHandle)> closed(server, &::CloseHandle);
     const QStringList paths = {s("NUL"), pipe};

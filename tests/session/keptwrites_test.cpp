@@ -60,10 +60,7 @@ protected:
         else
             qunsetenv("XDG_STATE_HOME");
     }
-    QString path(const char *name) const
-    {
-        return folder.filePath(QString::fromLatin1(name));
-    }
+    QString path(const char *name) const { return folder.filePath(QString::fromLatin1(name)); }
 
     // Colours from a colour file: items 2 and CMT unlike the types', and the later item.
     void openColours()

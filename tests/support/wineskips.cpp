@@ -7,6 +7,9 @@
 
 #include <string>
 
+namespace pigmara
+{
+
 namespace
 {
 
@@ -63,7 +66,8 @@ const Skip skips[] = {
     {"FileCommandsTest.ChoosingTheSettingsFileListsThirtyTypesAndKeepsTheOldListOnFailure",
      NativeNames},
     {"FileCommandsTest.AFailedDirectWriteIsReportedAndCreatesNothing", NativeNames},
-    {"FileCommandsTest.ADamagedMissingOrFolderPathNamedOnTheCommandLineIsReportedAndChangesNothing",
+    {"FileCommandsTest."
+     "ADamagedMissingOrFolderPathNamedOnTheCommandLineIsReportedAndChangesNothing",
      NativeNames},
     {"FileCommandsTest.TheOpenDialogOffersItsPatternThenTheLastChoiceAndTheDefaultAfterACancel",
      WindowsFolders},
@@ -113,3 +117,5 @@ class WineSkips : public testing::EmptyTestEventListener
 }();
 
 } // namespace
+
+} // namespace pigmara
