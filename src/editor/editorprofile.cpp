@@ -5,12 +5,18 @@
 
 #include <QHash>
 #include <QString>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <map>
 #include <memory>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace pigmara
 {
@@ -197,10 +203,85 @@ qsizetype EditorProfile::findUnit(char16_t c, qsizetype from, qsizetype to) cons
     return to;
 }
 
+namespace
+{
+
+// The line ends and the "=" among a block of bytes, as bit masks whose lowest set bit, shifted
+// right by MarkShift, is the first one's place in the block (a higher bit may be wrong).
+struct Marks {
+    quint64 ends;
+    quint64 equals;
+};
+
+#if defined(__SSE2__)
+
+constexpr qsizetype BlockSize = 16;
+constexpr int MarkShift = 0;
+
+Marks marksAt(const char *bytes)
+{
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes));
+    const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\n')),
+                                      _mm_cmpeq_epi8(block, _mm_set1_epi8('\r')));
+    return {quint16(_mm_movemask_epi8(ends)),
+            quint16(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8('='))))};
+}
+
+// The "[" in the block at bytes that a byte at or below ' ' stands before (bytes[-1] is read).
+quint64 bracketsAt(const uchar *bytes)
+{
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes));
+    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes - 1));
+    const __m128i space = _mm_set1_epi8(' ');
+    const __m128i low = _mm_cmpeq_epi8(_mm_max_epu8(before, space), space);
+    return quint16(
+        _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('[')), low)));
+}
+
+#else
+
+constexpr qsizetype BlockSize = 8;
+constexpr int MarkShift = 3;
+constexpr quint64 EveryByte = 0x0101010101010101ULL;
+
+// The bytes of word that are c, each marked by its high bit; a borrow may mark a byte above
+// the first one, never one below it.
+quint64 marksOf(quint64 word, uchar c)
+{
+    const quint64 x = word ^ (EveryByte * c);
+    return (x - EveryByte) & ~x & (EveryByte << 7);
+}
+
+Marks marksAt(const char *bytes)
+{
+    quint64 word;
+    std::memcpy(&word, bytes, sizeof word);
+    word = qFromLittleEndian(word);
+    return {marksOf(word, '\n') | marksOf(word, '\r'), marksOf(word, '=')};
+}
+
+#endif
+
+int firstMarked(quint64 marks)
+{
+    return std::countr_zero(marks) >> MarkShift;
+}
+
+} // namespace
+
 qsizetype EditorProfile::findBracket(qsizetype from) const
 {
     if (m_width == 1) {
         const auto *units = reinterpret_cast<const uchar *>(m_bytes.constData() + m_offset);
+#if defined(__SSE2__)
+        // The next header is mostly a few lines on (sections of a key or two): the bytes just
+        // after from are looked at before the long search.
+        for (int block = 0; block < 2 && from >= 1 && from + BlockSize <= m_units; ++block) {
+            if (const quint64 brackets = bracketsAt(units + from))
+                return from + firstMarked(brackets);
+            from += BlockSize;
+        }
+#endif
         return ByteScan::nextAfterLow(units, from, m_units, '[', '[');
     }
     for (qsizetype i = from; i < m_units; ++i) {
@@ -212,27 +293,44 @@ qsizetype EditorProfile::findBracket(qsizetype from) const
 
 EditorProfile::Line EditorProfile::lineAt(qsizetype start) const
 {
-    Line line;
-    line.start = start;
-    // Most lines are short: their bytes are looked at one by one; a long one, many at a time.
+    // Most lines are short: their bytes are looked at a block at a time; a long one's through
+    // memchr.
     constexpr qsizetype Short = 64;
-    qsizetype i = start;
     if (m_width == 1) {
         const char *units = m_bytes.constData() + m_offset;
+        auto ending = [&](qsizetype end, qsizetype equals) {
+            qsizetype next = end;
+            if (next < m_units)
+                next +=
+                    units[next] == '\r' && next + 1 < m_units && units[next + 1] == '\n' ? 2 : 1;
+            return Line{start, end, next, equals};
+        };
         const qsizetype stop = std::min(m_units, start + Short);
-        for (; i < stop && units[i] != '\n' && units[i] != '\r'; ++i) {
-            if (units[i] == '=' && line.equals < 0)
-                line.equals = i;
+        qsizetype equals = -1;
+        qsizetype i = start;
+        for (; i + BlockSize <= stop; i += BlockSize) {
+            const Marks marks = marksAt(units + i);
+            const int end = marks.ends ? firstMarked(marks.ends) : int(BlockSize);
+            if (equals < 0 && marks.equals && firstMarked(marks.equals) < end)
+                equals = i + firstMarked(marks.equals);
+            if (marks.ends)
+                return ending(i + end, equals);
         }
+        for (; i < stop; ++i) {
+            if (units[i] == '\n' || units[i] == '\r')
+                return ending(i, equals);
+            if (units[i] == '=' && equals < 0)
+                equals = i;
+        }
+        if (i == m_units)
+            return ending(i, equals);
     }
-    if (m_width == 1 && (i < start + Short || i == m_units)) {
-        line.end = i;
-    } else {
-        line.end = findUnit(u'\n', start, m_units);
-        line.end = findUnit(u'\r', start, line.end);
-        const qsizetype equals = findUnit(u'=', start, line.end);
-        line.equals = equals < line.end ? equals : -1;
-    }
+    Line line;
+    line.start = start;
+    line.end = findUnit(u'\n', start, m_units);
+    line.end = findUnit(u'\r', start, line.end);
+    const qsizetype equals = findUnit(u'=', start, line.end);
+    line.equals = equals < line.end ? equals : -1;
     line.next = line.end;
     if (line.next < m_units)
         line.next +=
@@ -329,8 +427,11 @@ const EditorProfile::Section *EditorProfile::find(QStringView section) const
             if (sameName(m_sections[m_collided[checked]], section))
                 return &withEnd(m_collided[checked]);
         }
-        if (!scanOn())
-            return nullptr;
+        // Only a section of a name of this length can be the one.
+        do {
+            if (!scanOn())
+                return nullptr;
+        } while (m_unhashed[bucket].empty());
     }
 }
 
@@ -404,17 +505,52 @@ QStringList EditorProfile::nearSectionLines(QStringView section) const
         while (start > 0 && unit(start - 1) != u'\r' && unit(start - 1) != u'\n')
             --start;
         const Line line = lineAt(start);
-        if (line.equals >= 0)
-            return line.next;
-        const QString whole = text(line.start, line.end);
-        const QStringView trimmed = QStringView(whole).trimmed();
-        const qsizetype close = trimmed.indexOf(u']');
-        if (close > 0 && equalsFolded(trimmed.sliced(1, close - 1).trimmed(), section) &&
-            (!first || first->header != line.start))
-            lines << whole;
+        if (line.equals < 0 && (!first || first->header != line.start) && namesNear(line, section))
+            lines << text(line.start, line.end);
         return line.next;
     });
     return lines;
+}
+
+bool EditorProfile::namesNear(const Line &line, QStringView section) const
+{
+    bool ascii = true;
+    for (qsizetype i = line.start; i < line.end && ascii; ++i)
+        ascii = unit(i).unicode() < 0x80;
+    if (!ascii) {
+        const QString whole = text(line.start, line.end);
+        const QStringView trimmed = QStringView(whole).trimmed();
+        const qsizetype close = trimmed.indexOf(u']');
+        return close > 0 && equalsFolded(trimmed.sliced(1, close - 1).trimmed(), section);
+    }
+    // ASCII units are their own text in every encoding read here: the line is trimmed and
+    // compared as it stands, without being decoded (most lines a scan passes are no match).
+    auto space = [&](qsizetype i) {
+        const char16_t c = unit(i).unicode();
+        return c == u' ' || (c >= u'\t' && c <= u'\r');
+    };
+    qsizetype from = line.start, to = line.end;
+    while (from < to && space(from))
+        ++from;
+    while (to > from && space(to - 1))
+        --to;
+    qsizetype close = from;
+    while (close < to && unit(close) != u']')
+        ++close;
+    if (close == to || close == from)
+        return false;
+    qsizetype nameFrom = from + 1, nameTo = close;
+    while (nameFrom < nameTo && space(nameFrom))
+        ++nameFrom;
+    while (nameTo > nameFrom && space(nameTo - 1))
+        --nameTo;
+    if (nameTo - nameFrom != section.size())
+        return false;
+    for (qsizetype i = 0; i < section.size(); ++i) {
+        if (folded(unit(nameFrom + i).unicode()) != folded(section[i].unicode()))
+            return false;
+    }
+    return true;
 }
 
 QByteArray EditorProfile::written(const IniDocument &document,
@@ -613,7 +749,9 @@ QByteArray EditorProfile::written(const IniDocument &document,
             const uchar a = uchar(s.starts.value(0)),
                         b = uchar(s.starts.value(1, s.starts.value(0)));
             for (qsizetype i = found->body; i < found->bodyEnd;) {
-                i = ByteScan::nextAfterLow(units, i, found->bodyEnd, a, b);
+                // i starts a line: the one after a key line mostly holds the next key.
+                if (units[i] != a && units[i] != b)
+                    i = ByteScan::nextAfterLow(units, i, found->bodyEnd, a, b);
                 if (i >= found->bodyEnd)
                     break;
                 if (i > found->body && units[i - 1] != '\r' && units[i - 1] != '\n') {
@@ -666,18 +804,25 @@ QByteArray EditorProfile::written(const IniDocument &document,
     auto before = [](const Edit &a, const Edit &b) { return a.at < b.at; };
     if (!std::is_sorted(edits.begin(), edits.end(), before))
         std::stable_sort(edits.begin(), edits.end(), before);
-    QByteArray out;
     qsizetype size = p.m_bytes.size();
     for (const Edit &edit : edits)
         size += edit.insert.size() - edit.remove;
-    out.reserve(size);
+    // Copied straight into a buffer of the new size: a write into every type makes thousands
+    // of edits.
+    QByteArray out(size, Qt::Uninitialized);
+    char *to = out.data();
+    auto copy = [&](const char *bytes, qsizetype length) {
+        if (length > 0)
+            std::memcpy(to, bytes, size_t(length));
+        to += length;
+    };
     qsizetype from = 0;
     for (const Edit &edit : edits) {
-        out.append(p.m_bytes.constData() + from, edit.at - from);
-        out.append(edit.insert);
+        copy(p.m_bytes.constData() + from, edit.at - from);
+        copy(edit.insert.constData(), edit.insert.size());
         from = edit.at + edit.remove;
     }
-    out.append(p.m_bytes.constData() + from, p.m_bytes.size() - from);
+    copy(p.m_bytes.constData() + from, p.m_bytes.size() - from);
     return out;
 }
 

@@ -92,6 +92,9 @@ private:
     // where to look on from.
     template <typename Visit> void forEachBracket(Visit visit) const;
     bool isSectionLine(const Line &line) const;
+    // Whether the line, trimmed, is "[" name "]" (and anything after), the name trimmed and
+    // equal to section but for ASCII case: a line a reader that folds and trims takes for it.
+    bool namesNear(const Line &line, QStringView section) const;
     // Finds the next section line; false when there are no more.
     bool scanOn() const;
     bool sameName(const Section &section, QStringView name) const;
