@@ -20,10 +20,19 @@ FirstPaintProbe::FirstPaintProbe(QWidget *window, FrameCheck atFrame)
     window->installEventFilter(this);
 }
 
+FirstPaintProbe::FirstPaintProbe(QCoreApplication *application, FrameCheck atFrame)
+    : QObject(application), m_window(nullptr), m_atFrame(std::move(atFrame))
+{
+    application->installEventFilter(this);
+}
+
 bool FirstPaintProbe::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Paint && !m_seen) {
+    if (event->type() == QEvent::Paint && !m_seen && watched->isWidgetType()) {
         m_seen = true;
+        // A window paints itself before its children: the first paint is the window's.
+        if (!m_window)
+            m_window = static_cast<QWidget *>(watched)->window();
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [this] {

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QCoreApplication;
 class QWidget;
 
 namespace pigmara
@@ -20,6 +21,9 @@ public:
     // what it returns is the program's exit code.
     using FrameCheck = std::function<int(const QImage &frame)>;
     explicit FirstPaintProbe(QWidget *window, FrameCheck atFrame = {});
+    // The same for the first top-level widget of the application that paints, for a program
+    // whose window is made where the probe cannot reach it.
+    explicit FirstPaintProbe(QCoreApplication *application, FrameCheck atFrame = {});
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

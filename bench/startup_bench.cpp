@@ -1,8 +1,9 @@
 // Start-up: the time from process start to the first paint of the window, and the peak memory,
-// of the program's start-up against bare Qt programs: one Japanese label in the default font, the
-// same in the window's face, and plain labels of every text the window shows at its start (what
-// drawing the window's own glyphs costs without its controls), run in turn under the offscreen
-// platform.
+// of the program's start-up (pigmara's main() loading the window's library, in Japanese) against
+// bare Qt programs: one Japanese label in the default font, the same in the window's face, and
+// plain labels of every text the window shows at its start (what drawing the window's own glyphs
+// costs without its controls), run in turn under the offscreen platform. Beside them, for
+// information, the same main() with the window linked into the program.
 #include "benchreport.h"
 
 #include <QCoreApplication>
@@ -40,9 +41,11 @@ double monotonicNow()
     return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
 }
 
-// Starts program, reads the clock value it prints at its first paint, and waits for it.
-std::optional<Run> runOnce(const QByteArray &program)
+// Starts program with its arguments, reads the clock value it prints at its first paint, and
+// waits for it.
+std::optional<Run> runOnce(const std::vector<QByteArray> &command)
 {
+    const QByteArray &program = command.front();
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
         return std::nullopt;
@@ -52,11 +55,15 @@ std::optional<Run> runOnce(const QByteArray &program)
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
-    char *argv[] = {const_cast<char *>(program.constData()), nullptr};
+    std::vector<char *> argv;
+    for (const QByteArray &a : command)
+        argv.push_back(const_cast<char *>(a.constData()));
+    argv.push_back(nullptr);
 
     pid_t child = 0;
     const double start = monotonicNow();
-    const int spawned = posix_spawn(&child, program.constData(), &actions, nullptr, argv, environ);
+    const int spawned =
+        posix_spawn(&child, program.constData(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     if (spawned != 0) {
@@ -100,13 +107,17 @@ int main(int argc, char *argv[])
         return dir.filePath(QLatin1String(name)).toLocal8Bit();
     };
     // The window, the bare label in the default font, the bare label in the window's face, the
-    // bare labels of the window's texts.
-    const std::vector<QByteArray> programs{
-        program("bench_startup_window"), program("bench_startup_bare"),
-        program("bench_startup_bare_face"), program("bench_startup_bare_text")};
-    std::vector<Pair> pairs{Pair(QStringLiteral("bare Qt label")),
-                            Pair(QStringLiteral("bare label in its face")),
-                            Pair(QStringLiteral("bare labels of its text"))};
+    // bare labels of the window's texts, the window linked in. The window in Japanese, whatever
+    // the desktop's language.
+    const std::vector<std::vector<QByteArray>> programs{
+        {program("bench_startup_window"), "--lang", "ja"},
+        {program("bench_startup_bare")},
+        {program("bench_startup_bare_face")},
+        {program("bench_startup_bare_text")},
+        {program("bench_startup_window_linked"), "--lang", "ja"}};
+    std::vector<Pair> pairs{
+        Pair(QStringLiteral("bare Qt label")), Pair(QStringLiteral("bare label in its face")),
+        Pair(QStringLiteral("bare labels of its text")), Pair(QStringLiteral("window linked in"))};
 
     // The floor the time target is held against: the bare labels of the window's texts.
     constexpr size_t TimeFloor = 2;
@@ -123,7 +134,7 @@ int main(int argc, char *argv[])
             if (!run) {
                 figure(QStringLiteral("startup to first paint, window / bare labels of its text"),
                        QStringLiteral("%1 failed to start or paint")
-                           .arg(QString::fromLocal8Bit(programs[p])),
+                           .arg(QString::fromLocal8Bit(programs[p].front())),
                        QStringLiteral("≤ 1.30×"), false);
                 return 0;
             }
@@ -143,7 +154,8 @@ int main(int argc, char *argv[])
     // The verdict goes by the ratio within each round. The time target is held against the bare
     // labels of the window's own texts: the glyphs those texts need are most of the gap to a bare
     // label, and no window that shows the same words can start faster than they draw. The bare
-    // label alone, and the bare label in the window's face, are shown beside it.
+    // label alone, the bare label in the window's face and the window linked into the program
+    // are shown beside it.
     const double t = median(oursTime), m = median(oursPeak);
     for (size_t f = 0; f < pairs.size(); ++f) {
         const Pair &pair = pairs[f];

@@ -2,8 +2,8 @@
 #include "app/withoutwindow.h"
 #include "i18n/language.h"
 
-#ifdef PIGMARA_WINDOW_APART
-#include "app/windowlaunch.h"
+#ifdef PIGMARA_WINDOW_FROM_BIN
+#include "app/windowlibrary.h"
 #else
 #include "app/windowmain.h"
 #endif
@@ -24,9 +24,9 @@ int main(int argc, char *argv[])
         if (const std::optional<int> answered = pigmara::answerWithoutWindow(argc, argv, language))
             return *answered;
     }
-#ifdef PIGMARA_WINDOW_APART
-    return pigmara::launchWindow(argv);
+#ifdef PIGMARA_WINDOW_FROM_BIN
+    return pigmara::runWindowLibrary(argc, argv, language);
 #else
-    return pigmara::runWindow(argc, argv, language);
+    return pigmara::runWindow(argc, argv, language); // Windows: one program holds the window
 #endif
 }

@@ -89,7 +89,7 @@ foreach(line ${listing})
         endif()
     endif()
 endforeach()
-set(expected usr/bin/pigmara usr/share/applications/pigmara.desktop
+set(expected usr/bin/pigmara ${WINDOW_LIBRARY} usr/share/applications/pigmara.desktop
     usr/share/doc/pigmara/changelog.gz usr/share/doc/pigmara/copyright
     usr/share/icons/hicolor/32x32/apps/pigmara.png usr/share/icons/hicolor/64x64/apps/pigmara.png
     usr/share/man/man1/pigmara.1.gz usr/share/metainfo/io.github.pigmara.pigmara.metainfo.xml
@@ -111,6 +111,14 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_
     OUTPUT_VARIABLE printed ERROR_VARIABLE printed RESULT_VARIABLE result)
 if(NOT result EQUAL 0 OR NOT printed STREQUAL "pigmara ${VERSION}\n")
     message(FATAL_ERROR "the packaged program's --version: ${result} ${printed}")
+endif()
+# The window's library is found where the package puts it: with a display, a wrong option is
+# told of by the window's part.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+        "${root}/usr/bin/pigmara" --lang ja --bogus
+    OUTPUT_VARIABLE printed ERROR_VARIABLE printed RESULT_VARIABLE result)
+if(NOT result EQUAL 1 OR NOT printed MATCHES "(^|\n)pigmara: 「--bogus」")
+    message(FATAL_ERROR "the packaged program's window: ${result} ${printed}")
 endif()
 execute_process(COMMAND ${found_gzip} -dc "${root}/usr/share/doc/pigmara/changelog.gz"
     OUTPUT_VARIABLE changelog)
