@@ -1632,5 +1632,11 @@ They will be discarded and %1. Continue?</translation>
         <source>（なし）</source>
         <translation>(none)</translation>
     </message>
+    <message>
+        <source>%1: 「%2」という言語はないので、設定ファイル %3 の language は使いません（ja か en を書きます）。
+</source>
+        <translation>%1: There is no language “%2”: the setting language in %3 is not used (write ja or en).
+</translation>
+    </message>
 </context>
 </TS>

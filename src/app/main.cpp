@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/settingnote.h"
 #include "app/withoutwindow.h"
 #include "i18n/language.h"
 
@@ -16,7 +17,9 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("pigmara"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PIGMARA_VERSION));
-    const pigmara::Language::Id language = pigmara::Language::chosen(argc, argv);
+    const pigmara::Language::AtStart start = pigmara::Language::atStart(argc, argv);
+    pigmara::tellIgnoredSetting(argc, argv, start);
+    const pigmara::Language::Id language = start.language;
     // Help, version and a theme's conversion need no window, and so no display; nor does a
     // wrong option.
     if (pigmara::CommandLine::needsNoWindow(argc, argv) ||

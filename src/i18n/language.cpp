@@ -77,7 +77,23 @@ std::optional<QString> setting()
 
 Id chosen(int argc, const char *const *argv)
 {
-    return choose(askedOnCommandLine(argc, argv), setting(), QLocale::system());
+    return atStart(argc, argv).language;
+}
+
+AtStart atStart(int argc, const char *const *argv)
+{
+    const std::optional<QString> value = setting();
+    AtStart start{choose(askedOnCommandLine(argc, argv), value, QLocale::system()), std::nullopt};
+    if (value && !fromName(*value))
+        start.ignoredSetting = value;
+    return start;
+}
+
+QString settingsFile()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("pigmara"),
+                     QStringLiteral("pigmara"))
+        .fileName();
 }
 
 } // namespace Language

@@ -41,6 +41,17 @@ std::optional<QString> setting();
 // All three, as the program starts: the command line, the setting and the system's locale.
 Id chosen(int argc, const char *const *argv);
 
+// The same, with the setting's value where it names no language of ours and so was passed over
+// (nullopt where the setting is unset or names one), for the program to tell of.
+struct AtStart {
+    Id language;
+    std::optional<QString> ignoredSetting;
+};
+AtStart atStart(int argc, const char *const *argv);
+
+// The settings file that holds "language", as its path is shown.
+QString settingsFile();
+
 } // namespace Language
 
 } // namespace pigmara

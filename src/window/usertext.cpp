@@ -1614,6 +1614,14 @@ QString noRecentFiles()
     return Tr::tr("（なし）");
 }
 
+QString ignoredLanguageSetting(const QString &program, const QString &value,
+                               const QString &settingsFile)
+{
+    return Tr::tr("%1: 「%2」という言語はないので、設定ファイル %3 の language は使いません"
+                  "（ja か en を書きます）。\n")
+        .arg(program, value, settingsFile);
+}
+
 } // namespace UserText
 
 } // namespace pigmara

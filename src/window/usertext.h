@@ -297,6 +297,11 @@ QString lowContrastNotes(const QList<VsCodeColors::LowContrast> &notes);
 QString recentFilesCommand();
 QString noRecentFiles();
 
+// The setting "language" in the settings file names no language of ours: it is passed over, and
+// the program says so once as it starts, on standard error.
+QString ignoredLanguageSetting(const QString &program, const QString &value,
+                               const QString &settingsFile);
+
 } // namespace UserText
 
 } // namespace pigmara

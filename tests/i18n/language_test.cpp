@@ -97,6 +97,42 @@ TEST(Language, SettingIsReadFromTheSettingsFile)
     EXPECT_EQ(Language::setting(), QStringLiteral("en"));
 }
 
+// A setting that names no language is passed over and kept to be told of; one that names a
+// language, or none at all, is not told of, whatever --lang says.
+TEST(Language, SettingThatNamesNoLanguageIsToldOf)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path());
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("pigmara")));
+    EXPECT_EQ(Language::settingsFile(), home.filePath(QStringLiteral("pigmara/pigmara.ini")));
+    const struct {
+        const char *file; // the settings file's text, nullptr for no file
+        std::vector<const char *> argv;
+        std::optional<QString> ignored;
+    } cases[] = {
+        {nullptr, {"pigmara"}, std::nullopt},
+        {"[General]\nlanguage=en\n", {"pigmara"}, std::nullopt},
+        {"[General]\nlanguage=fr\n", {"pigmara"}, QStringLiteral("fr")},
+        {"[General]\nlanguage=fr\n", {"pigmara", "--lang", "en"}, QStringLiteral("fr")},
+        {"[General]\nlanguage=\n", {"pigmara"}, QString()},
+        {"[General]\nlanguage=EN\n", {"pigmara"}, QStringLiteral("EN")},
+    };
+    for (const auto &c : cases) {
+        QFile::remove(Language::settingsFile());
+        if (c.file) {
+            QFile file(Language::settingsFile());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.file);
+        }
+        const Language::AtStart start = Language::atStart(int(c.argv.size()), c.argv.data());
+        EXPECT_EQ(start.ignoredSetting, c.ignored) << (c.file ? c.file : "no file");
+        if (c.argv.size() > 1) {
+            EXPECT_EQ(start.language, Id::English); // --lang decides all the same
+        }
+    }
+}
+
 TEST(Language, NamesBothWays)
 {
     for (const Id language : {Id::Japanese, Id::English})

@@ -1,0 +1,24 @@
+#include "app/settingnote.h"
+
+#include "i18n/translations.h"
+#include "window/usertext.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace pigmara
+{
+
+void tellIgnoredSetting(int argc, char *argv[], const Language::AtStart &start)
+{
+    if (!start.ignoredSetting)
+        return;
+    const QCoreApplication app(argc, argv); // for the texts of the language
+    const Translations texts(start.language);
+    const QString text = UserText::ignoredLanguageSetting(
+        QCoreApplication::applicationName(), *start.ignoredSetting, Language::settingsFile());
+    std::fputs(text.toLocal8Bit().constData(), stderr);
+}
+
+} // namespace pigmara
