@@ -22,21 +22,9 @@ CommandMenu::CommandMenu(QWidget *window) : QObject(window), m_window(window)
         control->installEventFilter(this);
 }
 
-QAction *CommandMenu::addCommand(const char *name, const QString &text,
-                                 const QList<QKeySequence> &keys, QWidget *follows,
-                                 std::function<void()> run)
+void CommandMenu::addAction(QAction *action)
 {
-    auto *action = new QAction(text, m_window);
-    action->setObjectName(QLatin1String(name));
-    action->setShortcuts(keys);
-    connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
-    m_window->addAction(action); // the shortcut works in the whole window
-    m_commands.append({action, follows});
-    if (follows) {
-        action->setEnabled(follows->isEnabled());
-        follows->installEventFilter(this); // once, however many commands follow it
-    }
-    return action;
+    m_entries.append(action);
 }
 
 QMenu *CommandMenu::addSubmenu(const char *name, const QString &text,
@@ -49,7 +37,7 @@ QMenu *CommandMenu::addSubmenu(const char *name, const QString &text,
         submenu->clear();
         fill(submenu);
     });
-    m_commands.append({submenu->menuAction(), nullptr});
+    m_entries.append(submenu->menuAction());
     return submenu;
 }
 
@@ -57,7 +45,7 @@ void CommandMenu::addSeparator()
 {
     auto *separator = new QAction(this);
     separator->setSeparator(true);
-    m_commands.append({separator, nullptr});
+    m_entries.append(separator);
 }
 
 void CommandMenu::popup(const QPoint &globalPos, bool fromKeyboard)
@@ -67,8 +55,8 @@ void CommandMenu::popup(const QPoint &globalPos, bool fromKeyboard)
         m_menu->setObjectName(QStringLiteral("mnuCommands"));
         m_menu->setTitle(m_name);
         m_menu->setAccessibleName(m_name);
-        for (const Command &c : std::as_const(m_commands))
-            m_menu->addAction(c.action);
+        for (QAction *action : std::as_const(m_entries))
+            m_menu->addAction(action);
     }
     m_menu->popup(globalPos);
     Q_EMIT opened();
@@ -112,12 +100,6 @@ bool CommandMenu::eventFilter(QObject *watched, QEvent *event)
         popup(besideFocus(), true);
         return true;
     }
-    case QEvent::EnabledChange:
-        for (const Command &c : std::as_const(m_commands)) {
-            if (c.follows == watched)
-                c.action->setEnabled(c.follows->isEnabled());
-        }
-        return false;
     default:
         return false;
     }

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QKeySequence>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -15,20 +13,18 @@ class QWidget;
 namespace pigmara
 {
 
-// The window's context menu: its commands, each with the keyboard shortcut the menu shows. The
-// menu opens on a right click anywhere in the window, with the Menu key or Shift+F10; the
-// shortcuts work while it is closed. A command that belongs to a control is enabled exactly while
-// that control is, so a shortcut never does what its control could not.
+// The window's context menu: the window's commands (its actions, each with the keyboard shortcut
+// the menu shows) in the order given. The menu opens on a right click anywhere in the window,
+// with the Menu key or Shift+F10; the shortcuts are the actions' own and work while it is
+// closed.
 class CommandMenu : public QObject
 {
     Q_OBJECT
 public:
     explicit CommandMenu(QWidget *window);
 
-    // A command named name (its objectName) that runs run. With a control to follow it is enabled
-    // while that control is; without, always.
-    QAction *addCommand(const char *name, const QString &text, const QList<QKeySequence> &keys,
-                        QWidget *follows, std::function<void()> run);
+    // The next entry: one of the window's actions.
+    void addAction(QAction *action);
     void addSeparator();
     // A submenu named name, filled anew by fill each time it opens.
     QMenu *addSubmenu(const char *name, const QString &text, std::function<void(QMenu *)> fill);
@@ -47,16 +43,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct Command {
-        QAction *action;
-        QPointer<QWidget> follows;
-    };
     QPoint besideFocus() const;
 
     QWidget *m_window;
     QString m_name;
-    QList<Command> m_commands; // in menu order, separators included
-    QMenu *m_menu = nullptr;   // made on first use: the start-up needs only the shortcuts
+    QList<QAction *> m_entries; // in menu order, separators included
+    QMenu *m_menu = nullptr;    // made on first use: the start-up needs only the shortcuts
 };
 
 } // namespace pigmara

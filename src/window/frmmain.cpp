@@ -60,9 +60,11 @@ frmMain::frmMain(Toolkit &toolkit, WindowEnvironment *given, QWidget *parent)
       m_environment(given ? *given : *m_ownEnvironment), m_fileChoices(m_environment)
 {
     createControls();
-    connectHandlers();
+    createActions();
     createCommandMenu();
+    connectHandlers();
     startUp();
+    enableCommands();
 }
 
 frmMain::~frmMain() = default;
@@ -127,10 +129,6 @@ void frmMain::createControls()
     for (QPushButton *button : findChildren<QPushButton *>())
         pressOnReturn(button);
     m_announcer = new Announcer(this); // last, after every control a screen reader goes through
-
-    // Enabled by a load or by the choice of the editor settings file.
-    for (QWidget *w : std::initializer_list<QWidget *>{m_cmdUpdate, m_cboType, m_cmdColorToSakura})
-        w->setEnabled(false);
 }
 
 // The window's start-up, run once before any click.
@@ -171,7 +169,6 @@ void frmMain::takeLoaded(LoadedColors loaded)
     if (loaded.source.isColorFile())
         m_fileChoices.colorFileUsed(loaded.source.path());
     m_panel->setEditable(true);
-    m_cmdUpdate->setEnabled(true);
     m_curItem = ItemNumber(last); // the panel shows it now
     // The later items' list shows with colours that hold any of them.
     showLaterItems(m_session.colors().hasLaterItems());
@@ -199,8 +196,7 @@ void frmMain::tellLoadNotes(const QString &absent, const LoadedColors &loaded)
 void frmMain::showTypeList(const QString &path, const QStringList &names)
 {
     m_session.takeSettings(path, names);
-    m_cboType->setEnabled(true);
-    m_cmdColorToSakura->setEnabled(true);
+    enableCommands();
     m_cboType->clear();
     for (int n = 0; n < names.size(); ++n)
         m_cboType->insertItem(n, names[n]); // position n is type n, an empty name included
@@ -268,8 +264,7 @@ void frmMain::showLaterItems(bool shown)
     for (QWidget *w : std::as_const(m_rightSide))
         w->move(w->x() + width, w->y());
     setFixedSize(px(WindowWidth) + m_itemLists->addedWidth(), px(WindowHeight));
-    if (m_showLaterAction)
-        m_showLaterAction->setChecked(shown);
+    m_actions.showLaterItems->setChecked(shown);
 }
 
 void frmMain::showItemSetting(int n)
@@ -277,6 +272,7 @@ void frmMain::showItemSetting(int n)
     m_panel->setRecord(n, m_session.colors()(n));
     m_itemLists->select(n); // the item in the panel is the one framed in the list
     showPanelName();
+    enableCommands(); // the colours the editor uses for it
 }
 
 bool frmMain::panelUnstored() const

@@ -81,9 +81,14 @@ protected:
 private:
     frmMain(Toolkit &toolkit, WindowEnvironment *given, QWidget *parent);
     void createControls();
-    void connectHandlers();
-    void createCommandMenu(); // the context menu and the shortcuts
-    void startUp();           // the form's Load: the icon and the help text
+    // The commands (frmmainmenu.cpp): every action with its text, shortcuts and handler, and the
+    // buttons that show them; the context menu in its order; and, after every change of the
+    // colours, the panel's item or the types listed, which of them can run.
+    void createActions();
+    void createCommandMenu();
+    void enableCommands();
+    void connectHandlers(); // what is no command: the item labels, the panel's edits
+    void startUp();         // the form's Load: the icon and the help text
 
     // Editing (frmmain.cpp): store the panel, select an item, pick and unify a colour. A store
     // that changed the item's record says so unless told not to (tell); 統一 not clicked with
@@ -127,13 +132,11 @@ private:
     // What a file dropped is: by its name, sakura.ini (*.ini) and colour files (*.col); any
     // other is read as a theme.
     void openDroppedFile(const QString &path);
-    // Undo and redo (frmmainhistory.cpp): the panel is stored first, so an edit not yet stored
+    // Undo or redo (frmmainhistory.cpp): the panel is stored first, so an edit not yet stored
     // is the change undone; then every label and the panel show the colours.
-    void undoChange();
-    void redoChange();
-    void stepHistory(void (ColorSession::*step)()); // undo or redo
+    void stepHistory(void (ColorSession::*step)());
     // After every command: the title names what is edited, marked while edits are unwritten,
-    // and the undo and redo entries say what they would do.
+    // and the commands that can run are enabled.
     void showEditState();
     QString editedName() const; // what the title names as edited, "" for nothing yet
 
@@ -205,12 +208,17 @@ private:
     void keepPreviewState();
     ItemNumber m_curItem = 0;
 
+    // The commands, in the context menu's order.
+    struct Actions {
+        QAction *open, *loadTheme, *overwrite, *saveAs;
+        QAction *undo, *redo, *store, *pickFontColor, *pickBackColor, *unifyFontColor,
+            *unifyBackColor;
+        QAction *openSettings, *loadType, *writeType, *writeAllTypes, *putBack;
+        QAction *preview, *showLaterItems, *close;
+    } m_actions{};
     CommandMenu *m_commandMenu = nullptr;
-    QAction *m_mnuUndo = nullptr;
-    QAction *m_mnuRedo = nullptr;
     ItemLists *m_itemLists = nullptr;
     QList<QWidget *> m_rightSide; // the panel and the commands, right of the lists
-    QAction *m_showLaterAction = nullptr;
     ItemPanel *m_panel = nullptr;
     Announcer *m_announcer = nullptr;
     QPointer<PreviewWindow> m_preview; // while it is open

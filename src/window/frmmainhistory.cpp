@@ -7,21 +7,10 @@
 #include "window/windowaccessible.h"
 
 #include <QAccessible>
-#include <QAction>
 #include <QFileInfo>
 
 namespace pigmara
 {
-
-void frmMain::undoChange()
-{
-    stepHistory(&ColorSession::undo);
-}
-
-void frmMain::redoChange()
-{
-    stepHistory(&ColorSession::redo);
-}
 
 void frmMain::stepHistory(void (ColorSession::*step)())
 {
@@ -74,12 +63,7 @@ void frmMain::showEditState()
         QAccessibleEvent event(this, QAccessible::NameChanged);
         announce(&event);
     }
-    const std::optional<ColorChange> undo = m_session.nextUndo();
-    const std::optional<ColorChange> redo = m_session.nextRedo();
-    m_mnuUndo->setText(UserText::undoCommand(undo));
-    m_mnuUndo->setEnabled(undo.has_value());
-    m_mnuRedo->setText(UserText::redoCommand(redo));
-    m_mnuRedo->setEnabled(redo.has_value());
+    enableCommands();
 }
 
 } // namespace pigmara

@@ -1,9 +1,12 @@
-// The window's wiring: what each button and item label does, and the context menu of every
-// command of the buttons and of the ones that have no button, each with its keyboard shortcut.
+// The window's commands: each action with its text, shortcuts and handler, the buttons that show
+// them, the context menu that lists them, and when each can run. Then the wiring of what is no
+// command: the item labels and the panel's edits.
 #include "window/frmmain.h"
 
+#include "model/coloritems.h"
 #include "model/colortext.h"
 #include "model/editorvalue.h"
+#include "window/actionbutton.h"
 #include "window/bgrcolor.h"
 #include "window/colorwords.h"
 #include "window/commandmenu.h"
@@ -34,22 +37,136 @@ QKeySequence ctrlShift(Qt::Key key)
 
 } // namespace
 
+void frmMain::createActions()
+{
+    using Field = ColorSession::Field;
+    const auto command = [this](const char *name, const QString &text,
+                                const QList<QKeySequence> &keys, auto run) {
+        auto *action = new QAction(text, this);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, run);
+        addAction(action); // its shortcut works in the whole window
+        return action;
+    };
+    Actions &a = m_actions;
+    a.open = command("mnuOpen", UserText::openCommand(), {ctrl(Qt::Key_O)},
+                     [this] { openColorFile(); });
+    a.loadTheme = command("mnuLoadTheme", UserText::themeCommand(), {ctrlShift(Qt::Key_O)},
+                          [this] { loadTheme(); });
+    a.overwrite = command("mnuUpdate", UserText::overwriteCommand(), {ctrl(Qt::Key_S)},
+                          [this] { overwriteColorFile(); });
+    a.saveAs = command("mnuSaveAs", UserText::saveAsCommand(), {ctrlShift(Qt::Key_S)},
+                       [this] { saveColorFileAs(); });
+    a.undo = command("mnuUndo", UserText::undoCommand(std::nullopt), {ctrl(Qt::Key_Z)},
+                     [this] { stepHistory(&ColorSession::undo); });
+    a.redo = command("mnuRedo", UserText::redoCommand(std::nullopt),
+                     {ctrlShift(Qt::Key_Z), ctrl(Qt::Key_Y)},
+                     [this] { stepHistory(&ColorSession::redo); });
+    a.store = command("mnuSetColor", UserText::storeCommand(),
+                      {ctrl(Qt::Key_Return), ctrl(Qt::Key_Enter)},
+                      [this] { storePanel(ColorSession::Store::AddsAbsentItem); });
+    a.pickFontColor = command("mnuFontColor", UserText::pickFontColorCommand(), {ctrl(Qt::Key_T)},
+                              [this] { pickColor(Field::FontColor); });
+    a.pickBackColor = command("mnuBackColor", UserText::pickBackColorCommand(), {ctrl(Qt::Key_B)},
+                              [this] { pickColor(Field::BackColor); });
+    a.unifyFontColor = command("mnuFontColorAll", UserText::unifyFontColorCommand(),
+                               {ctrlShift(Qt::Key_T)}, [this] { unifyColor(Field::FontColor); });
+    a.unifyBackColor = command("mnuBackColorAll", UserText::unifyBackColorCommand(),
+                               {ctrlShift(Qt::Key_B)}, [this] { unifyColor(Field::BackColor); });
+    a.openSettings = command("mnuOpenIni", UserText::openSettingsCommand(), {ctrl(Qt::Key_I)},
+                             [this] { openSettingsFile(); });
+    a.loadType = command("mnuLoadType", UserText::loadTypeCommand(), {ctrl(Qt::Key_L)},
+                         [this] { loadTypeColors(); });
+    a.writeType = command("mnuColorToSakura", UserText::writeTypeCommand(), {ctrl(Qt::Key_D)},
+                          [this] { writeIntoType(); });
+    a.writeAllTypes = command("mnuColorToAllTypes", UserText::writeAllTypesCommand(),
+                              {ctrlShift(Qt::Key_D)}, [this] { writeIntoAllTypes(); });
+    a.putBack = command("mnuPutBack", UserText::putBackCommand(), {ctrlShift(Qt::Key_K)},
+                        [this] { putBackWrite(); });
+    a.preview = command("mnuPreview", UserText::previewCommand(), {ctrl(Qt::Key_P)},
+                        [this] { openPreview(); });
+    // Shows or hides the later items for any colours, so one can be added to a 1.x file.
+    a.showLaterItems =
+        command("mnuShowLaterItems", UserText::showLaterItemsCommand(), {ctrl(Qt::Key_E)},
+                [this] { showLaterItems(!m_itemLists->laterShown()); });
+    a.showLaterItems->setCheckable(true);
+    a.showLaterItems->setChecked(m_itemLists->laterShown());
+    a.close =
+        command("mnuClose", UserText::closeCommand(), {ctrl(Qt::Key_Q)}, [this] { close(); });
+
+    // The buttons are views of their commands.
+    showAsButton(a.open, m_cmdOpen);
+    showAsButton(a.overwrite, m_cmdUpdate);
+    showAsButton(a.openSettings, m_cmdOpenIni);
+    showAsButton(a.writeType, m_cmdColorToSakura);
+    showAsButton(a.store, m_panel->storeButton());
+    showAsButton(a.pickFontColor, m_panel->pickButton(Field::FontColor));
+    showAsButton(a.pickBackColor, m_panel->pickButton(Field::BackColor));
+    showAsButton(a.unifyFontColor, m_panel->unifyButton(Field::FontColor));
+    showAsButton(a.unifyBackColor, m_panel->unifyButton(Field::BackColor));
+}
+
+void frmMain::createCommandMenu()
+{
+    m_commandMenu = new CommandMenu(this);
+    m_commandMenu->setName(UserText::commandMenuName());
+    connect(m_commandMenu, &CommandMenu::opened, this,
+            [this] { say(UserText::commandMenuName()); });
+    CommandMenu &menu = *m_commandMenu;
+    const Actions &a = m_actions;
+    for (QAction *action : {a.open, a.loadTheme, a.overwrite, a.saveAs})
+        menu.addAction(action);
+    menu.addSeparator();
+    for (QAction *action : {a.undo, a.redo, a.store, a.pickFontColor, a.pickBackColor,
+                            a.unifyFontColor, a.unifyBackColor})
+        menu.addAction(action);
+    menu.addSeparator();
+    for (QAction *action : {a.openSettings, a.loadType, a.writeType, a.writeAllTypes, a.putBack})
+        menu.addAction(action);
+    menu.addSeparator();
+    menu.addAction(a.preview);
+    menu.addAction(a.showLaterItems);
+    menu.addSubmenu("mnuRecent", UserText::recentFilesCommand(),
+                    [this](QMenu *submenu) { fillRecentMenu(submenu); });
+    menu.addSeparator();
+    menu.addAction(a.close);
+}
+
+void frmMain::enableCommands()
+{
+    const Actions &a = m_actions;
+    // Opening, the theme, 取得, the put back, the later items' list, the recent files and
+    // closing can always run.
+    const bool colors = m_session.hasColors();
+    for (QAction *action : {a.overwrite, a.saveAs, a.store, a.preview})
+        action->setEnabled(colors);
+    // A colour the editor never uses for the item in the panel is neither picked nor unified.
+    const int n = m_panel->itemNumber();
+    const ColorItems::Ignored ignored =
+        ColorItems::isItemNumber(n) ? ColorItems::ignored(n) : ColorItems::Ignored{};
+    a.pickFontColor->setEnabled(colors && !ignored.text);
+    a.unifyFontColor->setEnabled(colors && !ignored.text);
+    a.pickBackColor->setEnabled(colors && !ignored.back);
+    a.unifyBackColor->setEnabled(colors && !ignored.back);
+    // The type list and its commands, once a sakura.ini's types are listed.
+    const bool types = !m_session.settingsFile().isEmpty();
+    m_cboType->setEnabled(types);
+    for (QAction *action : {a.loadType, a.writeType, a.writeAllTypes})
+        action->setEnabled(types);
+    // Undo and redo say what they would do.
+    const std::optional<ColorChange> undo = m_session.nextUndo();
+    const std::optional<ColorChange> redo = m_session.nextRedo();
+    a.undo->setText(UserText::undoCommand(undo));
+    a.undo->setEnabled(undo.has_value());
+    a.redo->setText(UserText::redoCommand(redo));
+    a.redo->setEnabled(redo.has_value());
+}
+
 void frmMain::connectHandlers()
 {
     using Field = ColorSession::Field;
     connect(m_itemLists, &ItemLists::clicked, this, &frmMain::selectItem);
-    connect(m_cmdOpen, &QPushButton::clicked, this, &frmMain::openColorFile);
-    connect(m_cmdUpdate, &QPushButton::clicked, this, [this] { overwriteColorFile(); });
-    connect(m_cmdOpenIni, &QPushButton::clicked, this, &frmMain::openSettingsFile);
-    connect(m_cmdColorToSakura, &QPushButton::clicked, this, &frmMain::writeIntoType);
-    connect(m_panel->storeButton(), &QPushButton::clicked, this,
-            [this] { storePanel(ColorSession::Store::AddsAbsentItem); });
-    for (const Field field : {Field::FontColor, Field::BackColor}) {
-        connect(m_panel->pickButton(field), &QPushButton::clicked, this,
-                [this, field] { pickColor(field); });
-        connect(m_panel->unifyButton(field), &QPushButton::clicked, this,
-                [this, field] { unifyColor(field); });
-    }
     // The preview and the panel's name follow the panel as it is edited, before it is stored.
     connect(m_panel, &ItemPanel::edited, this, [this] {
         showInPreview();
@@ -67,72 +184,6 @@ void frmMain::connectHandlers()
     connect(m_panel, &ItemPanel::colorTextRefused, this, [this](const QString &typed) {
         message(UserText::colorTextRefused(typed), MsgButtons::Ok, MsgIcon::Critical);
     });
-}
-
-void frmMain::createCommandMenu()
-{
-    m_commandMenu = new CommandMenu(this);
-    m_commandMenu->setName(UserText::commandMenuName());
-    connect(m_commandMenu, &CommandMenu::opened, this,
-            [this] { say(UserText::commandMenuName()); });
-    CommandMenu &menu = *m_commandMenu;
-    using Field = ColorSession::Field;
-    // A button's command is its click: it does what the button does, and nothing while the
-    // button is disabled.
-    const auto button = [&menu](const char *name, const QString &text,
-                                const QList<QKeySequence> &keys, QPushButton *control) {
-        menu.addCommand(name, text, keys, control, [control] { control->click(); });
-    };
-
-    button("mnuOpen", UserText::openCommand(), {ctrl(Qt::Key_O)}, m_cmdOpen);
-    menu.addCommand("mnuLoadTheme", UserText::themeCommand(), {ctrlShift(Qt::Key_O)}, m_cmdOpen,
-                    [this] { loadTheme(); });
-    button("mnuUpdate", UserText::overwriteCommand(), {ctrl(Qt::Key_S)}, m_cmdUpdate);
-    menu.addCommand("mnuSaveAs", UserText::saveAsCommand(), {ctrlShift(Qt::Key_S)}, m_cmdUpdate,
-                    [this] { saveColorFileAs(); });
-    menu.addSeparator();
-    // Greyed and named by showEditState as the colours change.
-    m_mnuUndo = menu.addCommand("mnuUndo", UserText::undoCommand(std::nullopt), {ctrl(Qt::Key_Z)},
-                                nullptr, [this] { undoChange(); });
-    m_mnuRedo = menu.addCommand("mnuRedo", UserText::redoCommand(std::nullopt),
-                                {ctrlShift(Qt::Key_Z), ctrl(Qt::Key_Y)}, nullptr,
-                                [this] { redoChange(); });
-    m_mnuUndo->setEnabled(false);
-    m_mnuRedo->setEnabled(false);
-    button("mnuSetColor", UserText::storeCommand(), {ctrl(Qt::Key_Return), ctrl(Qt::Key_Enter)},
-           m_panel->storeButton());
-    button("mnuFontColor", UserText::pickFontColorCommand(), {ctrl(Qt::Key_T)},
-           m_panel->pickButton(Field::FontColor));
-    button("mnuBackColor", UserText::pickBackColorCommand(), {ctrl(Qt::Key_B)},
-           m_panel->pickButton(Field::BackColor));
-    button("mnuFontColorAll", UserText::unifyFontColorCommand(), {ctrlShift(Qt::Key_T)},
-           m_panel->unifyButton(Field::FontColor));
-    button("mnuBackColorAll", UserText::unifyBackColorCommand(), {ctrlShift(Qt::Key_B)},
-           m_panel->unifyButton(Field::BackColor));
-    menu.addSeparator();
-    button("mnuOpenIni", UserText::openSettingsCommand(), {ctrl(Qt::Key_I)}, m_cmdOpenIni);
-    menu.addCommand("mnuLoadType", UserText::loadTypeCommand(), {ctrl(Qt::Key_L)}, m_cboType,
-                    [this] { loadTypeColors(); });
-    button("mnuColorToSakura", UserText::writeTypeCommand(), {ctrl(Qt::Key_D)},
-           m_cmdColorToSakura);
-    menu.addCommand("mnuColorToAllTypes", UserText::writeAllTypesCommand(), {ctrlShift(Qt::Key_D)},
-                    m_cmdColorToSakura, [this] { writeIntoAllTypes(); });
-    menu.addCommand("mnuPutBack", UserText::putBackCommand(), {ctrlShift(Qt::Key_K)}, nullptr,
-                    [this] { putBackWrite(); });
-    menu.addSeparator();
-    menu.addCommand("mnuPreview", UserText::previewCommand(), {ctrl(Qt::Key_P)},
-                    m_panel->storeButton(), [this] { openPreview(); });
-    // Shows or hides the later items for any colours, so one can be added to a 1.x file.
-    m_showLaterAction =
-        menu.addCommand("mnuShowLaterItems", UserText::showLaterItemsCommand(), {ctrl(Qt::Key_E)},
-                        nullptr, [this] { showLaterItems(!m_itemLists->laterShown()); });
-    m_showLaterAction->setCheckable(true);
-    m_showLaterAction->setChecked(m_itemLists->laterShown());
-    menu.addSubmenu("mnuRecent", UserText::recentFilesCommand(),
-                    [this](QMenu *submenu) { fillRecentMenu(submenu); });
-    menu.addSeparator();
-    menu.addCommand("mnuClose", UserText::closeCommand(), {ctrl(Qt::Key_Q)}, nullptr,
-                    [this] { close(); });
 }
 
 } // namespace pigmara

@@ -268,10 +268,14 @@ void ItemPanel::setEditable(bool editable)
 
 void ItemPanel::updateEnabled()
 {
-    m_cmdSetColor->setEnabled(m_editable);
-    const auto use = [this](QWidget *w, bool ignored, const QString &what) {
-        w->setEnabled(m_editable && !ignored);
-        w->setToolTip(ignored ? UserText::editorDoesNotUse(what) : QString());
+    // A colour the editor never uses for the item: its box takes no input, and its box and
+    // buttons say why (the buttons are the window's commands, which it enables).
+    const auto use = [this](QLineEdit *box, QPushButton *pick, QPushButton *all, bool ignored,
+                            const QString &what) {
+        box->setEnabled(m_editable && !ignored);
+        const QString tip = ignored ? UserText::editorDoesNotUse(what) : QString();
+        for (QWidget *w : std::initializer_list<QWidget *>{box, pick, all})
+            w->setToolTip(tip);
     };
     // A forced flag shows what the editor makes of it, and stays a stop of the Tab order.
     const auto force = [this](FlagBox *box, bool forced, bool value, const QString &reason) {
@@ -287,12 +291,10 @@ void ItemPanel::updateEnabled()
           UserText::forcedBoldOffName(UserText::boldFlag(), m_itemName));
     force(m_chkKasen, m_ignored.underline, false,
           UserText::forcedUnderlineOffName(UserText::underlineFlag(), m_itemName));
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{m_txtFontColor, m_cmdFontColor, m_cmdFontColorAll})
-        use(w, m_ignored.text, UserText::fontColorLabel());
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{m_txtBackColor, m_cmdBackColor, m_cmdBackColorAll})
-        use(w, m_ignored.back, UserText::backColorLabel());
+    use(m_txtFontColor, m_cmdFontColor, m_cmdFontColorAll, m_ignored.text,
+        UserText::fontColorLabel());
+    use(m_txtBackColor, m_cmdBackColor, m_cmdBackColorAll, m_ignored.back,
+        UserText::backColorLabel());
 }
 
 bool ItemPanel::takeUnifyMouseClick(Field field)

@@ -18,8 +18,8 @@ namespace pigmara
 class FlagBox;
 
 // The editor panel "設定内容" (Frame1): one item's name, flags and colour texts, with the
-// buttons that pick and unify a colour and store the panel. It takes and gives one record; what
-// the buttons do is the window's.
+// buttons that pick and unify a colour and store the panel. It takes and gives one record; the
+// buttons show the window's commands, which decide what they do and when they can be pressed.
 class ItemPanel : public QGroupBox
 {
     Q_OBJECT

@@ -1,5 +1,5 @@
-// The window's context menu: where it opens, what it holds, and that each of its commands is
-// its button's click, by menu and by shortcut.
+// The window's context menu: where it opens, what it holds, and that each of its commands runs
+// once by menu, by shortcut and by its button.
 #include "windowtest.h"
 
 #include <QAction>
@@ -195,7 +195,8 @@ TEST_F(CommandMenuTest, EachCommandIsEnabledExactlyWhileItsButtonIs)
     EXPECT_TRUE(action("mnuColorToSakura")->isEnabled());
 }
 
-// Each menu item and each shortcut clicks its button once, and only while the button is enabled.
+// Each menu item, each shortcut and each button runs its command once, and only while the
+// command and its button are enabled.
 TEST_F(CommandMenuTest, EachCommandAndShortcutIsOneClickOfItsButton)
 {
     const auto runAll = [&](bool enabled) {
@@ -203,18 +204,21 @@ TEST_F(CommandMenuTest, EachCommandAndShortcutIsOneClickOfItsButton)
             if (!c.control || !c.isClick)
                 continue;
             auto *button = control<QPushButton>(c.control);
-            // Nothing shows a dialog here: the clicks are counted, the handlers not run.
-            button->disconnect(window.get());
-            QSignalSpy clicks(button, &QPushButton::clicked);
+            QAction *command = action(c.name);
+            // Nothing shows a dialog here: the runs are counted, the handlers not run.
+            command->disconnect(window.get());
+            QSignalSpy runs(command, &QAction::triggered);
             const bool buttonEnabled = button->isEnabled();
             if (enabled != buttonEnabled)
                 continue;
             SCOPED_TRACE(std::string(c.name) + (enabled ? " enabled" : " disabled"));
-            action(c.name)->trigger();
-            EXPECT_EQ(clicks.size(), enabled ? 1 : 0) << "menu";
-            const QKeySequence keys = action(c.name)->shortcut();
-            QTest::keySequence(window.get(), keys);
-            EXPECT_EQ(clicks.size(), enabled ? 2 : 0) << "shortcut";
+            EXPECT_EQ(command->isEnabled(), enabled);
+            command->trigger();
+            EXPECT_EQ(runs.size(), enabled ? 1 : 0) << "menu";
+            QTest::keySequence(window.get(), command->shortcut());
+            EXPECT_EQ(runs.size(), enabled ? 2 : 0) << "shortcut";
+            button->click();
+            EXPECT_EQ(runs.size(), enabled ? 3 : 0) << "button";
         }
     };
     runAll(false); // before a load: the panel's, the overwrite's and the direct write's
