@@ -320,17 +320,30 @@ void ItemLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QRect r = rect();
     const QColor mark = markColor(palette().color(QPalette::Window));
+    // The ratio of a low contrast at the right end, in a small plain face.
+    QFont small = font();
+    small.setBold(false);
+    small.setUnderline(false);
+    const QString ratio = m_lowContrast ? UserText::contrastMark(*m_lowContrast) : QString();
+    const QRect ratioArea = r.adjusted(0, 0, -4, 0);
     if (m_absent) {
         // Hatched: the item is not in the file, shown in the editor's default. The hatching
-        // leaves the caption on its own background, so it reads as well as the item's own
-        // colours let it; lines across a light caption (半角空白's grey) would hide it.
+        // leaves the caption (and the ratio) on its own background, so it reads as well as the
+        // item's own colours let it; lines across a light caption (半角空白's grey) would hide it.
         QColor hatch = mark;
         hatch.setAlpha(150);
-        const QRect caption =
+        QRegion hatched(r);
+        hatched -=
             painter.boundingRect(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs, text())
                 .adjusted(-2, -1, 2, 1);
+        if (!ratio.isEmpty()) {
+            painter.setFont(small);
+            hatched -= painter.boundingRect(ratioArea, Qt::AlignRight | Qt::AlignVCenter, ratio)
+                           .adjusted(-2, -1, 2, 1);
+            painter.setFont(font());
+        }
         painter.save();
-        painter.setClipRegion(QRegion(r).subtracted(QRegion(caption)));
+        painter.setClipRegion(hatched);
         painter.fillRect(r, QBrush(hatch, Qt::BDiagPattern));
         painter.restore();
     }
@@ -351,16 +364,12 @@ void ItemLabel::paintEvent(QPaintEvent *)
     }
     painter.setPen(ink);
     drawCaption(QPoint());
-    if (m_lowContrast) {
-        // The ratio at the right end, in the colour that stands out from the background.
-        QFont small = font();
-        small.setBold(false);
-        small.setUnderline(false);
+    if (!ratio.isEmpty()) {
+        // In the colour that stands out from the background.
         painter.save();
         painter.setFont(small);
         painter.setPen(mark);
-        painter.drawText(r.adjusted(0, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter,
-                         UserText::contrastMark(*m_lowContrast));
+        painter.drawText(ratioArea, Qt::AlignRight | Qt::AlignVCenter, ratio);
         painter.restore();
     }
 

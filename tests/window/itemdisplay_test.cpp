@@ -128,8 +128,9 @@ TEST_F(WindowTest, ColourThatIsNotHexStopsTheDrawingAtThatStep)
     EXPECT_EQ(qobject_cast<ItemLabel *>(itemLabel(5))->text(), s("◆") + ColorItems::name(5));
 }
 
-// An absent item is hatched around its caption, never across it: the caption keeps the contrast
-// of the item's own colours, light grey on cream as much as yellow on black.
+// An absent item is hatched around its caption and a low contrast's ratio, never across them:
+// the caption keeps the contrast of the item's own colours, light grey on cream as much as
+// yellow on black.
 TEST_F(WindowTest, HatchingOfAnAbsentItemLeavesItsCaptionOnItsOwnBackground)
 {
     ColorTable table = plainTable();
@@ -177,5 +178,26 @@ TEST_F(WindowTest, HatchingOfAnAbsentItemLeavesItsCaptionOnItsOwnBackground)
             }
         }
         EXPECT_GT(hatched, 20) << "the hatching shows beside the caption";
+
+        // The ratio of a low contrast, at the right end, is left on its own background too.
+        label->setAbsent(false);
+        label->setLowContrast(1.2);
+        const QImage marked = label->grab().toImage();
+        QRect ratio;
+        for (int y = 0; y < present.height(); ++y)
+            for (int x = 0; x < present.width(); ++x)
+                if (marked.pixel(x, y) != present.pixel(x, y))
+                    ratio |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ratio.isEmpty());
+        label->setAbsent(true);
+        const QImage both = label->grab().toImage();
+        for (int y = 0; y < present.height(); ++y) {
+            for (int x = 0; x < present.width(); ++x) {
+                if (both.pixel(x, y) != marked.pixel(x, y)) {
+                    EXPECT_FALSE(ratio.adjusted(-1, -1, 1, 1).contains(x, y))
+                        << "hatched at " << x << "," << y << " across the ratio";
+                }
+            }
+        }
     }
 }

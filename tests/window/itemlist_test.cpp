@@ -342,17 +342,23 @@ TEST(ItemLabelGroupTest, SelectingNoneUnframesAllAndKeepsTheTabStop)
     EXPECT_EQ(group.tabStop(), 7);
 }
 
-// From the list, Tab reaches 文字色 in the same number of steps whichever item is selected: a
-// flag the editor forces stays a stop, so no item's path is shorter.
+// From the list, Tab reaches 文字色 in the same number of steps whichever item is selected, a
+// later one too: a flag the editor forces stays a stop, so no item's path is shorter.
 TEST_F(ItemListTest, TabFromTheListReachesTheTextColourInAsManyStepsForEveryItem)
 {
-    load();
+    ColorTable table = plainTable();
+    for (int n = ColorItems::Count + 1; n <= ColorItems::AllCount; ++n) {
+        table(n) = rec("1", "0", "0", "000000", "ffffff");
+        table.setPresent(n, true); // the later items' list is shown
+    }
+    load(table);
     showActive();
     QMap<int, QList<int>> itemsBySteps;
-    for (int n = 1; n <= ColorItems::Count; ++n) {
+    for (int n = 1; n <= ColorItems::AllCount; ++n) {
         if (ColorItems::ignored(n).text)
             continue; // its 文字色 is disabled: the editor does not use it
         clickItem(n);
+        ASSERT_TRUE(itemLabel(n)->hasFocus()) << n;
         int steps = 0;
         while (!control("txtFontColor")->hasFocus() && steps < 30) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
