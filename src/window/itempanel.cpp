@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 
@@ -117,6 +118,15 @@ ItemPanel::ItemPanel(QWidget *parent) : QGroupBox(parent)
     // The captions name the colour boxes; the buttons say which colour they act on.
     label36->setBuddy(m_txtFontColor);
     label37->setBuddy(m_txtBackColor);
+    // Alt+F and Alt+B go to the boxes, as an access key of their captions would (the letters of
+    // the menu's 文字色を選択(&F) and 背景色を選択(&B)); the captions show no underlined letter,
+    // so the window looks as it always has.
+    for (const auto &[key, box] :
+         {std::pair{Qt::Key_F, m_txtFontColor}, std::pair{Qt::Key_B, m_txtBackColor}}) {
+        auto *access = new QShortcut(QKeySequence(Qt::ALT | key), this);
+        connect(access, &QShortcut::activated, box,
+                [box = box] { box->setFocus(Qt::ShortcutFocusReason); });
+    }
     m_cmdFontColor->setAccessibleName(UserText::pickFontColorName());
     m_cmdFontColorAll->setAccessibleName(UserText::unifyFontColorName());
     m_cmdBackColor->setAccessibleName(UserText::pickBackColorName());

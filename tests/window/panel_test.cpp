@@ -2,7 +2,9 @@
 // each box.
 #include "windowtest.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -118,4 +120,24 @@ TEST_F(PanelTest, TheSwatchesShowOnceAnItemIsShown)
     clickItem(2);
     EXPECT_EQ(swatch("txtFontColor"), QColor(0, 0, 0));
     EXPECT_EQ(swatch("txtBackColor"), QColor(255, 255, 255));
+}
+
+// Alt+F and Alt+B reach 文字色 and 背景色 from anywhere in the window, their text selected to be
+// typed over, as a caption's access key does; the captions themselves stay as they are.
+TEST_F(PanelTest, AltFAndAltBReachTheColourBoxes)
+{
+    load();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    for (const auto &[key, name] :
+         {std::pair{Qt::Key_F, "txtFontColor"}, std::pair{Qt::Key_B, "txtBackColor"},
+          std::pair{Qt::Key_F, "txtFontColor"}}) {
+        SCOPED_TRACE(name);
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        EXPECT_TRUE(box(name)->hasFocus());
+        EXPECT_EQ(box(name)->selectedText(), box(name)->text());
+    }
+    EXPECT_EQ(control<QLabel>("Label36")->text(), s("文字色"));
+    EXPECT_EQ(control<QLabel>("Label37")->text(), s("背景色"));
 }
