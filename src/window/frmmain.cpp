@@ -85,46 +85,46 @@ void frmMain::createControls()
     // The item labels come first, so Tab reaches the lists before the commands.
     m_itemLists = new ItemLists(this);
 
-    m_cmdOpen = place<QPushButton>(this, "cmdOpen", 4320, 120, 3015, 375);
-    m_cmdOpen->setText(UserText::openButton());
+    m_openButton = place<QPushButton>(this, "cmdOpen", 4320, 120, 3015, 375);
+    m_openButton->setText(UserText::openButton());
 
     m_panel = place<ItemPanel>(this, "Frame1", 4320, 600, 3015, 2775);
 
-    m_cmdUpdate = place<QPushButton>(this, "cmdUpdate", 4320, 3480, 3015, 375);
-    m_cmdUpdate->setText(UserText::overwriteButton());
+    m_overwriteButton = place<QPushButton>(this, "cmdUpdate", 4320, 3480, 3015, 375);
+    m_overwriteButton->setText(UserText::overwriteButton());
 
-    m_label1 = place<QLabel>(this, "Label1", 4320, 3960, 3015, 3735);
-    m_label1->setTextFormat(Qt::PlainText);
-    m_label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_label1->setWordWrap(true);
-    m_label1->setFrameShape(QFrame::Box);
-    m_label1->setFrameShadow(QFrame::Plain);
-    m_label1->setAutoFillBackground(true);
-    QPalette white = m_label1->palette();
+    m_helpText = place<QLabel>(this, "Label1", 4320, 3960, 3015, 3735);
+    m_helpText->setTextFormat(Qt::PlainText);
+    m_helpText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_helpText->setWordWrap(true);
+    m_helpText->setFrameShape(QFrame::Box);
+    m_helpText->setFrameShadow(QFrame::Plain);
+    m_helpText->setAutoFillBackground(true);
+    QPalette white = m_helpText->palette();
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::WindowText, Qt::black);
-    m_label1->setPalette(white);
+    m_helpText->setPalette(white);
     // A stop of the Tab order, so that a screen reader reaches it and reads it line by line;
     // it draws no focus.
-    m_label1->setFocusPolicy(Qt::TabFocus);
-    new LineReader(m_label1, UserText::helpName());
+    m_helpText->setFocusPolicy(Qt::TabFocus);
+    new LineReader(m_helpText, UserText::helpName());
 
-    auto *label2 = place<QLabel>(this, "Label2", 4320, 7837, 450, 180);
-    label2->setText(UserText::typeLabel());
-    label2->adjustSize();
-    m_cboType = place<QComboBox>(this, "cboType", 4800, 7777, 1935, 300);
-    m_cboType->setEditable(false);
-    label2->raise(); // its caption reaches under the type list's left edge
-    label2->setBuddy(m_cboType);
-    m_cmdOpenIni = place<QPushButton>(this, "cmdOpenIni", 6720, 7800, 615, 255);
-    m_cmdOpenIni->setText(UserText::openSettingsButton());
-    m_cmdColorToSakura = place<QPushButton>(this, "cmdColorToSakura", 4320, 8160, 3015, 375);
-    m_cmdColorToSakura->setText(UserText::writeTypeButton());
+    auto *typeCaption = place<QLabel>(this, "Label2", 4320, 7837, 450, 180);
+    typeCaption->setText(UserText::typeLabel());
+    typeCaption->adjustSize();
+    m_typeList = place<QComboBox>(this, "cboType", 4800, 7777, 1935, 300);
+    m_typeList->setEditable(false);
+    typeCaption->raise(); // its caption reaches under the type list's left edge
+    typeCaption->setBuddy(m_typeList);
+    m_openSettingsButton = place<QPushButton>(this, "cmdOpenIni", 6720, 7800, 615, 255);
+    m_openSettingsButton->setText(UserText::openSettingsButton());
+    m_writeTypeButton = place<QPushButton>(this, "cmdColorToSakura", 4320, 8160, 3015, 375);
+    m_writeTypeButton->setText(UserText::writeTypeButton());
 
-    m_rightSide = {m_cmdOpen, m_panel,   m_cmdUpdate,  m_label1,
-                   label2,    m_cboType, m_cmdOpenIni, m_cmdColorToSakura};
+    m_rightSide = {m_openButton, m_panel,    m_overwriteButton,    m_helpText,
+                   typeCaption,  m_typeList, m_openSettingsButton, m_writeTypeButton};
 
-    for (QPushButton *button : {m_cmdOpen, m_cmdUpdate, m_cmdColorToSakura})
+    for (QPushButton *button : {m_openButton, m_overwriteButton, m_writeTypeButton})
         nameFromCaption(button);
     for (QPushButton *button : findChildren<QPushButton *>())
         pressOnReturn(button);
@@ -137,9 +137,9 @@ void frmMain::startUp()
     // Read as the pixmap it is: an icon made from a file name first looks the file up in the
     // MIME database, which costs more than reading it.
     setWindowIcon(QIcon(QPixmap(QStringLiteral(":/BIKE"), "XPM")));
-    m_label1->setText(UserText::helpText());
-    fitTextToLabel(m_label1);
-    LineReader::of(m_label1)->setLines(UserText::helpSpokenText().split(u'\n'));
+    m_helpText->setText(UserText::helpText());
+    fitTextToLabel(m_helpText);
+    LineReader::of(m_helpText)->setLines(UserText::helpSpokenText().split(u'\n'));
 }
 
 QString frmMain::colFile() const
@@ -197,10 +197,10 @@ void frmMain::showTypeList(const QString &path, const QStringList &names)
 {
     m_session.takeSettings(path, names);
     enableCommands();
-    m_cboType->clear();
+    m_typeList->clear();
     for (int n = 0; n < names.size(); ++n)
-        m_cboType->insertItem(n, names[n]); // position n is type n, an empty name included
-    m_cboType->setCurrentIndex(0);
+        m_typeList->insertItem(n, names[n]); // position n is type n, an empty name included
+    m_typeList->setCurrentIndex(0);
     say(UserText::typesListedAnnouncement(int(names.size()), QFileInfo(path).fileName()));
 }
 
@@ -336,15 +336,15 @@ void frmMain::pickColor(ColorSession::Field field)
     if (!m_panel->takeTypedColors())
         return;
     // The dialog starts at what the text reads as; a cancel leaves that colour.
-    const quint32 start = ColorText::combine(ColorText::dialogParts(m_panel->colorText(field)));
+    const QColor start = dialogStartOf(m_panel->colorText(field));
     const QString fieldName = field == ColorSession::Field::FontColor ? UserText::fontColorLabel()
                                                                       : UserText::backColorLabel();
     const QString title = UserText::colorDialogTitle(UserText::itemName(m_curItem), fieldName);
     std::optional<QColor> chosen;
-    if (!attempt([&] { chosen = m_toolkit.chooseColor(toQColor(start), title); }))
+    if (!attempt([&] { chosen = m_toolkit.chooseColor(start, title); }))
         return;
     // Also after a cancel: the text is then normalised.
-    m_panel->setColorText(field, ColorText::colorText(chosen ? fromQColor(*chosen) : start));
+    m_panel->setColorText(field, textOfColor(chosen.value_or(start)));
     if (chosen)
         say(UserText::colorSetAnnouncement(fieldName, ColorWords::spoken(*chosen)));
 }
@@ -360,8 +360,7 @@ void frmMain::unifyColor(ColorSession::Field field)
                                                                       : UserText::backColorLabel();
     // One key too many must not recolour every item: the keyboard and the menu ask first.
     if (!byMouse) {
-        const QString color =
-            ColorWords::spoken(toQColor(ColorText::combine(ColorText::dialogParts(text))));
+        const QString color = ColorWords::spoken(dialogStartOf(text));
         if (message(UserText::confirmUnify(fieldName, color), MsgButtons::YesNoDefaultNo,
                     MsgIcon::Warning) != MsgResult::Yes)
             return;

@@ -222,12 +222,13 @@ private:
     ItemPanel *m_panel = nullptr;
     Announcer *m_announcer = nullptr;
     QPointer<PreviewWindow> m_preview; // while it is open
-    QPushButton *m_cmdOpen = nullptr;
-    QPushButton *m_cmdUpdate = nullptr;
-    QLabel *m_label1 = nullptr; // the help text
-    QComboBox *m_cboType = nullptr;
-    QPushButton *m_cmdOpenIni = nullptr;
-    QPushButton *m_cmdColorToSakura = nullptr;
+    // The controls by what they are; their object names are the legacy ones (README).
+    QPushButton *m_openButton = nullptr;         // cmdOpen
+    QPushButton *m_overwriteButton = nullptr;    // cmdUpdate
+    QLabel *m_helpText = nullptr;                // Label1
+    QComboBox *m_typeList = nullptr;             // cboType
+    QPushButton *m_openSettingsButton = nullptr; // cmdOpenIni
+    QPushButton *m_writeTypeButton = nullptr;    // cmdColorToSakura
 };
 
 template <class Command> bool frmMain::attempt(Command &&command)

@@ -96,10 +96,10 @@ void frmMain::createActions()
         command("mnuClose", UserText::closeCommand(), {ctrl(Qt::Key_Q)}, [this] { close(); });
 
     // The buttons are views of their commands.
-    showAsButton(a.open, m_cmdOpen);
-    showAsButton(a.overwrite, m_cmdUpdate);
-    showAsButton(a.openSettings, m_cmdOpenIni);
-    showAsButton(a.writeType, m_cmdColorToSakura);
+    showAsButton(a.open, m_openButton);
+    showAsButton(a.overwrite, m_overwriteButton);
+    showAsButton(a.openSettings, m_openSettingsButton);
+    showAsButton(a.writeType, m_writeTypeButton);
     showAsButton(a.store, m_panel->storeButton());
     showAsButton(a.pickFontColor, m_panel->pickButton(Field::FontColor));
     showAsButton(a.pickBackColor, m_panel->pickButton(Field::BackColor));
@@ -151,7 +151,7 @@ void frmMain::enableCommands()
     a.unifyBackColor->setEnabled(colors && !ignored.back);
     // The type list and its commands, once a sakura.ini's types are listed.
     const bool types = !m_session.settingsFile().isEmpty();
-    m_cboType->setEnabled(types);
+    m_typeList->setEnabled(types);
     for (QAction *action : {a.loadType, a.writeType, a.writeAllTypes})
         action->setEnabled(types);
     // Undo and redo say what they would do.
@@ -177,9 +177,9 @@ void frmMain::connectHandlers()
         const bool font = field == Field::FontColor;
         const ColorRec read =
             EditorValue::editorForm(ColorRec{{}, {}, {}, m_panel->colorText(field), {}});
-        say(UserText::colorSetAnnouncement(
-            font ? UserText::fontColorLabel() : UserText::backColorLabel(),
-            ColorWords::spoken(toQColor(ColorText::colorValue(read.FontColor)))));
+        say(UserText::colorSetAnnouncement(font ? UserText::fontColorLabel()
+                                                : UserText::backColorLabel(),
+                                           ColorWords::spoken(colorOfText(read.FontColor))));
     });
     connect(m_panel, &ItemPanel::colorTextRefused, this, [this](const QString &typed) {
         message(UserText::colorTextRefused(typed), MsgButtons::Ok, MsgIcon::Critical);

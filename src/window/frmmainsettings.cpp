@@ -35,8 +35,8 @@ void frmMain::loadTypeColors()
 {
     if (m_session.settingsFile().isEmpty())
         return; // no type list yet
-    const int t = m_cboType->currentIndex();
-    const QString name = m_cboType->currentText();
+    const int t = m_typeList->currentIndex();
+    const QString name = m_typeList->currentText();
     LoadedColors loaded;
     if (!attempt([&] { loaded = m_session.readType(t); })) // a damaged type changes nothing
         return;
@@ -58,9 +58,9 @@ void frmMain::writeIntoType()
     }
     if (!confirmNoRunningEditor())
         return;
-    const int t = m_cboType->currentIndex();
+    const int t = m_typeList->currentIndex();
     const QString place =
-        UserText::typePlace(m_session.settingsFile(), t, m_cboType->currentText());
+        UserText::typePlace(m_session.settingsFile(), t, m_typeList->currentText());
     if (message(UserText::confirmWriteType(place), MsgButtons::YesNo) == MsgResult::No)
         return;
     writeBack(

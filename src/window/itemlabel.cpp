@@ -1,6 +1,5 @@
 #include "window/itemlabel.h"
 
-#include "window/bgrcolor.h"
 #include "window/colorwords.h"
 #include "window/itemlist.h"
 #include "window/usertext.h"
@@ -119,7 +118,7 @@ ItemLabel::ItemLabel(QWidget *parent) : QAbstractButton(parent)
     setForegroundRole(QPalette::WindowText);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
-    setColorRole(QPalette::Window, 0xffffff);
+    setColorRole(QPalette::Window, QColor(Qt::white));
 }
 
 bool ItemLabel::event(QEvent *event)
@@ -149,14 +148,14 @@ void ItemLabel::setUnderline(bool underline)
     setFont(f);
 }
 
-void ItemLabel::setBackColor(quint32 bgr)
+void ItemLabel::setBackColor(const QColor &color)
 {
-    setColorRole(QPalette::Window, bgr);
+    setColorRole(QPalette::Window, color);
 }
 
-void ItemLabel::setForeColor(quint32 bgr)
+void ItemLabel::setForeColor(const QColor &color)
 {
-    setColorRole(QPalette::WindowText, bgr);
+    setColorRole(QPalette::WindowText, color);
 }
 
 void ItemLabel::setCaption(const QString &caption)
@@ -239,12 +238,11 @@ void ItemLabel::announceState(bool on, bool selected)
     announce(&event);
 }
 
-void ItemLabel::setColorRole(int role, quint32 bgr)
+void ItemLabel::setColorRole(int role, const QColor &color)
 {
     // Setting a palette resolves it anew against the window's, the largest part of a redraw of
     // all items; a redraw mostly leaves one of the two colours as it was.
     const auto colorRole = QPalette::ColorRole(role);
-    const QColor color = toQColor(bgr);
     QPalette p = palette();
     bool unchanged = true;
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QColor>
 #include <QString>
 #include <QtGlobal>
 
@@ -28,8 +29,8 @@ public:
     // Each of these changes only this label.
     void setBold(bool bold);
     void setUnderline(bool underline);
-    void setBackColor(quint32 bgr); // 0x00BBGGRR
-    void setForeColor(quint32 bgr);
+    void setBackColor(const QColor &color);
+    void setForeColor(const QColor &color);
     void setCaption(const QString &caption);
     // The accessible name, the caption when none is given: the item's name without the
     // caption's mark of whether it is on.
@@ -64,7 +65,7 @@ protected:
 
 private:
     void drawCaptionAsLine(QPainter &painter, const QRect &r) const;
-    void setColorRole(int role, quint32 bgr);
+    void setColorRole(int role, const QColor &color);
     void announceState(bool on, bool selected);
     void updateAccessibleName();
 

@@ -70,16 +70,16 @@ void ItemLists::draw(const ColorTable &colors, int n)
     label->setUnderline(EditorValue::isOn(r.Kasen));
     if (!drawable(held.BackColor))
         return;
-    label->setBackColor(ColorText::colorValue(r.BackColor));
+    label->setBackColor(colorOfText(r.BackColor));
     if (!drawable(held.FontColor))
         return;
-    label->setForeColor(ColorText::colorValue(r.FontColor));
+    label->setForeColor(colorOfText(r.FontColor));
     label->setCaption(UserText::itemCaption(on, UserText::itemName(n)));
     label->setOn(on);
     // Drawn as the editor draws it (選択範囲 laid over the text), legible whatever the colours.
     if (const std::optional<Legibility::Drawn> drawn = Legibility::drawn(colors, n)) {
-        label->setBackColor(fromQColor(drawn->back));
-        label->setForeColor(fromQColor(drawn->text));
+        label->setBackColor(drawn->back);
+        label->setForeColor(drawn->text);
         label->setHalo(Legibility::contrast(drawn->text, drawn->back) < Legibility::HaloBelow);
     }
     label->setLowContrast(Legibility::lowContrast(colors, n));

@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace pigmara
@@ -67,70 +68,89 @@ void fitColorRow(QLabel *caption, QLineEdit *box, QPushButton *pick, QPushButton
     box->setGeometry(caption->geometry().right() + 1 + gap, box->y(), boxWidth, box->height());
 }
 
+// A colour row of the panel: 文字色 or 背景色, its box, 選択 and 統一.
+struct ColorRow {
+    QLabel *caption;
+    QLineEdit *box;
+    QPushButton *pick;
+    QPushButton *all;
+};
+
+// Places a colour row under its object names (caption, box, 選択, 統一), the box's top at top
+// twips and the rest aligned to it.
+ColorRow placeColorRow(QWidget *panel, const std::array<const char *, 4> &names, int top,
+                       const QString &caption)
+{
+    ColorRow row{place<QLabel>(panel, names[0], 120, top + 45, 540, 180), nullptr, nullptr,
+                 nullptr};
+    row.caption->setText(caption);
+    row.caption->adjustSize();
+    row.box = place<QLineEdit>(panel, names[1], 720, top, 735, 270);
+    limitTyping(row.box);
+    row.pick = place<QPushButton>(panel, names[2], 1440, top + 15, 735, 255);
+    row.pick->setText(UserText::pickButton());
+    row.all = place<QPushButton>(panel, names[3], 2280, top + 15, 615, 255);
+    row.all->setText(UserText::unifyButton());
+    return row;
+}
+
 } // namespace
 
 ItemPanel::ItemPanel(QWidget *parent) : QGroupBox(parent)
 {
     setTitle(UserText::panelTitle());
-    m_lblName = place<QLabel>(this, "lblName", 120, 240, 2775, 255);
-    m_lblName->setTextFormat(Qt::PlainText);
-    m_chkDisp = place<FlagBox>(this, "chkDisp", 120, 720, 1335, 255);
-    m_chkDisp->setText(UserText::dispFlag());
-    m_chkHutoji = place<FlagBox>(this, "chkHutoji", 120, 960, 735, 255);
-    m_chkHutoji->setText(UserText::boldFlag());
-    m_chkKasen = place<FlagBox>(this, "chkKasen", 120, 1200, 735, 255);
-    m_chkKasen->setText(UserText::underlineFlag());
+    m_nameLabel = place<QLabel>(this, "lblName", 120, 240, 2775, 255);
+    m_nameLabel->setTextFormat(Qt::PlainText);
+    m_colorOnBox = place<FlagBox>(this, "chkDisp", 120, 720, 1335, 255);
+    m_colorOnBox->setText(UserText::dispFlag());
+    m_boldBox = place<FlagBox>(this, "chkHutoji", 120, 960, 735, 255);
+    m_boldBox->setText(UserText::boldFlag());
+    m_underlineBox = place<FlagBox>(this, "chkKasen", 120, 1200, 735, 255);
+    m_underlineBox->setText(UserText::underlineFlag());
 
-    auto *label36 = place<QLabel>(this, "Label36", 120, 1590, 540, 180);
-    label36->setText(UserText::fontColorLabel());
-    label36->adjustSize();
-    m_txtFontColor = place<QLineEdit>(this, "txtFontColor", 720, 1545, 735, 270);
-    limitTyping(m_txtFontColor);
-    m_cmdFontColor = place<QPushButton>(this, "cmdFontColor", 1440, 1560, 735, 255);
-    m_cmdFontColor->setText(UserText::pickButton());
-    m_cmdFontColorAll = place<QPushButton>(this, "cmdFontColorAll", 2280, 1560, 615, 255);
-    m_cmdFontColorAll->setText(UserText::unifyButton());
-
-    auto *label37 = place<QLabel>(this, "Label37", 120, 1950, 540, 180);
-    label37->setText(UserText::backColorLabel());
-    label37->adjustSize();
-    m_txtBackColor = place<QLineEdit>(this, "txtBackColor", 720, 1905, 735, 270);
-    limitTyping(m_txtBackColor);
-    m_cmdBackColor = place<QPushButton>(this, "cmdBackColor", 1440, 1920, 735, 255);
-    m_cmdBackColor->setText(UserText::pickButton());
-    m_cmdBackColorAll = place<QPushButton>(this, "cmdBackColorAll", 2280, 1920, 615, 255);
-    m_cmdBackColorAll->setText(UserText::unifyButton());
+    const ColorRow font =
+        placeColorRow(this, {"Label36", "txtFontColor", "cmdFontColor", "cmdFontColorAll"}, 1545,
+                      UserText::fontColorLabel());
+    const ColorRow back =
+        placeColorRow(this, {"Label37", "txtBackColor", "cmdBackColor", "cmdBackColorAll"}, 1905,
+                      UserText::backColorLabel());
+    m_fontColorBox = font.box;
+    m_pickFontColorButton = font.pick;
+    m_unifyFontColorButton = font.all;
+    m_backColorBox = back.box;
+    m_pickBackColorButton = back.pick;
+    m_unifyBackColorButton = back.all;
 
     // A flag whose caption is longer than its twips (the English ones) widens to it; nothing
     // stands to the right of the flags.
-    for (FlagBox *box : {m_chkDisp, m_chkHutoji, m_chkKasen}) {
+    for (FlagBox *box : {m_colorOnBox, m_boldBox, m_underlineBox}) {
         const int textRoom = box->width() - style()->pixelMetric(QStyle::PM_IndicatorWidth) -
                              style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
         if (box->fontMetrics().horizontalAdvance(box->text()) > textRoom)
             box->resize(box->sizeHint().width(), box->height());
     }
-    fitColorRow(label36, m_txtFontColor, m_cmdFontColor, m_cmdFontColorAll);
-    fitColorRow(label37, m_txtBackColor, m_cmdBackColor, m_cmdBackColorAll);
+    for (const ColorRow &row : {font, back})
+        fitColorRow(row.caption, row.box, row.pick, row.all);
 
-    m_cmdSetColor = place<QPushButton>(this, "cmdSetColor", 1560, 2280, 1335, 375);
-    m_cmdSetColor->setText(UserText::storeButton());
+    m_storeButton = place<QPushButton>(this, "cmdSetColor", 1560, 2280, 1335, 375);
+    m_storeButton->setText(UserText::storeButton());
 
     // The captions name the colour boxes; the buttons say which colour they act on.
-    label36->setBuddy(m_txtFontColor);
-    label37->setBuddy(m_txtBackColor);
+    for (const ColorRow &row : {font, back})
+        row.caption->setBuddy(row.box);
     // Alt+F and Alt+B go to the boxes, as an access key of their captions would (the letters of
     // the menu's 文字色を選択(&F) and 背景色を選択(&B)); the captions show no underlined letter,
     // so the window looks as it always has.
     for (const auto &[key, box] :
-         {std::pair{Qt::Key_F, m_txtFontColor}, std::pair{Qt::Key_B, m_txtBackColor}}) {
+         {std::pair{Qt::Key_F, m_fontColorBox}, std::pair{Qt::Key_B, m_backColorBox}}) {
         auto *access = new QShortcut(QKeySequence(Qt::ALT | key), this);
         connect(access, &QShortcut::activated, box,
                 [box = box] { box->setFocus(Qt::ShortcutFocusReason); });
     }
-    m_cmdFontColor->setAccessibleName(UserText::pickFontColorName());
-    m_cmdFontColorAll->setAccessibleName(UserText::unifyFontColorName());
-    m_cmdBackColor->setAccessibleName(UserText::pickBackColorName());
-    m_cmdBackColorAll->setAccessibleName(UserText::unifyBackColorName());
+    m_pickFontColorButton->setAccessibleName(UserText::pickFontColorName());
+    m_unifyFontColorButton->setAccessibleName(UserText::unifyFontColorName());
+    m_pickBackColorButton->setAccessibleName(UserText::pickBackColorName());
+    m_unifyBackColorButton->setAccessibleName(UserText::unifyBackColorName());
     // Each box is described by the colour of its swatch, in words.
     for (const Field field : {Field::FontColor, Field::BackColor}) {
         connect(colorBox(field), &QLineEdit::textChanged, this, [this, field] {
@@ -139,11 +159,11 @@ ItemPanel::ItemPanel(QWidget *parent) : QGroupBox(parent)
         });
     }
 
-    for (FlagBox *box : {m_chkDisp, m_chkHutoji, m_chkKasen})
+    for (FlagBox *box : {m_colorOnBox, m_boldBox, m_underlineBox})
         connect(box, &QCheckBox::toggled, this, &ItemPanel::edited);
-    for (QPushButton *button : {m_cmdFontColorAll, m_cmdBackColorAll})
+    for (QPushButton *button : {m_unifyFontColorButton, m_unifyBackColorButton})
         button->installEventFilter(this);
-    for (QLineEdit *box : {m_txtFontColor, m_txtBackColor})
+    for (QLineEdit *box : {m_fontColorBox, m_backColorBox})
         connect(box, &QLineEdit::textChanged, this, [this] {
             update(); // the swatches
             Q_EMIT edited();
@@ -161,17 +181,17 @@ ItemPanel::ItemPanel(QWidget *parent) : QGroupBox(parent)
 void ItemPanel::setRecord(int n, const ColorRec &record)
 {
     const QString name = UserText::itemName(n); // a range error before anything changes
-    m_lblName->setText(name);
+    m_nameLabel->setText(name);
     m_item = n;
     m_itemName = name;
 
-    m_chkDisp->setChecked(EditorValue::isOn(record.Disp));
-    m_chkHutoji->setChecked(EditorValue::isOn(record.Hutoji));
-    m_chkKasen->setChecked(EditorValue::isOn(record.Kasen));
+    m_colorOnBox->setChecked(EditorValue::isOn(record.Disp));
+    m_boldBox->setChecked(EditorValue::isOn(record.Hutoji));
+    m_underlineBox->setChecked(EditorValue::isOn(record.Kasen));
     m_fontColorTaken = record.FontColor;
     m_backColorTaken = record.BackColor;
-    m_txtFontColor->setText(record.FontColor);
-    m_txtBackColor->setText(record.BackColor);
+    m_fontColorBox->setText(record.FontColor);
+    m_backColorBox->setText(record.BackColor);
     m_swatches = true;
     update();
     m_ignored = ColorItems::ignored(n);
@@ -181,8 +201,8 @@ void ItemPanel::setRecord(int n, const ColorRec &record)
 ColorRec ItemPanel::record() const
 {
     // A forced flag gives back the record's own value, which it keeps under the forced one.
-    return ColorRec{flagText(m_chkDisp), flagText(m_chkHutoji), flagText(m_chkKasen),
-                    m_txtFontColor->text(), m_txtBackColor->text()};
+    return ColorRec{flagText(m_colorOnBox), flagText(m_boldBox), flagText(m_underlineBox),
+                    m_fontColorBox->text(), m_backColorBox->text()};
 }
 
 QString ItemPanel::colorText(Field field) const
@@ -246,7 +266,7 @@ QColor ItemPanel::swatchColor(Field field) const
         color ? *color : (field == Field::FontColor ? m_fontColorTaken : m_backColorTaken);
     // As the editor reads it: a text taken from a file may be shorter than six digits.
     const ColorRec read = EditorValue::editorForm(ColorRec{{}, {}, {}, shown, {}});
-    return toQColor(ColorText::colorValue(read.FontColor));
+    return colorOfText(read.FontColor);
 }
 
 QRect ItemPanel::swatchRect(Field field) const
@@ -295,15 +315,15 @@ void ItemPanel::updateEnabled()
         else
             box->setFree();
     };
-    force(m_chkDisp, m_ignored.dispForcedOn, true,
+    force(m_colorOnBox, m_ignored.dispForcedOn, true,
           UserText::forcedOnName(UserText::dispFlag(), m_itemName));
-    force(m_chkHutoji, m_ignored.bold, false,
+    force(m_boldBox, m_ignored.bold, false,
           UserText::forcedBoldOffName(UserText::boldFlag(), m_itemName));
-    force(m_chkKasen, m_ignored.underline, false,
+    force(m_underlineBox, m_ignored.underline, false,
           UserText::forcedUnderlineOffName(UserText::underlineFlag(), m_itemName));
-    use(m_txtFontColor, m_cmdFontColor, m_cmdFontColorAll, m_ignored.text,
+    use(m_fontColorBox, m_pickFontColorButton, m_unifyFontColorButton, m_ignored.text,
         UserText::fontColorLabel());
-    use(m_txtBackColor, m_cmdBackColor, m_cmdBackColorAll, m_ignored.back,
+    use(m_backColorBox, m_pickBackColorButton, m_unifyBackColorButton, m_ignored.back,
         UserText::backColorLabel());
 }
 
@@ -332,17 +352,17 @@ bool ItemPanel::eventFilter(QObject *watched, QEvent *event)
 
 QPushButton *ItemPanel::pickButton(Field field) const
 {
-    return field == Field::FontColor ? m_cmdFontColor : m_cmdBackColor;
+    return field == Field::FontColor ? m_pickFontColorButton : m_pickBackColorButton;
 }
 
 QPushButton *ItemPanel::unifyButton(Field field) const
 {
-    return field == Field::FontColor ? m_cmdFontColorAll : m_cmdBackColorAll;
+    return field == Field::FontColor ? m_unifyFontColorButton : m_unifyBackColorButton;
 }
 
 QLineEdit *ItemPanel::colorBox(Field field) const
 {
-    return field == Field::FontColor ? m_txtFontColor : m_txtBackColor;
+    return field == Field::FontColor ? m_fontColorBox : m_backColorBox;
 }
 
 } // namespace pigmara

@@ -54,7 +54,7 @@ public:
 
     QPushButton *pickButton(Field field) const;
     QPushButton *unifyButton(Field field) const;
-    QPushButton *storeButton() const { return m_cmdSetColor; }
+    QPushButton *storeButton() const { return m_storeButton; }
     // Whether the click of field's 統一 now handled came from the mouse (not Space, Return or
     // the menu); asked once per click.
     bool takeUnifyMouseClick(Field field);
@@ -93,17 +93,18 @@ private:
     QString m_itemName;
     bool m_unifyByMouse[2] = {false, false};
 
-    QLabel *m_lblName = nullptr;
-    FlagBox *m_chkDisp = nullptr;
-    FlagBox *m_chkHutoji = nullptr;
-    FlagBox *m_chkKasen = nullptr;
-    QLineEdit *m_txtFontColor = nullptr;
-    QPushButton *m_cmdFontColor = nullptr;
-    QPushButton *m_cmdFontColorAll = nullptr;
-    QLineEdit *m_txtBackColor = nullptr;
-    QPushButton *m_cmdBackColor = nullptr;
-    QPushButton *m_cmdBackColorAll = nullptr;
-    QPushButton *m_cmdSetColor = nullptr;
+    // The controls by what they are; their object names are the legacy ones (README).
+    QLabel *m_nameLabel = nullptr;                 // lblName
+    FlagBox *m_colorOnBox = nullptr;               // chkDisp
+    FlagBox *m_boldBox = nullptr;                  // chkHutoji
+    FlagBox *m_underlineBox = nullptr;             // chkKasen
+    QLineEdit *m_fontColorBox = nullptr;           // txtFontColor
+    QPushButton *m_pickFontColorButton = nullptr;  // cmdFontColor
+    QPushButton *m_unifyFontColorButton = nullptr; // cmdFontColorAll
+    QLineEdit *m_backColorBox = nullptr;           // txtBackColor
+    QPushButton *m_pickBackColorButton = nullptr;  // cmdBackColor
+    QPushButton *m_unifyBackColorButton = nullptr; // cmdBackColorAll
+    QPushButton *m_storeButton = nullptr;          // cmdSetColor
 };
 
 } // namespace pigmara

@@ -49,15 +49,14 @@ std::optional<Drawn> drawn(const ColorTable &table, int n)
 {
     try {
         const ColorRec r = EditorView::shown(table, n);
-        Drawn d{toQColor(ColorText::colorValue(r.FontColor)),
-                toQColor(ColorText::colorValue(r.BackColor))};
+        Drawn d{colorOfText(r.FontColor), colorOfText(r.BackColor)};
         if (ColorItems::code(n) == QLatin1String("SEL") && d.text == d.back) {
             // One colour for both: the editor tints the text it covers with it.
             const int txt = ColorItems::numberOfCode(QLatin1String("TXT"));
             const ColorRec plain = EditorView::shown(table, txt);
             const QColor selection = d.back;
-            d.text = selectionTint(toQColor(ColorText::colorValue(plain.FontColor)), selection);
-            d.back = selectionTint(toQColor(ColorText::colorValue(plain.BackColor)), selection);
+            d.text = selectionTint(colorOfText(plain.FontColor), selection);
+            d.back = selectionTint(colorOfText(plain.BackColor), selection);
         }
         return d;
     } catch (const TypeError &) {

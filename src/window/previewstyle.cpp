@@ -22,9 +22,9 @@ PreviewStyle style(const QString &code, const ColorRec &rec)
     style.bold = !ignored.bold && EditorValue::isOn(rec.Hutoji);
     style.underline = !ignored.underline && EditorValue::isOn(rec.Kasen);
     if (!ignored.text)
-        style.text = toQColor(ColorText::colorValue(read.FontColor));
+        style.text = colorOfText(read.FontColor);
     if (!ignored.back)
-        style.back = toQColor(ColorText::colorValue(read.BackColor));
+        style.back = colorOfText(read.BackColor);
     return style;
 }
 

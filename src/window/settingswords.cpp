@@ -18,7 +18,7 @@ namespace
 QString colorWords(const QString &text)
 {
     try {
-        return ColorWords::code(toQColor(ColorText::colorValue(text)));
+        return ColorWords::code(colorOfText(text));
     } catch (const TypeError &) {
         return text;
     }
