@@ -514,10 +514,20 @@ QStringList EditorProfile::nearSectionLines(QStringView section) const
 
 bool EditorProfile::namesNear(const Line &line, QStringView section) const
 {
-    bool ascii = true;
-    for (qsizetype i = line.start; i < line.end && ascii; ++i)
-        ascii = unit(i).unicode() < 0x80;
-    if (!ascii) {
+    if (m_width == 1) {
+        const auto *bytes = reinterpret_cast<const uchar *>(m_bytes.constData() + m_offset);
+        return namesNear(line, section, [bytes](qsizetype i) { return char16_t(bytes[i]); });
+    }
+    return namesNear(line, section, [this](qsizetype i) { return unit(i).unicode(); });
+}
+
+template <typename Unit>
+bool EditorProfile::namesNear(const Line &line, QStringView section, Unit unitAt) const
+{
+    char16_t any = 0;
+    for (qsizetype i = line.start; i < line.end; ++i)
+        any |= unitAt(i);
+    if (any >= 0x80) {
         const QString whole = text(line.start, line.end);
         const QStringView trimmed = QStringView(whole).trimmed();
         const qsizetype close = trimmed.indexOf(u']');
@@ -526,7 +536,7 @@ bool EditorProfile::namesNear(const Line &line, QStringView section) const
     // ASCII units are their own text in every encoding read here: the line is trimmed and
     // compared as it stands, without being decoded (most lines a scan passes are no match).
     auto space = [&](qsizetype i) {
-        const char16_t c = unit(i).unicode();
+        const char16_t c = unitAt(i);
         return c == u' ' || (c >= u'\t' && c <= u'\r');
     };
     qsizetype from = line.start, to = line.end;
@@ -535,7 +545,7 @@ bool EditorProfile::namesNear(const Line &line, QStringView section) const
     while (to > from && space(to - 1))
         --to;
     qsizetype close = from;
-    while (close < to && unit(close) != u']')
+    while (close < to && unitAt(close) != u']')
         ++close;
     if (close == to || close == from)
         return false;
@@ -547,7 +557,7 @@ bool EditorProfile::namesNear(const Line &line, QStringView section) const
     if (nameTo - nameFrom != section.size())
         return false;
     for (qsizetype i = 0; i < section.size(); ++i) {
-        if (folded(unit(nameFrom + i).unicode()) != folded(section[i].unicode()))
+        if (folded(unitAt(nameFrom + i)) != folded(section[i].unicode()))
             return false;
     }
     return true;

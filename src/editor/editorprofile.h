@@ -95,6 +95,8 @@ private:
     // Whether the line, trimmed, is "[" name "]" (and anything after), the name trimmed and
     // equal to section but for ASCII case: a line a reader that folds and trims takes for it.
     bool namesNear(const Line &line, QStringView section) const;
+    template <typename Unit>
+    bool namesNear(const Line &line, QStringView section, Unit unitAt) const;
     // Finds the next section line; false when there are no more.
     bool scanOn() const;
     bool sameName(const Section &section, QStringView name) const;
