@@ -3,6 +3,7 @@
 #include "editor/colorentries.h"
 #include "editor/colorsection.h"
 #include "editor/editorfileerror.h"
+#include "editor/editorfileread.h"
 #include "editor/sectionwrite.h"
 #include "platform/profileerror.h"
 #include "profile/inifile.h"
@@ -72,12 +73,7 @@ void writeEntries(const QString &path, const QList<IniEntry> &entries, const Col
 
 Opened open(const QString &path)
 {
-    IniDocument document;
-    try {
-        document = IniFile::read(path);
-    } catch (const ProfileError &e) {
-        throw EditorFileError(Failure::Command::OpenColorFile, e);
-    }
+    const IniDocument document = EditorFileRead::read(path, Failure::Command::OpenColorFile);
     ColorSection::Read read = ColorSection::read(document, Section);
     // Without the section the file is no colour file at all (binary, empty, plain text, keys
     // under another section); a line that only resembles the section's is named.

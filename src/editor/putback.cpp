@@ -2,14 +2,11 @@
 
 #include "editor/colorsection.h"
 #include "editor/editorfileerror.h"
-#include "editor/lostfile.h"
 #include "editor/settingswrite.h"
 #include "editor/typesettings.h"
 #include "model/coloritems.h"
-#include "platform/atomicreplace.h"
 #include "platform/profileerror.h"
 #include "profile/inidocument.h"
-#include "profile/textencoding.h"
 
 namespace pigmara
 {
@@ -19,8 +16,6 @@ namespace PutBack
 namespace
 {
 
-struct HoldsNothing {
-};
 struct HeldBack {
 };
 
@@ -63,78 +58,49 @@ Result putBack(const KeptWrites::KeptWrite &kept, ChangedWrite::BothChanged how)
     }
     const QList<ChangedType> changed =
         changedTypes(IniDocument::fromBytes(copies.before), IniDocument::fromBytes(copies.after));
-    for (int reads = 1;; ++reads) {
-        Result result;
-        SettingsWrite::WayBack wayBack(path);
-        auto edit = [&](const QByteArray *old) {
-            if (!old)
-                throw ProfileError(ProfileError::Kind::MissingFile, Failure::Step::Write, path,
-                                   FailureReason::of(FailureReason::Code::FileNotFound));
-            if (const std::optional<FailureReason> why =
-                    TextEncodingRules::unsupportedEncoding(*old))
-                throw ProfileError::writeFailed(path, *why);
-            if (LostFile::holdsNothing(*old))
-                throw HoldsNothing();
-            result = Result();
-            if (*old == copies.after) { // untouched since: back exactly as it was
-                wayBack.keep(*old, copies.before);
-                return copies.before;
-            }
-            const IniDocument document = IniDocument::fromBytes(*old);
-            QList<IniSectionEntries> sections;
-            for (const ChangedType &type : changed) {
-                const QString section = TypeSettings::section(type.type);
-                const ColorTable now = ColorSection::read(document, section).table;
-                QList<IniEntry> entries;
-                for (int n = 1; n <= ColorItems::AllCount; ++n) {
-                    const std::optional<QString> &before = type.before.sourceText(n);
-                    const std::optional<QString> &there = now.sourceText(n);
-                    if (ChangedWrite::sameValue(before, type.after.sourceText(n)) ||
-                        ChangedWrite::sameValue(before, there))
-                        continue; // not the write's change, or back already
-                    const TypeItem item{type.type, {n, type.before(n), now(n), now.isPresent(n)}};
-                    if (!ChangedWrite::sameValue(there, type.after.sourceText(n))) {
-                        result.bothChanged.append(item);
-                        if (how == ChangedWrite::BothChanged::Refuse)
-                            continue;
-                    }
-                    if (before)
-                        entries.append({ColorItems::key(n), *before});
-                    else
-                        result.keptInFile.append(item);
+    Result result;
+    auto edit = [&](const QByteArray &old) {
+        result = Result();
+        if (old == copies.after) // untouched since: back exactly as it was
+            return copies.before;
+        const IniDocument document = IniDocument::fromBytes(old);
+        QList<IniSectionEntries> sections;
+        for (const ChangedType &type : changed) {
+            const QString section = TypeSettings::section(type.type);
+            const ColorTable now = ColorSection::read(document, section).table;
+            QList<IniEntry> entries;
+            for (int n = 1; n <= ColorItems::AllCount; ++n) {
+                const std::optional<QString> &before = type.before.sourceText(n);
+                const std::optional<QString> &there = now.sourceText(n);
+                if (ChangedWrite::sameValue(before, type.after.sourceText(n)) ||
+                    ChangedWrite::sameValue(before, there))
+                    continue; // not the write's change, or back already
+                const TypeItem item{type.type, {n, type.before(n), now(n), now.isPresent(n)}};
+                if (!ChangedWrite::sameValue(there, type.after.sourceText(n))) {
+                    result.bothChanged.append(item);
+                    if (how == ChangedWrite::BothChanged::Refuse)
+                        continue;
                 }
-                if (!entries.isEmpty())
-                    sections.append({section, entries});
+                if (before)
+                    entries.append({ColorItems::key(n), *before});
+                else
+                    result.keptInFile.append(item);
             }
-            if (!result.bothChanged.isEmpty() && how == ChangedWrite::BothChanged::Refuse)
-                throw HeldBack();
-            QByteArray bytes;
-            try {
-                // Into the lines the editor reads, never one that only resembles them.
-                bytes = ColorSection::written(document, sections);
-            } catch (const ProfileError &e) {
-                throw e.inWriteOf(path);
-            }
-            wayBack.keep(*old, bytes);
-            return bytes;
-        };
-        try {
-            replaceFile(path, edit);
-        } catch (const HeldBack &) {
-            result.keptInFile.clear();
-            return result;
-        } catch (const HoldsNothing &) {
-            if (reads == LostFile::Reads)
-                throw LostFile::failure(path, QString(), 0, 0, Failure::Command::WriteSettings);
-            LostFile::waitBeforeReadingAgain();
-            continue;
-        } catch (const ProfileError &e) {
-            throw EditorFileError(Failure::Command::WriteSettings, e);
+            if (!entries.isEmpty())
+                sections.append({section, entries});
         }
-        wayBack.done();
-        result.written = true;
+        if (!result.bothChanged.isEmpty() && how == ChangedWrite::BothChanged::Refuse)
+            throw HeldBack();
+        return SettingsWrite::written(path, document, sections);
+    };
+    try {
+        SettingsWrite::replace(path, edit);
+    } catch (const HeldBack &) {
+        result.keptInFile.clear();
         return result;
     }
+    result.written = true;
+    return result;
 }
 
 } // namespace PutBack

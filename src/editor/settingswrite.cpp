@@ -1,6 +1,5 @@
 #include "editor/settingswrite.h"
 
-#include "editor/colorentries.h"
 #include "editor/colorsection.h"
 #include "editor/editorfileerror.h"
 #include "editor/keptwrites.h"
@@ -49,11 +48,11 @@ void WayBack::done()
         KeptWrites::trim();
 }
 
-void writeSections(const QString &path, const QList<IniSectionEntries> &sections)
+void replace(const QString &path, const std::function<QByteArray(const QByteArray &old)> &edit)
 {
     for (int reads = 1;; ++reads) {
         WayBack wayBack(path);
-        auto edit = [&](const QByteArray *old) {
+        auto checkedEdit = [&](const QByteArray *old) {
             // A new sakura.ini would hold nothing but these colours: never made.
             if (!old)
                 throw ProfileError(ProfileError::Kind::MissingFile, Failure::Step::Write, path,
@@ -63,14 +62,7 @@ void writeSections(const QString &path, const QList<IniSectionEntries> &sections
                 throw ProfileError::writeFailed(path, *why);
             if (LostFile::holdsNothing(*old))
                 throw HoldsNothing();
-            const IniDocument document = IniDocument::fromBytes(*old);
-            QByteArray bytes;
-            try {
-                // Into the lines the editor reads, never one that only resembles them.
-                bytes = ColorSection::written(document, sections);
-            } catch (const ProfileError &e) {
-                throw e.inWriteOf(path);
-            }
+            QByteArray bytes = edit(*old);
             wayBack.keep(*old, bytes);
             return bytes;
         };
@@ -79,7 +71,7 @@ void writeSections(const QString &path, const QList<IniSectionEntries> &sections
                 throw ProfileError::writeFailed(path, FailureReason::of(Code::NoFileNamed));
             // Replaced even when the bytes come out the same: a file we may not write is
             // reported now.
-            replaceFile(path, edit);
+            replaceFile(path, checkedEdit);
             wayBack.done();
             return;
         } catch (const HoldsNothing &) {
@@ -90,6 +82,24 @@ void writeSections(const QString &path, const QList<IniSectionEntries> &sections
             throw EditorFileError(Failure::Command::WriteSettings, e);
         }
     }
+}
+
+QByteArray written(const QString &path, const IniDocument &document,
+                   const QList<IniSectionEntries> &sections)
+{
+    try {
+        // Into the lines the editor reads, never one that only resembles them.
+        return ColorSection::written(document, sections);
+    } catch (const ProfileError &e) {
+        throw e.inWriteOf(path);
+    }
+}
+
+void writeSections(const QString &path, const QList<IniSectionEntries> &sections)
+{
+    replace(path, [&](const QByteArray &old) {
+        return written(path, IniDocument::fromBytes(old), sections);
+    });
 }
 
 ChangedWrite::Result writeBack(const QString &path, int t, const ColorTable &ours,
@@ -106,16 +116,12 @@ ChangedWrite::Result writeBack(const QString &path, int t, const ColorTable &our
 
 void writeType(const QString &path, int t, const ColorTable &colors)
 {
-    writeSections(path, {{TypeSettings::section(t), ColorEntries::items(colors)}});
+    writeSections(path, TypeSettings::typeSections(t, colors));
 }
 
 void writeTypes(const QString &path, int count, const ColorTable &colors)
 {
-    const QList<IniEntry> entries = ColorEntries::items(colors);
-    QList<IniSectionEntries> sections;
-    for (int t = 0; t < count; ++t)
-        sections.append({TypeSettings::section(t), entries});
-    writeSections(path, sections);
+    writeSections(path, TypeSettings::allTypesSections(count, colors));
 }
 
 } // namespace SettingsWrite

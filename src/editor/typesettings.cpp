@@ -3,6 +3,7 @@
 #include "editor/colorentries.h"
 #include "editor/editordefaults.h"
 #include "editor/editorfileerror.h"
+#include "editor/editorfileread.h"
 #include "editor/editorprofile.h"
 #include "editor/sectionwrite.h"
 #include "platform/profileerror.h"
@@ -91,24 +92,14 @@ QStringList typeNames(const IniDocument &document)
 
 QStringList typeNames(const QString &path)
 {
-    IniDocument document;
-    try {
-        document = IniFile::read(path);
-    } catch (const ProfileError &e) {
-        throw EditorFileError(Failure::Command::ListTypes, e);
-    }
+    const IniDocument document = EditorFileRead::read(path, Failure::Command::ListTypes);
     return typeNames(document);
 }
 
 ColorSection::Read openColors(const QString &path, int t)
 {
     requireTypeNumber(t);
-    IniDocument document;
-    try {
-        document = IniFile::read(path);
-    } catch (const ProfileError &e) {
-        throw EditorFileError(Failure::Command::LoadTypeColors, e);
-    }
+    const IniDocument document = EditorFileRead::read(path, Failure::Command::LoadTypeColors);
     ColorSection::Read read = ColorSection::read(document, section(t));
     // A type without any of the items has no colours of its own to show.
     if (!read.table.hasAnyItem()) {
@@ -143,22 +134,32 @@ void writeIntoTypes(const QString &path, const QList<IniFile::SectionEntries> &s
 
 } // namespace
 
-void writeType(const QString &path, int t, const ColorTable &table)
+QList<IniSectionEntries> typeSections(int t, const ColorTable &table)
 {
     requireTypeNumber(t);
-    writeIntoTypes(path, {{section(t), ColorEntries::items(table)}});
+    return {{section(t), ColorEntries::items(table)}};
 }
 
-void writeAllTypes(const QString &path, int count, const ColorTable &table)
+QList<IniSectionEntries> allTypesSections(int count, const ColorTable &table)
 {
     if (count < 1 || count > MaxCount)
         throw RangeError(
             FailureReason::outOfRange(FailureReason::Code::TypeCountOutOfRange, count, MaxCount));
     const QList<IniEntry> entries = ColorEntries::items(table);
-    QList<IniFile::SectionEntries> sections;
+    QList<IniSectionEntries> sections;
     for (int t = 0; t < count; ++t)
         sections.append({section(t), entries});
-    writeIntoTypes(path, sections);
+    return sections;
+}
+
+void writeType(const QString &path, int t, const ColorTable &table)
+{
+    writeIntoTypes(path, typeSections(t, table));
+}
+
+void writeAllTypes(const QString &path, int count, const ColorTable &table)
+{
+    writeIntoTypes(path, allTypesSections(count, table));
 }
 
 } // namespace TypeSettings

@@ -47,6 +47,12 @@ QStringList typeNames(const IniDocument &document);
 ColorSection::Read openColors(const QString &path, int t);
 ColorTable readColors(const QString &path, int t); // openColors(path, t).table
 
+// The keys of the present items (ColorEntries::items) for section Types(t), and for each of
+// the types 0 to count - 1: what the writes into types write. A type number outside 0 to 59, or
+// a count outside 1 to 60, is a RangeError.
+QList<IniSectionEntries> typeSections(int t, const ColorTable &table);
+QList<IniSectionEntries> allTypesSections(int count, const ColorTable &table);
+
 // Writes the keys of the present items (ColorEntries::items: each unedited one with its exact
 // source text) into section Types(t) of the file at path in one batch;
 // every other key and line keeps its bytes (so the type keeps its own colours of the items the
