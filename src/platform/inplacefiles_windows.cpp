@@ -1,5 +1,7 @@
 #include "platform/inplacefiles.h"
 
+#include "platform/posixfile.h"
+
 #include <QDir>
 
 #include <cerrno>
@@ -22,27 +24,11 @@ std::wstring wide(const QString &path)
     return QDir::toNativeSeparators(path).toStdWString();
 }
 
+// The Windows error as the error number the messages are worded from (one map for the
+// platform's Windows side).
 bool failed()
 {
-    switch (::GetLastError()) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-        errno = ENOENT;
-        break;
-    case ERROR_ACCESS_DENIED:
-        errno = EACCES;
-        break;
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-        errno = EBUSY;
-        break;
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-        errno = ENOSPC;
-        break;
-    default:
-        errno = EIO;
-    }
+    errno = PosixFile::errorNumberOf(::GetLastError());
     return false;
 }
 

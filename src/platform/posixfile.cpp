@@ -1,9 +1,8 @@
 #include "platform/posixfile.h"
 
-#include <QStringList>
+#include "platform/fileread.h"
 
-#include <algorithm>
-#include <cstring>
+#include <QStringList>
 
 #include <cerrno>
 
@@ -141,54 +140,19 @@ Descriptor open(const QString &path, int flags, mode_t mode)
     return Descriptor(fd);
 }
 
-std::optional<QByteArray> readAll(int fd, qint64 maxSize, qint64 size)
+qint64 readAt(int fd, char *into, qint64 size, qint64 offset)
 {
-    // Straight into a buffer of the file's size and one byte more, which tells whether it grew;
-    // a file that grew or tells no size goes on in pieces.
-    if (size < 0) {
-        struct stat status;
-        size = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) ? status.st_size : 0;
-    }
-    QByteArray bytes(std::min(size, maxSize) + 1, Qt::Uninitialized);
-    qint64 offset = 0;
-    for (;;) {
-        if (offset == bytes.size()) {
-            if (offset > maxSize)
-                break;
-            bytes.resize(std::min(maxSize + 1, offset + (qint64(1) << 16)));
-        }
-        const ssize_t n =
-            ::pread(fd, bytes.data() + offset, size_t(bytes.size() - offset), offset);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return std::nullopt;
-        if (n == 0)
-            break;
-        offset += n;
-    }
-    bytes.truncate(offset);
-    return bytes;
+    ssize_t n;
+    do
+        n = ::pread(fd, into, size_t(size), offset);
+    while (n < 0 && errno == EINTR);
+    return n;
 }
 
-std::optional<bool> holds(int fd, const QByteArray &bytes)
+qint64 sizeOf(int fd)
 {
-    char piece[1 << 16];
-    qint64 offset = 0;
-    for (;;) {
-        // One byte past the end tells that the file is longer.
-        const size_t want = size_t(std::min<qint64>(sizeof piece, bytes.size() - offset + 1));
-        const ssize_t n = ::pread(fd, piece, want, offset);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return std::nullopt;
-        if (n == 0)
-            return offset == bytes.size();
-        if (offset + n > bytes.size() || std::memcmp(piece, bytes.constData() + offset, n) != 0)
-            return false;
-        offset += n;
-    }
+    struct stat status;
+    return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) ? qint64(status.st_size) : -1;
 }
 
 bool writeAll(int fd, const QByteArray &bytes, qint64 offset)

@@ -1,10 +1,11 @@
 #include "platform/posixfile.h"
 
+#include "platform/fileread.h"
+
 #include <QDir>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <io.h>
@@ -36,23 +37,6 @@ bool failed()
 {
     errno = errorNumberOf(::GetLastError());
     return false;
-}
-
-// A read of up to size bytes at offset: the count, 0 at the end, -1 with errno set.
-qint64 readAt(int fd, char *into, qint64 size, qint64 offset)
-{
-    OVERLAPPED at = {};
-    at.Offset = DWORD(offset);
-    at.OffsetHigh = DWORD(offset >> 32);
-    DWORD n = 0;
-    const DWORD want = DWORD(std::min<qint64>(size, 1 << 30));
-    if (!::ReadFile(handleOf(fd), into, want, &n, &at)) {
-        if (::GetLastError() == ERROR_HANDLE_EOF)
-            return 0;
-        failed();
-        return -1;
-    }
-    return n;
 }
 
 bool identityOf(const QString &path, BY_HANDLE_FILE_INFORMATION &info)
@@ -230,48 +214,28 @@ Descriptor open(const QString &path, int flags, mode_t mode)
     return Descriptor(fd);
 }
 
-std::optional<QByteArray> readAll(int fd, qint64 maxSize, qint64 size)
+qint64 readAt(int fd, char *into, qint64 size, qint64 offset)
 {
-    if (size < 0) {
-        LARGE_INTEGER length;
-        size = ::GetFileSizeEx(handleOf(fd), &length) ? length.QuadPart : 0;
+    OVERLAPPED at = {};
+    at.Offset = DWORD(offset);
+    at.OffsetHigh = DWORD(offset >> 32);
+    DWORD n = 0;
+    const DWORD want = DWORD(std::min<qint64>(size, 1 << 30));
+    if (!::ReadFile(handleOf(fd), into, want, &n, &at)) {
+        if (::GetLastError() == ERROR_HANDLE_EOF)
+            return 0;
+        failed();
+        return -1;
     }
-    QByteArray bytes(std::min(size, maxSize) + 1, Qt::Uninitialized);
-    qint64 offset = 0;
-    for (;;) {
-        if (offset == bytes.size()) {
-            if (offset > maxSize)
-                break;
-            bytes.resize(std::min(maxSize + 1, offset + (qint64(1) << 16)));
-        }
-        const qint64 n = readAt(fd, bytes.data() + offset, bytes.size() - offset, offset);
-        if (n < 0)
-            return std::nullopt;
-        if (n == 0)
-            break;
-        offset += n;
-    }
-    bytes.truncate(offset);
-    return bytes;
+    return n;
 }
 
-std::optional<bool> holds(int fd, const QByteArray &bytes)
+qint64 sizeOf(int fd)
 {
-    char piece[1 << 16];
-    qint64 offset = 0;
-    for (;;) {
-        // One byte past the end tells that the file is longer.
-        const qint64 want = std::min<qint64>(sizeof piece, bytes.size() - offset + 1);
-        const qint64 n = readAt(fd, piece, want, offset);
-        if (n < 0)
-            return std::nullopt;
-        if (n == 0)
-            return offset == bytes.size();
-        if (offset + n > bytes.size() ||
-            std::memcmp(piece, bytes.constData() + offset, size_t(n)) != 0)
-            return false;
-        offset += n;
-    }
+    LARGE_INTEGER length;
+    return ::GetFileType(handleOf(fd)) == FILE_TYPE_DISK && ::GetFileSizeEx(handleOf(fd), &length)
+               ? length.QuadPart
+               : -1;
 }
 
 bool writeAll(int fd, const QByteArray &bytes, qint64 offset)
