@@ -3,27 +3,28 @@
 // write (from the copy it kept), whatever name reaches the file, so that is what is checked there.
 
 #include "crashcontent.h"
-#include "filebytes.h"
 #include "testfiles.h"
 #include "unprivileged.h"
+#include "writerkills.h"
 
 #include "platform/atomicreplace.h"
+#include "platform/inplacefiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <iostream>
-#include <random>
 
+#ifndef _WIN32
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
+#endif
 
 using namespace pigmara;
 
@@ -61,159 +62,131 @@ class CrashConsistency : public testing::TestWithParam<CrashPath>
 TEST_P(CrashConsistency, AWriterKilledAtRandomLeavesTheOldOrTheNewFile)
 {
     const CrashPath &crashPath = GetParam();
-    const QByteArray first = CrashContent::bytes(false);
-    const QByteArray second = CrashContent::bytes(true);
-    ASSERT_GT(first.size(), 2 << 20); // a few MB: a write takes a while
-    ASSERT_NE(first, second);
-
+#ifdef _WIN32
+    if (crashPath.way == Way::MovedAside)
+        GTEST_SKIP() << "Windows has no exchange of two files to do without: its replace is the "
+                        "only way there";
+    if (crashPath.way == Way::InPlaceFolderReadOnly)
+        GTEST_SKIP() << "only an ACL forbids new files in a folder on Windows, and Wine does not "
+                        "hold to ACLs";
+    const bool asNobody = false;
+#else
     // As root, the writer into a read-only folder runs as nobody, who may not enter the folders
-    // above this checkout or the usual temporary folder: it runs from a copy, with its files, in a
-    // folder that user can reach.
+    // above this checkout or the usual temporary folder: it runs from a copy, with its files, in
+    // a folder that user can reach.
     const bool asNobody = crashPath.way == Way::InPlaceFolderReadOnly && ::geteuid() == 0;
+#endif
+    WriterKills::Plan plan;
+    plan.first = CrashContent::bytes(false);
+    plan.second = CrashContent::bytes(true);
+    ASSERT_GT(plan.first.size(), 2 << 20); // a few MB: a write takes a while
+    ASSERT_NE(plan.first, plan.second);
     ReachableTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     if (asNobody && !dir.whyNot().isEmpty())
         GTEST_SKIP() << dir.whyNot().toStdString();
     const QString top = dir.path();
-    QString writerProgram = QStringLiteral(PIGMARA_CRASH_WRITER);
+    WriterKills::Writer writer;
+    writer.program = QStringLiteral(PIGMARA_CRASH_WRITER);
+#ifndef _WIN32
     if (asNobody) {
         struct statvfs mount = {};
         if (::statvfs(QFile::encodeName(top).constData(), &mount) == 0 &&
             (mount.f_flag & ST_NOEXEC))
             GTEST_SKIP() << top.toStdString() << " lies where no program may run (noexec)";
         const QString copy = top + QStringLiteral("/writer");
-        ASSERT_TRUE(QFile::copy(writerProgram, copy));
+        ASSERT_TRUE(QFile::copy(writer.program, copy));
         ASSERT_EQ(::chmod(QFile::encodeName(copy).constData(), 0755), 0);
-        writerProgram = copy;
+        writer.program = copy;
+        writer.prepare = [](QProcess &process) {
+            process.setChildProcessModifier([] {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                    ::_exit(3);
+            });
+        };
     }
+#endif
     const QString folder = top + QStringLiteral("/files");
     const QString state = top + QStringLiteral("/state");
     ASSERT_TRUE(QDir().mkdir(folder));
     ASSERT_TRUE(QDir().mkdir(state));
-    const QString path = folder + QStringLiteral("/sakura.ini");
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(first), first.size());
-    }
-    const bool inPlace = crashPath.way != Way::Renamed && crashPath.way != Way::MovedAside;
-    QStringList ours = {QStringLiteral("sakura.ini")};
+    plan.path = folder + QStringLiteral("/sakura.ini");
+    ASSERT_TRUE(TestFiles::writeBytes(plan.path, plan.first));
+    plan.inPlace = crashPath.way != Way::Renamed && crashPath.way != Way::MovedAside;
+    plan.ours = {QStringLiteral("sakura.ini")};
+#ifndef _WIN32
     if (crashPath.way == Way::InPlaceFolderReadOnly) {
-        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(plan.path).constData(), 0666), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(state).constData(), 0777), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(top).constData(), 0755), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
     }
+#endif
+    const QString link = folder + QStringLiteral("/link.ini");
     const bool linked =
         crashPath.way == Way::InPlaceLinked || crashPath.way == Way::InPlaceLinkedOtherName;
     if (linked) {
-        ASSERT_EQ(::link(QFile::encodeName(path).constData(),
-                         QFile::encodeName(folder + QStringLiteral("/link.ini")).constData()),
-                  0);
-        ours.append(QStringLiteral("link.ini"));
+        ASSERT_TRUE(TestFiles::hardLink(plan.path, link));
+        plan.ours.append(QStringLiteral("link.ini"));
     }
-    struct stat before = {};
-    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_STATE_HOME"), state);
+    const std::optional<InPlaceFiles::Identity> before = InPlaceFiles::identityOf(plan.path);
+    ASSERT_TRUE(before);
+    writer.arguments = crashPath.way == Way::MovedAside
+                           ? QStringList{plan.path, QStringLiteral("no-exchange")}
+                           : QStringList{plan.path};
+    writer.environment = QProcessEnvironment::systemEnvironment();
+    writer.environment.insert(QStringLiteral("XDG_STATE_HOME"), state);
     const bool hadState = qEnvironmentVariableIsSet("XDG_STATE_HOME");
     const QByteArray oldState = qgetenv("XDG_STATE_HOME");
     qputenv("XDG_STATE_HOME", QFile::encodeName(state)); // for the put-back here
+    // What the next read or write does first, by the name the writer used or by the other.
+    plan.putBack = [&] {
+        putBackStoppedWrite(crashPath.way == Way::InPlaceLinkedOtherName ? link : plan.path);
+    };
+    plan.kills = 20;
+    plan.seed = 5;
+    plan.longestWaitMs = 120;
 
-    std::mt19937 random(5);
-    int kills = 0;
-    int halfWritten = 0; // found between the old and the new bytes before the next write
-    int torn = 0;        // neither content once the next write has put things right
-    int mostLeftovers = 0;
-    qsizetype writes = 0; // whole writes before the kills: the writer was in its steady loop
-    for (; kills < 20; ++kills) {
-        QProcess writer;
-        writer.setProcessEnvironment(environment);
-        if (asNobody) {
-            writer.setChildProcessModifier([] {
-                if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
-                    ::_exit(3);
-            });
-        }
-        writer.start(writerProgram, crashPath.way == Way::MovedAside
-                                        ? QStringList{path, QStringLiteral("no-exchange")}
-                                        : QStringList{path});
-        ASSERT_TRUE(writer.waitForStarted()) << writer.errorString().toStdString();
-        // Wait for one whole write, so that the kill falls somewhere in the steady loop.
-        ASSERT_TRUE(writer.waitForReadyRead(20000)) << "the writer wrote nothing";
-        QByteArray said = writer.readAllStandardOutput();
-        if (inPlace && kills % 2 == 1) {
-            // Every other kill aims at the overwrite itself, which is over in a few ms: once
-            // the writer says it starts one ("p"), within the next 3 ms.
-            auto nextInPlace = [&] {
-                const qsizetype whole = said.indexOf('w');
-                return whole >= 0 && said.indexOf('p', whole) >= 0;
-            };
-            while (!nextInPlace() && writer.waitForReadyRead(20000))
-                said += writer.readAllStandardOutput();
-            ASSERT_TRUE(nextInPlace()) << "the writer never wrote in place";
-            QThread::usleep(random() % 3000);
-        } else {
-            QThread::usleep(random() % 120000);
-        }
-        writer.kill(); // SIGKILL
-        ASSERT_TRUE(writer.waitForFinished());
-        ASSERT_EQ(writer.exitStatus(), QProcess::CrashExit) << "the writer stopped by itself";
-        said += writer.readAllStandardOutput();
-        writes += said.count('w');
-
-        // Unreadable counts as half-written here: the next write puts that right too.
-        QByteArray now = FileBytes::read(path).value_or(QByteArray());
-        if (now != first && now != second)
-            ++halfWritten;
-        // What the next read or write does first, by the name the writer used or by the other.
-        putBackStoppedWrite(crashPath.way == Way::InPlaceLinkedOtherName
-                                ? folder + QStringLiteral("/link.ini")
-                                : path);
-        now = readBytes(path);
-        if (now != first && now != second)
-            ++torn;
-        // Whatever a kill left behind is one temporary file of ours beside it (and where the
-        // file was moved aside, that old file if the kill came just after the new one went in).
-        int leftovers = 0;
-        for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
-            if (ours.contains(name))
-                continue;
-            ++leftovers;
-            EXPECT_TRUE(name.startsWith(QStringLiteral(".pigmara-"))) << name.toStdString();
-        }
-        mostLeftovers = std::max(mostLeftovers, leftovers);
-    }
+    const WriterKills::Tally tally = WriterKills::run(writer, plan);
     if (hadState)
         qputenv("XDG_STATE_HOME", oldState);
     else
         qunsetenv("XDG_STATE_HOME");
-    if (linked) { // still one file with its other link
-        EXPECT_EQ(readBytes(folder + QStringLiteral("/link.ini")), readBytes(path));
-    }
-    EXPECT_EQ(torn, 0);
-    EXPECT_LE(mostLeftovers, crashPath.way == Way::MovedAside ? 2 : 1);
+#ifndef _WIN32
     ::chmod(QFile::encodeName(folder).constData(), 0755);
-    struct stat after = {};
-    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
+#endif
+    ASSERT_FALSE(HasFatalFailure());
+    if (linked) { // still one file with its other link
+        EXPECT_EQ(readBytes(link), readBytes(plan.path));
+    }
+    EXPECT_EQ(tally.torn, 0);
+    // Whatever a kill left behind is one temporary file of ours beside it (and where the file
+    // was moved aside, that old file if the kill came just after the new one went in).
+    EXPECT_LE(tally.mostLeftovers, crashPath.way == Way::MovedAside ? 2 : 1);
     // Exchanged, the file is whole at every moment; moved aside, it is missing between the two
     // renames until the next read puts it back; written in place, it is still the same file.
+    // Unreadable counts as half-written here: the next write puts that right too.
+    const int halfWritten = tally.halfWritten + tally.missing;
     if (crashPath.way == Way::Renamed) {
-        EXPECT_EQ(halfWritten, 0);
-    } else if (inPlace) {
-        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(tally.halfWritten, 0);
+#ifndef _WIN32 // ReplaceFileW is no single step: for a moment there is no file
+        EXPECT_EQ(tally.missing, 0);
+#endif
+    } else if (plan.inPlace) {
+        const std::optional<InPlaceFiles::Identity> after = InPlaceFiles::identityOf(plan.path);
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->text(), before->text());
     }
     EXPECT_EQ(QDir(state + QStringLiteral("/pigmara")).entryList(QDir::Files), QStringList());
-    std::cout << crashPath.name << ": " << kills << " kills, " << writes << " whole writes, "
-              << halfWritten << " half-written (put back), " << torn << " torn, at most "
-              << mostLeftovers << " leftover temporary file\n";
-    RecordProperty("kills", kills);
+    std::cout << crashPath.name << ": " << tally.kills << " kills, " << tally.wholeWrites
+              << " whole writes, " << halfWritten << " half-written (put back), " << tally.torn
+              << " torn, at most " << tally.mostLeftovers << " leftover temporary file\n";
+    RecordProperty("kills", tally.kills);
     RecordProperty("halfWrittenPutBack", halfWritten);
-    RecordProperty("torn", torn);
-    RecordProperty("mostLeftovers", mostLeftovers);
-    RecordProperty("wholeWrites", int(writes));
+    RecordProperty("torn", tally.torn);
+    RecordProperty("mostLeftovers", tally.mostLeftovers);
+    RecordProperty("wholeWrites", int(tally.wholeWrites));
 }
-
 INSTANTIATE_TEST_SUITE_P(WritePaths, CrashConsistency,
                          testing::Values(CrashPath{"renamed", Way::Renamed},
                                          CrashPath{"renamed, moved aside first", Way::MovedAside},
