@@ -75,6 +75,7 @@ const Skip skips[] = {
     {"FileCommandsTest.BothDialogsStartBesideTheEditorsOneSakuraIniUntilTheUserChooses",
      WindowsFolders},
     {"WindowTest.StartClearsThePathsAndSetsUpTheFileDialogs", WindowsFolders},
+    {"FileChoicesTest.EachDialogStartsWhereItsCaseSays", WindowsFolders},
     {"WindowTest.ControlsSitWhereTheLayoutPutsThemWithTheirCaptions", WineFonts},
     {"PreviewPainter.*", WineFonts},
     {"ItemListTest.AFocusedLabelPaintsItsCaptionAsAFocusableLabelDoes", WineFonts},
