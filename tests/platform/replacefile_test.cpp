@@ -206,15 +206,7 @@ TEST_F(Replacing, AFileHeldOpenByAnotherProgramIsWrittenInPlaceOrReportedInUse)
             reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(m_path).utf16()),
             GENERIC_READ, c.share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         ASSERT_NE(held, INVALID_HANDLE_VALUE);
-        const std::optional<ProfileError> failure = append("new\r\n");
-        if (c.errorNumber) {
-            ASSERT_TRUE(failure);
-            EXPECT_EQ(FailureData::of(*failure),
-                      (FailureData{Failure::Step::Write, m_path, FailureReason::Code::System,
-                                   c.errorNumber}));
-        } else {
-            EXPECT_FALSE(failure) << describedAs(*failure).toStdString();
-        }
+        EXPECT_EQ(failureDataOf(append("new\r\n")), systemWriteFailure(m_path, c.errorNumber));
         char bytes[64];
         DWORD n = 0;
         EXPECT_TRUE(::ReadFile(held, bytes, sizeof bytes, &n, nullptr));

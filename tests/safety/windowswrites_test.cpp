@@ -100,15 +100,7 @@ TEST_F(WindowsWrites, AFileAnotherProgramHoldsOpenIsWrittenInPlaceOrReportedInUs
         ASSERT_TRUE(TestFiles::writeBytes(m_path, Old));
         Holder holder({s("file"), QString::fromLatin1(c.share), QDir::toNativeSeparators(m_path)});
         ASSERT_TRUE(holder.held());
-        const std::optional<ProfileError> failure = write();
-        if (c.errorNumber) {
-            ASSERT_TRUE(failure);
-            EXPECT_EQ(FailureData::of(*failure),
-                      (FailureData{Failure::Step::Write, m_path, FailureReason::Code::System,
-                                   c.errorNumber}));
-        } else {
-            EXPECT_FALSE(failure) << describedAs(*failure).toStdString();
-        }
+        EXPECT_EQ(failureDataOf(write()), systemWriteFailure(m_path, c.errorNumber));
         EXPECT_EQ(holder.release(), c.bytes);
         EXPECT_EQ(readBytes(m_path), c.bytes);
         EXPECT_EQ(TestFiles::entries(m_dir.path()), (QStringList{s("sakura.ini"), s("state")}));

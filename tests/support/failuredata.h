@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <ostream>
 
 namespace pigmara
@@ -28,6 +29,21 @@ inline void PrintTo(const FailureData &data, std::ostream *out)
 {
     *out << "step " << int(data.step) << " path " << data.path.toStdString() << " code "
          << int(data.code) << " errno " << data.errorNumber;
+}
+
+// What a call that may fail ended with, as the data the tests compare; nothing when it did not.
+template <class Error>
+std::optional<FailureData> failureDataOf(const std::optional<Error> &failure)
+{
+    return failure ? std::optional<FailureData>(FailureData::of(*failure)) : std::nullopt;
+}
+
+// A write of path that the system refused with errorNumber; nothing for 0 (written).
+inline std::optional<FailureData> systemWriteFailure(const QString &path, int errorNumber)
+{
+    if (errorNumber == 0)
+        return std::nullopt;
+    return FailureData{Failure::Step::Write, path, FailureReason::Code::System, errorNumber};
 }
 
 // What failureWithoutRoot and runInChild hand back for a failure: its plain description.
