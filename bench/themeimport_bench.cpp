@@ -2,7 +2,9 @@
 // program that does no more than parse the same file (the floor), for a VS Code theme, a
 // .tmTheme and a base16 scheme of realistic size; and, for information, the same conversion in
 // a program that links QtCore alone (what the command line costs without the window's
-// libraries). Each figure is the median of a run of processes started one after the other.
+// libraries). The three run in turn, one of each per round (each round starting with the next
+// one), so that the runs compared see the same load on a shared machine: a time is the median of
+// its runs, a ratio the median of the ratios within each round.
 // Then the worst themes the import accepts (the most bytes of the smallest rules, the longest
 // chain of includes at the most bytes): the time and peak memory of the whole import.
 #include "benchreport.h"
@@ -10,12 +12,14 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
+#include <optional>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -66,18 +70,36 @@ double runOnce(const QList<QByteArray> &arguments)
     return monotonicNow() - start;
 }
 
-// The median of Runs runs; the colour file written is removed before each.
-double medianOf(const QList<QByteArray> &arguments, const QString &out)
+// The times of the commands run in turn, Runs rounds of one run each, and the ratio of each
+// command's time to the first one's within each round; the colour files written are removed
+// before each run. Empty when a run fails.
+struct Rounds {
+    std::vector<std::vector<double>> times;  // per command
+    std::vector<std::vector<double>> ratios; // per command, to the first in the same round
+};
+
+std::optional<Rounds> runInTurn(const std::vector<QList<QByteArray>> &commands,
+                                const QStringList &outs)
 {
-    std::vector<double> samples;
+    Rounds rounds;
+    rounds.times.resize(commands.size());
+    rounds.ratios.resize(commands.size());
     for (int i = 0; i < Runs; ++i) {
-        QFile::remove(out);
-        const double t = runOnce(arguments);
-        if (t < 0)
-            return -1;
-        samples.push_back(t);
+        std::vector<double> round(commands.size());
+        for (size_t k = 0; k < commands.size(); ++k) {
+            const size_t c = (size_t(i) + k) % commands.size();
+            for (const QString &out : outs)
+                QFile::remove(out);
+            round[c] = runOnce(commands[c]);
+            if (round[c] < 0)
+                return std::nullopt;
+        }
+        for (size_t c = 0; c < commands.size(); ++c) {
+            rounds.times[c].push_back(round[c]);
+            rounds.ratios[c].push_back(round[c] / round[0]);
+        }
     }
-    return BenchReport::median(samples);
+    return rounds;
 }
 
 QByteArray hex(int n)
@@ -133,12 +155,29 @@ QByteArray base16()
     return text;
 }
 
+// A folder in memory (tmpfs) where the system has one, else the temporary folder.
+QString memoryFolder()
+{
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    return shm.isDir() && shm.isWritable()
+               ? shm.filePath() + QStringLiteral("/pigmara-bench-XXXXXX")
+               : QString();
+}
+
 } // namespace
 
 int main()
 {
     QTemporaryDir dir;
-    const QString out = dir.filePath(QStringLiteral("out.col"));
+    // The colour file is written into memory: the import flushes it to the disk before it ends
+    // (a file and its folder synced), which on a disk shared with other work waits for that
+    // work's writes, and is no part of what the program computes. The same import written to
+    // the disk is shown beside it.
+    const QString memoryTemplate = memoryFolder();
+    QTemporaryDir memory(memoryTemplate.isEmpty() ? QDir::tempPath() + QStringLiteral("/XXXXXX")
+                                                  : memoryTemplate);
+    const QString out = memory.filePath(QStringLiteral("out.col"));
+    const QString onDisk = dir.filePath(QStringLiteral("out.col"));
     const struct {
         const char *name;
         const char *file;
@@ -155,21 +194,31 @@ int main()
             return 1;
         f.close();
         const QByteArray theme = QFile::encodeName(file), target = QFile::encodeName(out);
-        const double floor = medianOf({PIGMARA_THEME_PARSE, theme}, out);
-        const double program = medianOf({PIGMARA_PROGRAM, "--import", theme, target}, out);
-        const double core = medianOf({PIGMARA_THEME_CORE_IMPORT, theme, target}, out);
-        if (floor < 0 || program < 0 || core < 0) {
+        const std::optional<Rounds> rounds =
+            runInTurn({{PIGMARA_THEME_PARSE, theme},
+                       {PIGMARA_PROGRAM, "--import", theme, target},
+                       {PIGMARA_THEME_CORE_IMPORT, theme, target},
+                       {PIGMARA_PROGRAM, "--import", theme, QFile::encodeName(onDisk)}},
+                      {out, onDisk});
+        if (!rounds) {
             std::fprintf(stderr, "a run of the %s import failed\n", t.name);
             return 1;
         }
+        using BenchReport::median;
+        const double program = median(rounds->ratios[1]), core = median(rounds->ratios[2]);
         const QString prefix = QStringLiteral("theme_import_%1_").arg(QLatin1String(t.name));
-        BenchReport::info(prefix + QStringLiteral("parse_floor"), BenchReport::ms(floor));
-        BenchReport::info(prefix + QStringLiteral("pigmara"), BenchReport::ms(program));
+        BenchReport::info(prefix + QStringLiteral("parse_floor"),
+                          BenchReport::ms(median(rounds->times[0])));
+        BenchReport::info(prefix + QStringLiteral("pigmara"),
+                          BenchReport::ms(median(rounds->times[1])));
         BenchReport::figure(prefix + QStringLiteral("pigmara_vs_floor"),
-                            BenchReport::ratio(program / floor), QStringLiteral("3.00×"),
-                            program <= 3 * floor);
+                            BenchReport::ratio(program), QStringLiteral("3.00×"), program <= 3);
         BenchReport::info(prefix + QStringLiteral("qtcore_only_import_vs_floor"),
-                          BenchReport::ratio(core / floor));
+                          BenchReport::ratio(core));
+        BenchReport::info(
+            prefix + QStringLiteral("pigmara_written_to_disk_vs_floor"),
+            QStringLiteral("%1 (%2)").arg(BenchReport::ratio(median(rounds->ratios[3])),
+                                          BenchReport::ms(median(rounds->times[3]))));
     }
     // The worst accepted: just under 1 MB of the smallest rules; 16 files of 64 KB each.
     const qint64 limit = qint64(1) << 20;
