@@ -77,6 +77,8 @@ int runWindowLibrary(int argc, char *argv[], Language::Id language)
                           [why = QString::fromLocal8Bit(::dlerror())] { return why; });
     const auto entry = reinterpret_cast<WindowEntry>(::dlsym(handle, windowEntryName));
     if (!entry) {
+        // A library of another program or version. The system's text may name the file by
+        // another name (one already loaded), so the file looked for comes first.
         return cannotLoad(
             argc, argv, language, [&library, why = QString::fromLocal8Bit(::dlerror())] {
                 return QStringLiteral("%1: %2").arg(PosixFile::decodeName(library), why);
