@@ -223,8 +223,13 @@ Current readCurrent(const QString &path, const QString &target)
             FileMessages::throwWriteFailure(path, errno);
         Identity folder;
         if (!identityOf(folderOf(target), folder) ||
-            !(folder.attributes & FILE_ATTRIBUTE_DIRECTORY))
+            !(folder.attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            // Windows says only "not found" where a file stands for a folder in the path.
+            if (PosixFile::look(folderOf(target).chopped(1)).kind ==
+                PosixFile::Look::Kind::Regular)
+                FileMessages::throwWriteFailure(path, ENOTDIR);
             fail(path, Code::FolderNotFound);
+        }
         return current;
     }
     const HANDLE h = reinterpret_cast<HANDLE>(::_get_osfhandle(current.fd.get()));
@@ -307,6 +312,13 @@ Outcome replace(const QString &path, const QString &target, const Current &curre
         dropTemporary();
         FileMessages::throwWriteFailure(path, fault);
     }
+    // ReplaceFileW gives the new file the old one's attributes on Windows; Wine's does not, so
+    // the ones a user sets (hidden, system, not indexed) are given to it first.
+    const DWORD kept = current.identity.attributes &
+                       (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                        FILE_ATTRIBUTE_NOT_CONTENT_INDEXED | FILE_ATTRIBUTE_ARCHIVE);
+    if (kept)
+        ::SetFileAttributesW(wide(temporary).c_str(), kept);
     const QString aside = ownName(target, QStringLiteral(".old"));
     if (!::ReplaceFileW(wide(target).c_str(), wide(temporary).c_str(), wide(aside).c_str(),
                         REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {

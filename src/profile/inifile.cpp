@@ -44,7 +44,12 @@ QByteArray loadBytes(const QString &path)
         // Only a file that is not there counts as missing; a folder we may not look into
         // is a failure like any other.
         if (!there && (errorNumber == ENOENT || errorNumber == 0)) {
-            const QString folder = path.left(path.lastIndexOf(u'/') + 1);
+            const qsizetype cut = path.lastIndexOf(u'/');
+            // Windows says only "not found" where a file stands for a folder in the path.
+            const Kind above = cut > 0 ? PosixFile::look(path.left(cut)).kind : Kind::Folder;
+            if (above == Kind::Regular || above == Kind::Other)
+                fail(ProfileError::Kind::ReadFailed, FailureReason::system(ENOTDIR));
+            const QString folder = path.left(cut + 1);
             const bool folderThere =
                 PosixFile::look(folder.isEmpty() ? QStringLiteral(".") : folder).kind ==
                 Kind::Folder;

@@ -14,7 +14,11 @@
 
 #include <cerrno>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 using namespace pigmara;
 
@@ -91,6 +95,22 @@ TEST_F(IniFileTest, ReadFailuresNameTheFileAndTheReason)
 
 TEST_F(IniFileTest, WriteReplacesTheFileAndKeepsItsPermissions)
 {
+#ifdef _WIN32
+    // Windows has no permission bits: the file's attributes are what it keeps.
+    for (const DWORD attributes :
+         {DWORD(FILE_ATTRIBUTE_ARCHIVE), DWORD(FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE),
+          DWORD(FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)}) {
+        ASSERT_TRUE(writeBytes(m_path, original));
+        const std::wstring name = QDir::toNativeSeparators(m_path).toStdWString();
+        ASSERT_TRUE(::SetFileAttributesW(name.c_str(), attributes));
+        IniFile::writeEntries(m_path, s("SakuraColor"), change);
+        EXPECT_EQ(readBytes(m_path), changed);
+        const DWORD shown = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+        EXPECT_EQ(::GetFileAttributesW(name.c_str()) & shown, attributes & shown);
+        EXPECT_EQ(entries(m_dir.path()), QStringList{s("x.col")});
+    }
+    return;
+#endif
     for (const auto mode : {QFile::ReadOwner | QFile::WriteOwner,
                             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                 QFile::ExeOwner | QFile::ReadOther}) {
@@ -147,6 +167,9 @@ TEST_F(IniFileTest, AMissingFileIsStartedOrRefusedAsTheCallerSays)
 
 TEST_F(IniFileTest, WriteGoesThroughASymbolicLink)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "a symbolic link needs a privilege on Windows (QFile::link makes a shortcut)";
+#endif
     const QString target = m_dir.filePath(s("real.col"));
     ASSERT_TRUE(writeBytes(target, original));
     ASSERT_TRUE(QFile::link(target, m_path));
@@ -162,6 +185,9 @@ TEST_F(IniFileTest, WriteGoesThroughASymbolicLink)
 // instead is left alone.
 TEST_F(IniFileTest, LinksAreResolvedAsTheSystemResolvesThem)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "a symbolic link needs a privilege on Windows (QFile::link makes a shortcut)";
+#else
     const struct {
         const char *what;
         QList<std::pair<const char *, const char *>> links; // name, target
@@ -204,10 +230,14 @@ TEST_F(IniFileTest, LinksAreResolvedAsTheSystemResolvesThem)
         for (const auto &[link, target] : c.links)
             EXPECT_TRUE(QFileInfo(root + s(link)).isSymLink()) << link;
     }
+#endif
 }
 
 TEST_F(IniFileTest, ALinkToAMissingFileCreatesTheTarget)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "a symbolic link needs a privilege on Windows (QFile::link makes a shortcut)";
+#endif
     const QString target = m_dir.filePath(s("real.col"));
     ASSERT_TRUE(QFile::link(target, m_path));
     IniFile::writeEntries(m_path, s("S"), {{s("k"), s("v")}});
@@ -367,6 +397,10 @@ TEST_F(IniFileTest, AWriteOfTheSameValuesStillReportsAFailure)
 // Permission bits: checked as an unprivileged user, since they do not stop root.
 TEST_F(IniFileTest, ReadOnlyFileOrFolderAsAnUnprivilegedUser)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "permission bits are a POSIX system's: on Windows a read-only mark (tested "
+                    "with the Windows writes) and ACLs, which Wine does not hold to";
+#endif
     if (!m_dir.whyNot().isEmpty())
         GTEST_SKIP() << m_dir.whyNot().toStdString();
     const QString folder = m_dir.filePath(s("f"));
@@ -441,8 +475,12 @@ TEST_F(IniFileTest, ReadOnlyFileOrFolderAsAnUnprivilegedUser)
 // A full disk: a small tmpfs, which only root can mount.
 TEST_F(IniFileTest, FullDiskLeavesTheFileAsItWas)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "a small disk of its own is a tmpfs mounted on Linux";
+#else
     if (geteuid() != 0)
         GTEST_SKIP() << "mounting a small tmpfs needs root";
+#endif
     const QString mountPoint = m_dir.filePath(s("disk"));
     ASSERT_TRUE(QDir().mkdir(mountPoint));
     if (QProcess::execute(s("mount"), {s("-t"), s("tmpfs"), s("-o"), s("size=64k"), s("tmpfs"),
