@@ -1,6 +1,7 @@
 #include "app/settingnote.h"
 
 #include "i18n/translations.h"
+#include "platform/console.h"
 #include "window/usertext.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,7 @@ void tellIgnoredSetting(int argc, char *argv[], const Language::AtStart &start)
     const Translations texts(start.language);
     const QString text = UserText::ignoredLanguageSetting(
         QCoreApplication::applicationName(), *start.ignoredSetting, Language::settingsFile());
-    std::fputs(text.toLocal8Bit().constData(), stderr);
+    Console::write(stderr, text);
 }
 
 } // namespace pigmara

@@ -2,6 +2,7 @@
 
 #include "app/windowentry.h"
 #include "i18n/translations.h"
+#include "platform/console.h"
 #include "platform/posixfile.h"
 #include "window/usertext.h"
 
@@ -42,7 +43,7 @@ int cannotLoad(int argc, char *argv[], Language::Id language, const std::functio
     const QCoreApplication app(argc, argv);
     const Translations texts(language);
     const QString text = UserText::commandLineError(QCoreApplication::applicationName(), why());
-    std::fputs(text.toLocal8Bit().constData(), stderr);
+    Console::write(stderr, text);
     return 1;
 }
 

@@ -4,6 +4,7 @@
 #include "app/onceshown.h"
 #include "app/startup.h"
 #include "i18n/translations.h"
+#include "platform/console.h"
 
 #include <QApplication>
 
@@ -18,7 +19,7 @@ int runWindow(int argc, char *argv[], Language::Id language)
     const Translations texts(language);
     const CommandLine::Request request = CommandLine::parse(CommandLine::arguments(argc, argv));
     if (request.kind != CommandLine::Request::Kind::Run) {
-        std::fputs(request.text.toLocal8Bit().constData(), stderr);
+        Console::write(stderr, request.text);
         return 1;
     }
     Startup startup;

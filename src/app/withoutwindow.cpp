@@ -3,6 +3,7 @@
 #include "app/commandline.h"
 #include "app/themeconvert.h"
 #include "i18n/translations.h"
+#include "platform/console.h"
 
 #include <QCoreApplication>
 
@@ -25,11 +26,11 @@ std::optional<int> answerWithoutWindow(int argc, char *argv[], Language::Id lang
             request.force ? ThemeConvert::Existing::Replace : ThemeConvert::Existing::Refuse,
             request.kind == Kind::Import ? ThemeConvert::Kinds::Any
                                          : ThemeConvert::Kinds::VsCodeOnly);
-        std::fputs(outcome.text.toLocal8Bit().constData(), outcome.written ? stdout : stderr);
+        Console::write(outcome.written ? stdout : stderr, outcome.text);
         return outcome.written ? 0 : 1;
     }
     const bool failed = request.kind == Kind::Error;
-    std::fputs(request.text.toLocal8Bit().constData(), failed ? stderr : stdout);
+    Console::write(failed ? stderr : stdout, request.text);
     return failed ? 1 : 0;
 }
 
