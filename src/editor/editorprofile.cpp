@@ -95,13 +95,21 @@ bool EditorProfile::scanOn() const
             return false;
         }
         if (at > 0 && unit(at - 1) != u'\r' && unit(at - 1) != u'\n') {
+            qsizetype before = at;
+            while (before > 0 && isBlank(unit(before - 1)))
+                --before;
+            if (before < at &&
+                (before == 0 || unit(before - 1) == u'\r' || unit(before - 1) == u'\n'))
+                m_otherBracketLines.push_back(qint32(at));
             m_scanFrom = at + 1;
             continue;
         }
         const Line line = lineAt(at);
         m_scanFrom = line.next;
-        if (!isSectionLine(line))
+        if (!isSectionLine(line)) {
+            m_otherBracketLines.push_back(qint32(at));
             continue;
+        }
         if (!m_sections.empty())
             m_sections.back().bodyEnd = qint32(line.start);
         m_unhashed[bucketOf(line.end - 1 - (line.start + 1))].push_back(qint32(m_sections.size()));
@@ -351,9 +359,8 @@ void EditorProfile::forEachLine(qsizetype from, qsizetype to, Visit visit) const
     }
 }
 
-template <typename Visit> void EditorProfile::forEachBracket(Visit visit) const
+template <typename Visit> void EditorProfile::forEachBracket(qsizetype from, Visit visit) const
 {
-    qsizetype from = 0;
     while (from < m_units) {
         const qsizetype at = findBracket(from);
         if (at == m_units)
@@ -450,12 +457,16 @@ std::optional<QString> EditorProfile::value(QStringView section, QStringView key
         std::all_of(key.begin(), key.end(), [](QChar c) { return c.unicode() < 0x80; });
     if (ascii && m_width == 1) {
         // The first "key=" at a line's start: the bytes are the key's in either encoding, and
-        // such a line is an entry of that key (a key holds no "=").
+        // such a line is an entry of that key (a key holds no "="). Only the key's first byte
+        // with a line end or a blank before it is compared further, found many bytes at a time.
         const QByteArray pattern = key.toLatin1() + '=';
-        const QByteArrayView units(m_bytes.constData() + m_offset, s->bodyEnd);
-        for (qsizetype at = units.indexOf(pattern, s->body); at >= 0;
-             at = units.indexOf(pattern, at + 1)) {
-            if (at == s->body || units[at - 1] == '\n' || units[at - 1] == '\r')
+        const auto *units = reinterpret_cast<const uchar *>(m_bytes.constData() + m_offset);
+        const uchar first = uchar(pattern[0]);
+        const qsizetype last = s->bodyEnd - pattern.size(); // where a whole one can start
+        for (qsizetype at = s->body;
+             (at = ByteScan::nextAfterLow(units, at, s->bodyEnd, first, first)) <= last; ++at) {
+            if ((at == s->body || units[at - 1] == '\n' || units[at - 1] == '\r') &&
+                std::memcmp(units + at, pattern.constData(), size_t(pattern.size())) == 0)
                 return text(at + pattern.size(), lineAt(at).end);
         }
         return std::nullopt;
@@ -500,7 +511,7 @@ QStringList EditorProfile::nearSectionLines(QStringView section) const
 {
     QStringList lines;
     const Section *first = find(section);
-    forEachBracket([&](qsizetype at) {
+    auto visit = [&](qsizetype at) {
         qsizetype start = at;
         while (start > 0 && unit(start - 1) != u'\r' && unit(start - 1) != u'\n')
             --start;
@@ -508,7 +519,17 @@ QStringList EditorProfile::nearSectionLines(QStringView section) const
         if (line.equals < 0 && (!first || first->header != line.start) && namesNear(line, section))
             lines << text(line.start, line.end);
         return line.next;
-    });
+    };
+    // The lines that start, but for blanks, with "[" are those the lookups' scan has passed
+    // (the section lines and the others, each list in file order), then those after it.
+    size_t nextSection = 0, nextOther = 0;
+    while (nextSection < m_sections.size() || nextOther < m_otherBracketLines.size()) {
+        const bool header = nextOther == m_otherBracketLines.size() ||
+                            (nextSection < m_sections.size() &&
+                             m_sections[nextSection].header < m_otherBracketLines[nextOther]);
+        visit(header ? m_sections[nextSection++].header : m_otherBracketLines[nextOther++]);
+    }
+    forEachBracket(m_scanned ? m_units : m_scanFrom, visit);
     return lines;
 }
 

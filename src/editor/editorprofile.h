@@ -88,9 +88,9 @@ private:
     // The first "[" at or after from that a blank, a line end or the file's start stands
     // before (a header's can be no other), found many bytes at a time; m_units when none.
     qsizetype findBracket(qsizetype from) const;
-    // Calls visit(at) for each "[" that only blanks stand before on its line; visit gives
-    // where to look on from.
-    template <typename Visit> void forEachBracket(Visit visit) const;
+    // Calls visit(at) for each "[" at or after from that only blanks stand before on its line;
+    // visit gives where to look on from.
+    template <typename Visit> void forEachBracket(qsizetype from, Visit visit) const;
     bool isSectionLine(const Line &line) const;
     // Whether the line, trimmed, is "[" name "]" (and anything after), the name trimmed and
     // equal to section but for ASCII case: a line a reader that folds and trims takes for it.
@@ -134,6 +134,9 @@ private:
     // The sections not hashed yet, by the length of their name (the last for every longer one).
     mutable std::vector<std::vector<qint32>> m_unhashed = std::vector<std::vector<qint32>>(65);
     mutable bool m_scanned = false;
+    // The lines the scan has passed that start, but for blanks, with "[" and are no section
+    // line, in file order.
+    mutable std::vector<qint32> m_otherBracketLines;
 };
 
 } // namespace pigmara

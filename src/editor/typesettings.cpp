@@ -56,7 +56,8 @@ void requireTypeNumber(int t)
 
 QString section(int t)
 {
-    return QStringLiteral("Types(%1)").arg(t);
+    // Made for each type of a listing: without arg()'s parse of a pattern.
+    return QStringLiteral("Types(") + QString::number(t) + u')';
 }
 
 int typeCount(const IniDocument &document)

@@ -51,6 +51,12 @@ TEST(EditorProfile, ReadsLinesAsTheEditorsReaderDoes)
          "[S107817]\r\nk=2\r\n[S43567]\r\nk=1\r\n[S107817]\r\nk=3\r\n", "S107817", "k", "2"},
         {"a ']' byte of a double-byte character ends no section line",
          "[B]\r\n[\x83\x5d\r\nk=v\r\n", "B", "k", "v"},
+        {"the key after a blank within a line is no key line", "[A]\r\nx k=1\r\nk=2\r\n", "A", "k",
+         "2"},
+        {"nor within a value", "[A]\r\nj=k=1\r\n", "A", "k", std::nullopt},
+        {"the next section's key is not the section's", "[A]\r\nk\r\n[B]\r\nk=1\r\n", "A", "k",
+         std::nullopt},
+        {"a key line the file ends with", "[A]\r\nj=0\nk=", "A", "k", ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -60,6 +66,50 @@ TEST(EditorProfile, ReadsLinesAsTheEditorsReaderDoes)
         else
             EXPECT_EQ(read, c.value ? std::optional<QString>(s(*c.value)) : std::nullopt);
     }
+}
+
+TEST(EditorProfile, NamesTheLinesNearASectionWhereverTheLookupsStopped)
+{
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        QStringList near; // of section A, in file order
+    } cases[] = {
+        {"another case, blanks around the name or the brackets, a later exact line",
+         "[a]\r\nk=1\r\n[A]\r\n[ A ]\r\n\t [A]\r\n[A] \r\n[A]\r\n",
+         {s("[a]"), s("[ A ]"), s("\t [A]"), s("[A] "), s("[A]")}},
+        {"text before the bracket, an '=', another name: none",
+         "[A]\r\nx [A]\r\n[A]=1\r\n[AB]\r\n  [B] [A]\r\n\x01[A]\r\n",
+         {}},
+        {"a line with a second bracket once",
+         "[B]\r\n  [a] [A]\r\n[B]\r\n [a]x[a]\r\n",
+         {s("  [a] [A]"), s(" [a]x[a]")}},
+        {"no exact line: every near one", "[B]\r\n [a]\r\n[a]\r\n", {s(" [a]"), s("[a]")}},
+        {"lines ending at a lone CR, the last without its end",
+         "[B]\r [a]\r[A]\r [A] ",
+         {s(" [a]"), s(" [A] ")}},
+        {"in UTF-8 with a mark, a name of other units",
+         "\xEF\xBB\xBF[A]\r\n [a]\r\n[\xE3\x80\x80"
+         "A]\r\n[\xC3\x81]\r\n",
+         {s(" [a]"), QStringLiteral(u"[\u3000A]")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        // The lookups made before stop their scan at different places: the lines named are
+        // the same.
+        for (const char *before : {"", "A", "B", "a", "Z"}) {
+            SCOPED_TRACE(before);
+            const EditorProfile profile(IniDocument::fromBytes(c.bytes));
+            if (*before)
+                profile.hasSection(s(before));
+            EXPECT_EQ(profile.nearSectionLines(s("A")), c.near);
+            EXPECT_EQ(profile.nearSectionLines(s("A")), c.near) << "asked again";
+        }
+    }
+    // In UTF-16 every unit is two bytes.
+    const QByteArray utf16("\xFF\xFE[\0B\0]\0\r\0\n\0 \0[\0a\0]\0\r\0\n\0", 24);
+    EXPECT_EQ(EditorProfile(IniDocument::fromBytes(utf16)).nearSectionLines(s("A")),
+              QStringList{s(" [a]")});
 }
 
 TEST(EditorProfile, WritesWhereTheEditorReadsAndLeavesEveryOtherLine)
