@@ -706,12 +706,15 @@ QByteArray EditorProfile::written(const IniDocument &document,
     bool endsLine =
         p.m_units == 0 || p.unit(p.m_units - 1) == u'\r' || p.unit(p.m_units - 1) == u'\n';
 
+    // An edit points at its bytes (a value of a list, or one of added): a write into every
+    // type makes thousands of them, and a copy of a QByteArray costs an atomic count each way.
     struct Edit {
         qsizetype at;
         qsizetype remove;
-        QByteArray insert;
+        const QByteArray *insert;
     };
     std::vector<Edit> edits;
+    std::deque<QByteArray> addedLines; // the lines added after a section's last key line
     QByteArray appended;
     // The entry each key line of the last section of the same list held, in line order.
     std::vector<qsizetype> lastOrder;
@@ -770,7 +773,7 @@ QByteArray EditorProfile::written(const IniDocument &document,
             const QByteArray &value = s.values[slot];
             if (remove != value.size() ||
                 std::memcmp(p.m_bytes.constData() + at, value.constData(), size_t(remove)) != 0)
-                edits.push_back(Edit{at, remove, value});
+                edits.push_back(Edit{at, remove, &value});
         };
         if (p.m_width == 1 && !s.decodeEvery && s.starts.size() <= 2) {
             // Only the lines that start as a key of the list are looked at, found many bytes
@@ -822,12 +825,13 @@ QByteArray EditorProfile::written(const IniDocument &document,
             added.prepend(lineEndBytes);
             endsLine = true;
         }
-        edits.push_back(Edit{byteAt(insertAt), 0, added});
+        addedLines.push_back(std::move(added));
+        edits.push_back(Edit{byteAt(insertAt), 0, &addedLines.back()});
     }
     if (!appended.isEmpty()) {
         if (!endsLine)
             appended.prepend(lineEndBytes);
-        edits.push_back(Edit{byteAt(p.m_units), 0, appended});
+        edits.push_back(Edit{byteAt(p.m_units), 0, &appended});
     }
     if (edits.empty())
         return p.m_bytes;
@@ -837,7 +841,7 @@ QByteArray EditorProfile::written(const IniDocument &document,
         std::stable_sort(edits.begin(), edits.end(), before);
     qsizetype size = p.m_bytes.size();
     for (const Edit &edit : edits)
-        size += edit.insert.size() - edit.remove;
+        size += edit.insert->size() - edit.remove;
     // Copied straight into a buffer of the new size: a write into every type makes thousands
     // of edits.
     QByteArray out(size, Qt::Uninitialized);
@@ -850,7 +854,7 @@ QByteArray EditorProfile::written(const IniDocument &document,
     qsizetype from = 0;
     for (const Edit &edit : edits) {
         copy(p.m_bytes.constData() + from, edit.at - from);
-        copy(edit.insert.constData(), edit.insert.size());
+        copy(edit.insert->constData(), edit.insert->size());
         from = edit.at + edit.remove;
     }
     copy(p.m_bytes.constData() + from, p.m_bytes.size() - from);
