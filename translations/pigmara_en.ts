@@ -1638,5 +1638,13 @@ They will be discarded and %1. Continue?</translation>
         <translation>%1: There is no language “%2”: the setting language in %3 is not used (write ja or en).
 </translation>
     </message>
+    <message>
+        <source>このタイプのセクション [Types(%1)] がありません。サクラエディタはこのタイプに組み込みの既定の色を使います。</source>
+        <translation>There is no section [Types(%1)] for this type. Sakura Editor gives this type its built-in default colours.</translation>
+    </message>
+    <message>
+        <source>このタイプのセクション [Types(%1)] がありません。サクラエディタはこのタイプに「基本」（タイプ 0）の設定を写して使います。</source>
+        <translation>There is no section [Types(%1)] for this type. Sakura Editor gives this type a copy of the settings of 基本 (type 0).</translation>
+    </message>
 </context>
 </TS>

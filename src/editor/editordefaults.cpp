@@ -21,7 +21,7 @@ namespace
 {
 
 // The editor's built-in types, in their numbers' order.
-const std::array<const char16_t *, 17> BuiltInTypes{
+const std::array<const char16_t *, EditorDefaults::BuiltInTypeCount> BuiltInTypes{
     u"基本",           u"テキスト",    u"C/C++",      u"HTML",   u"PL/SQL",
     u"COBOL",          u"Java",        u"アセンブラ", u"AWK",    u"MS-DOSバッチファイル",
     u"Pascal",         u"TeX",         u"Perl",       u"Python", u"Visual Basic",

@@ -13,6 +13,10 @@ namespace pigmara
 namespace EditorDefaults
 {
 
+// The types the editor has built in, 0 to 16: one of them that sakura.ini holds no section of
+// keeps its built-in colours; a later one is a copy of 基本.
+constexpr int BuiltInTypeCount = 17;
+
 // Throws RangeError outside 1 to 57.
 ColorRec color(int n);
 

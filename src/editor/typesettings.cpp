@@ -102,12 +102,19 @@ ColorSection::Read openColors(const QString &path, int t)
     requireTypeNumber(t);
     const IniDocument document = EditorFileRead::read(path, Failure::Command::LoadTypeColors);
     ColorSection::Read read = ColorSection::read(document, section(t));
-    // A type without any of the items has no colours of its own to show.
+    // A type without any of the items has no colours of its own to show. Without its section
+    // (of exactly its name) the editor gives it its defaults: nothing is damaged.
     if (!read.table.hasAnyItem()) {
-        FailureReason reason = FailureReason::of(FailureReason::Code::ItemsDamaged);
-        reason.items = read.missing;
+        const EditorProfile profile(document);
+        const bool missing = !profile.hasSection(section(t));
+        FailureReason reason = FailureReason::of(missing ? FailureReason::Code::TypeSectionMissing
+                                                         : FailureReason::Code::ItemsDamaged);
+        if (missing)
+            reason.limit = EditorDefaults::BuiltInTypeCount;
+        else
+            reason.items = read.missing;
         reason.number = t;
-        reason.name = typeName(EditorProfile(document), t);
+        reason.name = typeName(profile, t);
         throw EditorFileError(Failure::Step::Read, path, reason, Failure::Command::LoadTypeColors);
     }
     return read;

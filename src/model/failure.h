@@ -78,6 +78,10 @@ struct FailureReason {
         NotYaml,          // line, name: what the YAML reader says (a base16 scheme)
         BaseColorMissing, // name: the base16 colour ("base0D") missing or not six hex digits
         UnknownTheme,     // neither a VS Code theme, a .tmTheme nor a base16 scheme
+        // sakura.ini holds no section of exactly the type's name: the editor gives the type its
+        // defaults. number: the type, name: its name, limit: the types the editor has built in
+        // (one of them keeps its built-in colours, a later one is a copy of type 0).
+        TypeSectionMissing,
     };
 
     Code code = Code::Unknown;

@@ -1145,6 +1145,14 @@ QString failureReason(const FailureReason &reason)
     case Code::UnknownTheme:
         return Tr::tr("VS Code のテーマ（JSON）、TextMate のテーマ（.tmTheme）、base16 の"
                       "配色（YAML）のどれでもありません");
+    case Code::TypeSectionMissing:
+        // Nothing is damaged: the editor itself gives such a type its defaults.
+        return (reason.number < reason.limit
+                    ? Tr::tr("このタイプのセクション [Types(%1)] がありません。サクラエディタは"
+                             "このタイプに組み込みの既定の色を使います。")
+                    : Tr::tr("このタイプのセクション [Types(%1)] がありません。サクラエディタは"
+                             "このタイプに「基本」（タイプ 0）の設定を写して使います。"))
+            .arg(reason.number);
     }
     return systemReason(reason.errorNumber, reason.qtText);
 }
@@ -1159,8 +1167,9 @@ QString failure(const Failure &failure)
     QString body;
     if (failure.command() == Failure::Command::LoadTheme) {
         body = QStringLiteral("%1\n(%2)").arg(native(failure.path()), themeReason(reason));
-    } else if (reason.code == Code::ItemsDamaged) {
-        // The items the file or type lacks, under the file's name.
+    } else if (reason.code == Code::ItemsDamaged || reason.code == Code::TypeSectionMissing) {
+        // The items the file or type lacks, or the type's missing section, under the file's
+        // name.
         body = native(failure.path()) + QStringLiteral("\n\n") + failureReason(reason);
         if (failure.command() == Failure::Command::LoadTypeColors)
             return (reason.name.isEmpty()

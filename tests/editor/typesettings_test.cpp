@@ -1,3 +1,4 @@
+#include "editor/editordefaults.h"
 #include "editor/editorfileerror.h"
 #include "editor/editorprofile.h"
 #include "editor/typesettings.h"
@@ -464,6 +465,29 @@ TEST(TypeSettings, ReadsATypesColoursAsAColourFilesAre)
         EXPECT_EQ(e.reason().name, QStringLiteral("アセンブラ")); // the editor's own name of 7
         EXPECT_EQ(e.reason().items.size(), ColorItems::Count);
     }
+    // A type the file holds no section of (5), or only one of another case, is no damage: the
+    // editor gives it its defaults.
+    for (const auto &[bytes, t] : {std::pair{before, 5}, std::pair{QByteArray("[types(3)]\r\n"
+                                                                              "C[TXT]=1,0,000000,"
+                                                                              "ffffff,0\r\n"),
+                                                                   3}}) {
+        SCOPED_TRACE(t);
+        writeBytes(file, bytes);
+        try {
+            TypeSettings::readColors(file, t);
+            ADD_FAILURE() << "read a type without its section";
+        } catch (const EditorFileError &e) {
+            EXPECT_EQ(e.command(), Failure::Command::LoadTypeColors);
+            EXPECT_EQ(e.code(), FailureReason::Code::TypeSectionMissing);
+            EXPECT_EQ(e.path(), file);
+            EXPECT_EQ(e.reason().number, t);
+            EXPECT_EQ(e.reason().name, EditorDefaults::typeName(t));
+            EXPECT_EQ(e.reason().limit, EditorDefaults::BuiltInTypeCount);
+            EXPECT_TRUE(e.reason().items.isEmpty());
+        }
+        EXPECT_EQ(readBytes(file), bytes);
+    }
+    writeBytes(file, before);
 
     QByteArray damaged = before;
     damaged.replace("C[CMT]=1,0,008000,f0fbff,0", "C[CMT]=1,0,0080zz,f0fbff,0");

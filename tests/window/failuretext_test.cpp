@@ -180,6 +180,22 @@ TEST_F(FailureText, AFileOrTypeWithoutItemsListsThemUnderItsName)
                                 s("\n\n次の項目が壊れています。\n")));
 }
 
+// A type that sakura.ini holds no section of is no damage: the editor gives it its defaults,
+// a built-in type its own colours and a later one a copy of 基本.
+TEST_F(FailureText, ATypeWithoutItsSectionIsGivenTheEditorsDefaults)
+{
+    const QString file = path("sakura.ini");
+    ASSERT_TRUE(TestFiles::writeBytes(file, "[Types(7)]\r\nszTypeExts=txt\r\n"));
+    EXPECT_EQ(shown([&] { TypeSettings::readColors(file, 5); }),
+              s("タイプ「COBOL」の色を読み込めませんでした。\n") + file +
+                  s("\n\nこのタイプのセクション [Types(5)] がありません。サクラエディタはこの"
+                    "タイプに組み込みの既定の色を使います。"));
+    EXPECT_EQ(shown([&] { TypeSettings::readColors(file, 20); }),
+              s("タイプ「設定20」の色を読み込めませんでした。\n") + file +
+                  s("\n\nこのタイプのセクション [Types(20)] がありません。サクラエディタはこの"
+                    "タイプに「基本」（タイプ 0）の設定を写して使います。"));
+}
+
 // A file without the colour section is no colour file, said so rather than listed as broken;
 // a section line the editor does not read as it is named.
 TEST_F(FailureText, AFileWithoutTheColourSectionIsNoColourFile)
