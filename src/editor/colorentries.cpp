@@ -8,23 +8,30 @@ namespace pigmara
 namespace ColorEntries
 {
 
-QList<IniEntry> edited(const ColorTable &table)
+namespace
 {
-    QList<IniEntry> entries;
-    for (int n = 1; n <= ColorItems::AllCount; ++n)
-        if (table.isPresent(n) && table.isEdited(n))
-            entries.append({ColorItems::key(n), table.valueText(n)});
-    return entries;
-}
 
-QList<IniEntry> items(const ColorTable &table)
+// The present items n for which take(n) holds, item 1 first.
+template <typename Take> QList<IniEntry> present(const ColorTable &table, Take take)
 {
     QList<IniEntry> entries;
     entries.reserve(ColorItems::AllCount);
     for (int n = 1; n <= ColorItems::AllCount; ++n)
-        if (table.isPresent(n))
+        if (table.isPresent(n) && take(n))
             entries.append({ColorItems::key(n), table.valueText(n)});
     return entries;
+}
+
+} // namespace
+
+QList<IniEntry> edited(const ColorTable &table)
+{
+    return present(table, [&](int n) { return table.isEdited(n); });
+}
+
+QList<IniEntry> items(const ColorTable &table)
+{
+    return present(table, [](int) { return true; });
 }
 
 QList<IniEntry> whole(const ColorTable &table)

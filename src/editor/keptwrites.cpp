@@ -71,24 +71,22 @@ bool makeFolder(const QString &path)
 bool writeCopy(const QString &file, const QByteArray &bytes)
 {
     const QString temporary = file + QStringLiteral(".new");
+    auto dropTemporary = [&] { // the failure's errno kept for the caller
+        const int errorNumber = errno;
+        ::unlink(encodeName(temporary).constData());
+        errno = errorNumber;
+        return false;
+    };
     {
         const PosixFile::Descriptor fd =
             PosixFile::open(temporary, O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (!fd.isOpen())
             return false;
-        if (!PosixFile::writeAll(fd.get(), bytes) || !PosixFile::sync(fd.get())) {
-            const int errorNumber = errno;
-            ::unlink(encodeName(temporary).constData());
-            errno = errorNumber;
-            return false;
-        }
+        if (!PosixFile::writeAll(fd.get(), bytes) || !PosixFile::sync(fd.get()))
+            return dropTemporary();
     }
-    if (::rename(encodeName(temporary).constData(), encodeName(file).constData()) != 0) {
-        const int errorNumber = errno;
-        ::unlink(encodeName(temporary).constData());
-        errno = errorNumber;
-        return false;
-    }
+    if (::rename(encodeName(temporary).constData(), encodeName(file).constData()) != 0)
+        return dropTemporary();
     return true;
 }
 
