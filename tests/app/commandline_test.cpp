@@ -146,6 +146,9 @@ TEST_F(CommandLineTest, OnlyHelpVersionAndAThemesConversionAreAnsweredWithoutADi
 
 TEST_F(CommandLineTest, NoDisplayIsFoundOnXWithoutDisplayOrWaylandDisplay)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "a display is looked for on X and Wayland only";
+#endif
     const char *const names[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
     QByteArray saved[3];
     for (int i = 0; i < 3; ++i)
@@ -232,6 +235,9 @@ TEST_F(CommandLineTest, FromVsCodeNamesAThemeOneColourFileAndWhetherToWriteOverI
 // Each argument keeps the bytes the file system has for the name, valid UTF-8 or not.
 TEST_F(CommandLineTest, ArgumentsKeepTheBytesOfNamesThatAreNotUtf8)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "names are UTF-16 on Windows: there are no names of code page 932 bytes";
+#endif
     const char *argv[] = {"pigmara", "--import", "/x/\x83\x65\x81\x5b\x83\x7d.json",
                           "/x/\x90\x46.col"};
     const QStringList arguments = CommandLine::arguments(4, argv);
@@ -245,6 +251,10 @@ TEST_F(CommandLineTest, ArgumentsKeepTheBytesOfNamesThatAreNotUtf8)
 // saying why; an absolute one still works.
 TEST_F(CommandLineTest, ARelativeNameInAFolderTooDeepToNameIsRefusedSayingWhy)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows refuses a folder deeper than 260 characters before the test's "
+                    "folder is too deep to name";
+#endif
     QTemporaryDir top;
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(top.path()));

@@ -139,7 +139,13 @@ TEST_F(VsCodeConvertTest, RefusesToWriteIntoTheThemeOrAFileItIncludes)
     const QByteArray top = R"({"name": "Top", "include": "base.json"})";
     writeBytes(path("base.json"), base);
     writeBytes(path("top.json"), top);
+    // A symbolic link; on Windows, where making one needs a privilege (QFile::link makes a
+    // shortcut there), a hard link, which reaches the theme as well.
+#ifdef _WIN32
+    ASSERT_TRUE(TestFiles::hardLink(path("top.json"), path("link.col")));
+#else
     ASSERT_TRUE(QFile::link(path("top.json"), path("link.col")));
+#endif
     for (const char *out : {"top.json", "base.json", "link.col"}) {
         for (const Existing existing : {Existing::Refuse, Existing::Replace}) {
             SCOPED_TRACE(out);

@@ -28,18 +28,12 @@ const char *const ByteNames =
 const char *const NoFork =
     "the write stopped half-way is made by a forked child of the test, which Windows has not "
     "(platform_replacekill_test stops a writer half-way under Wine)";
-const char *const NoX = "a display is looked for on X and Wayland only";
-const char *const Shortcut =
-    "QFile::link makes a shortcut file (.lnk) on Windows, not a link that reaches the theme";
 const char *const LocalAppData =
     "on Windows the kept copies' folder is there without HOME: the user's local application "
     "data";
 const char *const UnknownError =
     "MinGW's strerror gives several error numbers the text \"Unknown error\", which the wording "
     "of a system's reason then takes for one of them";
-const char *const ShortPaths =
-    "Windows refuses a folder deeper than 260 characters before the test's folder is too deep to "
-    "name";
 const char *const MenuPlace =
     "Qt for Windows places a menu opened from the keyboard otherwise than Qt for Linux";
 
@@ -79,16 +73,11 @@ const Skip skips[] = {
     {"WindowTest.ControlsSitWhereTheLayoutPutsThemWithTheirCaptions", WineFonts},
     {"PreviewPainter.*", WineFonts},
     {"ItemListTest.AFocusedLabelPaintsItsCaptionAsAFocusableLabelDoes", WineFonts},
-    {"EnglishWindow.CaptionsFitTheirControls", WineFonts},
     {"CommandMenuTest.OpensOnARightClickAnywhereAndFromTheKeyboard", MenuPlace},
     {"FileCommandsTest.ANameInCodePage932KeepsItsBytesFromTheDialogToTheWrite", ByteNames},
-    {"CommandLineTest.ArgumentsKeepTheBytesOfNamesThatAreNotUtf8", ByteNames},
     {"FileCommandsTest.AHalfWrittenFileIsPutBackAndTheUserIsTold", NoFork},
-    {"CommandLineTest.NoDisplayIsFoundOnXWithoutDisplayOrWaylandDisplay", NoX},
-    {"VsCodeConvertTest.RefusesToWriteIntoTheThemeOrAFileItIncludes", Shortcut},
     {"PutBackTest.ACancelledListWritesNothingAndNoKeptWriteIsSaid", LocalAppData},
     {"FailureTextOfValues.TheSystemsReasonComesFromTheNumberOrQtsText", UnknownError},
-    {"CommandLineTest.ARelativeNameInAFolderTooDeepToNameIsRefusedSayingWhy", ShortPaths},
 };
 
 bool matches(const std::string &name, const std::string &pattern)
