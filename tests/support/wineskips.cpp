@@ -46,6 +46,7 @@ const Skip skips[] = {
     {"FailureText.AFileThatCannotBeReadOrWrittenIsNamedWithTheReason", NativeNames},
     {"FailureText.EachCommandSaysWhatItCouldNotDoFirst", NativeNames},
     {"FailureText.AFileOrTypeWithoutItemsListsThemUnderItsName", NativeNames},
+    {"FailureText.ATypeWithoutItsSectionIsGivenTheEditorsDefaults", NativeNames},
     {"FailureText.AFileWithoutTheColourSectionIsNoColourFile", NativeNames},
     {"FailureText.AThemeNamesItsFileAndTheReasonBelowIt", NativeNames},
     {"FailureText.TheRarerReasonsAreWordedWithWhatToDo", NativeNames},
