@@ -38,9 +38,12 @@ class WindowEnvironment;
 
 // The program's one window: the list of the 35 colour items on the left (and beside it, when
 // shown, the list of the 22 later items of today's editor), the editor panel "設定内容" and the
-// file commands on the right. It lays out, wires, asks and shows: the
-// colours and the commands on them are its session's, dialogs and message boxes go through the
-// toolkit it is given.
+// file commands on the right. Its jobs are the commands: it lays them out, makes them
+// (frmmainmenu.cpp), runs each (ask, call the session, show), asks before unwritten edits go,
+// tells what happened, and keeps the title and the preview up to date. The colours and the
+// commands on them are its session's; the labels are ItemLists', the dialogs' starts
+// FileChoices', what it learns of the system its WindowEnvironment's; dialogs and message boxes
+// go through the toolkit it is given.
 class frmMain : public QWidget
 {
     Q_OBJECT
