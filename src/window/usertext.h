@@ -3,6 +3,8 @@
 #include "editor/colorsection.h"
 #include "model/failure.h"
 #include "session/colorsession.h"
+#include "window/commandlinetext.h"
+#include "window/failuretext.h"
 
 #include <QDateTime>
 #include <QString>
@@ -15,7 +17,9 @@ namespace pigmara
 
 // Every text the window shows the user, in the program's own Japanese: captions, dialog
 // settings and messages. Each is written once, here, and shown in the window's language
-// through the catalogue (translations/pigmara_en.ts).
+// through the catalogue (translations/pigmara_en.ts). The wording of failures
+// (failuretext.h) and the command line's texts (commandlinetext.h) are written beside them,
+// in the same namespace, and come with this header.
 namespace UserText
 {
 
@@ -49,9 +53,6 @@ QString itemCaption(bool on, const QString &name);
 // An item's name as the window shows it: the program's own Japanese caption, or in English the
 // name the editor's English interface gives the item.
 QString itemName(int n);
-// --lang ja|en: its description, and the error for a language there is none of.
-QString langOption();
-QString noSuchLanguage(const QString &typed);
 
 // What assistive tools learn of an item label besides its caption.
 QString itemColoring(bool on);
@@ -167,43 +168,6 @@ QString readOtherwiseList(const QList<ColorSection::ReadOtherwise> &notes);
 // The part of a refusal that lists the items lacking, in the same form.
 QString damagedList(const QList<int> &items);
 
-// The command line: its description, its options' and argument's, the line an error is told in
-// (what, then how to see the usage), and its errors.
-QString commandLineDescription();
-QString helpOption();
-QString versionOption();
-QString fromVsCodeOption();
-QString forceOption();
-QString fileArgument();
-QString commandLineError(const QString &program, const QString &what);
-QString noSuchOption(const QString &typed);
-QString fromVsCodeNeedsOneFile();
-QString forceNeedsFromVsCode();
-QString onlyOneFile();
-// --from-vscode: the colour file is there already (without --force); the theme was written.
-QString convertedFileExists(const QString &path);
-QString themeConverted(const QString &themeName, const QString &path);
-// --import and --from-vscode: the option, a missing OUT.col, OUT.col naming the theme or one of
-// its files, an item less legible than in the theme (a reading note), and a relative name that
-// cannot be resolved because the working folder's path cannot be had.
-QString importOption();
-QString convertNeedsOneFile(const QString &option);
-QString convertedFileIsTheme(const QString &path, const QString &themeFile);
-QString lowContrastItem(const QString &code, const QString &text, const QString &back,
-                        double ratio);
-QString workingFolderUnknown(const QString &name);
-
-// A failure as the user is told of it: the command it ended, what was not done to which file,
-// and why (the system's reason where there is one).
-QString failure(const Failure &failure);
-// The reason alone, as failure() puts it in brackets after the file.
-QString failureReason(const FailureReason &reason);
-// The system's reason for a failed file operation: from the error number when it is one we
-// know, else from Qt's text of it (qtText), else that text itself.
-QString systemReason(int errorNumber, const QString &qtText = QString());
-// What a failure that has no description of its own is reported with.
-QString unexpectedFailure();
-
 // What the window says aloud to a screen reader (see Announcer), and the names and texts that
 // let one hear what the window shows.
 // After 統一 of field ("文字色" or "背景色"); after an undo or a redo of change; after a store
@@ -296,11 +260,6 @@ QString lowContrastNotes(const QList<VsCodeColors::LowContrast> &notes);
 // The context menu's list of the last files used, and what it says while there are none.
 QString recentFilesCommand();
 QString noRecentFiles();
-
-// The setting "language" in the settings file names no language of ours: it is passed over, and
-// the program says so once as it starts, on standard error.
-QString ignoredLanguageSetting(const QString &program, const QString &value,
-                               const QString &settingsFile);
 
 } // namespace UserText
 
