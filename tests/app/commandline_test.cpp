@@ -146,9 +146,6 @@ TEST_F(CommandLineTest, OnlyHelpVersionAndAThemesConversionAreAnsweredWithoutADi
 
 TEST_F(CommandLineTest, NoDisplayIsFoundOnXWithoutDisplayOrWaylandDisplay)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "a display is looked for on X and Wayland only";
-#endif
     const char *const names[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
     QByteArray saved[3];
     for (int i = 0; i < 3; ++i)
@@ -180,7 +177,12 @@ TEST_F(CommandLineTest, NoDisplayIsFoundOnXWithoutDisplayOrWaylandDisplay)
             else
                 qunsetenv(names[i]);
         }
+#ifdef _WIN32
+        // Windows always has its display, whatever these say.
+        EXPECT_FALSE(CommandLine::findsNoDisplay(int(c.argv.size()), c.argv.data()));
+#else
         EXPECT_EQ(CommandLine::findsNoDisplay(int(c.argv.size()), c.argv.data()), c.none);
+#endif
     }
     for (int i = 0; i < 3; ++i) {
         if (saved[i].isNull())

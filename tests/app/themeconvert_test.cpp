@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace pigmara;
@@ -139,14 +141,15 @@ TEST_F(VsCodeConvertTest, RefusesToWriteIntoTheThemeOrAFileItIncludes)
     const QByteArray top = R"({"name": "Top", "include": "base.json"})";
     writeBytes(path("base.json"), base);
     writeBytes(path("top.json"), top);
-    // A symbolic link; on Windows, where making one needs a privilege (QFile::link makes a
-    // shortcut there), a hard link, which reaches the theme as well.
-#ifdef _WIN32
-    ASSERT_TRUE(TestFiles::hardLink(path("top.json"), path("link.col")));
-#else
+    // A second name of the theme on both systems; on Linux a symbolic link to it too (on Windows
+    // making one needs a privilege, and QFile::link makes a shortcut there).
+    ASSERT_TRUE(TestFiles::hardLink(path("top.json"), path("same.col")));
+    std::vector<const char *> outs{"top.json", "base.json", "same.col"};
+#ifndef _WIN32
     ASSERT_TRUE(QFile::link(path("top.json"), path("link.col")));
+    outs.push_back("link.col");
 #endif
-    for (const char *out : {"top.json", "base.json", "link.col"}) {
+    for (const char *out : outs) {
         for (const Existing existing : {Existing::Refuse, Existing::Replace}) {
             SCOPED_TRACE(out);
             const ThemeConvert::Outcome outcome =
