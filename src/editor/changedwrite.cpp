@@ -108,7 +108,7 @@ Result writeOnce(const Target &target, const ColorTable &ours, BothChanged how, 
     } catch (const ProfileError &e) {
         throw EditorFileError(target.command, e);
     }
-    merged.markWritten();
+    merged.takeValueTextsAsSource();
     result.written = std::move(merged);
     return result;
 }

@@ -82,7 +82,7 @@ QString ColorTable::valueText(int n) const
     return ColorText::joinValue(form) + read.ignoredTail;
 }
 
-void ColorTable::markWritten()
+void ColorTable::takeValueTextsAsSource()
 {
     for (int n = 1; n <= ColorItems::AllCount; ++n) {
         if (isPresent(n))

@@ -51,7 +51,7 @@ public:
     QString valueText(int n) const;
     // After a write into the colours' own file: each present item's source text becomes the
     // text the write gave it, so a later write compares with what the file holds now.
-    void markWritten();
+    void takeValueTextsAsSource();
 
     // A colour key of the source: an item (its number), or a key no item has (item 0, with the
     // key and value as read).

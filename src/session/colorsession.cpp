@@ -80,7 +80,7 @@ void ColorSession::take(const LoadedColors &loaded)
     State before{m_colors, m_baseline, m_source};
     m_colors = loaded.table;
     m_source = loaded.source;
-    markWritten();
+    takeColorsAsBaseline();
     if (m_source.kind() == ColorSource::Kind::VsCodeTheme) {
         m_baseline = ColorTable();
         for (int n = 1; n <= ColorItems::AllCount; ++n)
@@ -193,8 +193,8 @@ WriteResult ColorSession::overwrite(BothChanged how)
                             m_colors, changedWriteHow(how));
     if (!result.fileFound) {
         ColorFile::overwrite(path, m_colors); // made again, holding the whole scheme
-        m_colors.markWritten();
-        markWritten();
+        m_colors.takeValueTextsAsSource();
+        takeColorsAsBaseline();
         return wholeWritten();
     }
     return tookWrite(std::move(result));
@@ -215,8 +215,8 @@ WriteResult ColorSession::saveAs(const QString &path, BothChanged how)
     }
     ColorFile::saveAs(path, m_colors);
     m_source = ColorSource::colorFile(path); // the overwrite writes here from now on
-    m_colors.markWritten();
-    markWritten();
+    m_colors.takeValueTextsAsSource();
+    takeColorsAsBaseline();
     return wholeWritten();
 }
 
@@ -236,8 +236,8 @@ WriteResult ColorSession::writeType(int t, BothChanged how)
                                                    TypeSettings::MaxCount));
     SettingsWrite::writeType(m_settingsFile, t, m_colors);
     if (ownType)
-        m_colors.markWritten();
-    markWritten(); // the type holds them now, and loading its colours gives them back
+        m_colors.takeValueTextsAsSource();
+    takeColorsAsBaseline(); // the type holds them now, and loading its colours gives them back
     return wholeWritten();
 }
 
@@ -250,8 +250,8 @@ void ColorSession::writeAllTypes()
     SettingsWrite::writeTypes(m_settingsFile, count, m_colors);
     if (m_source.kind() == ColorSource::Kind::SettingsType && m_source.path() == m_settingsFile &&
         m_source.type() < count)
-        m_colors.markWritten(); // their own type holds them as written
-    markWritten();
+        m_colors.takeValueTextsAsSource(); // their own type holds them as written
+    takeColorsAsBaseline();
 }
 
 WriteResult ColorSession::tookWrite(ChangedWrite::Result result)
@@ -259,7 +259,7 @@ WriteResult ColorSession::tookWrite(ChangedWrite::Result result)
     if (!result.written)
         return {false, std::move(result.bothChanged), std::move(result.bothSides), {}};
     m_colors = std::move(*result.written);
-    markWritten();
+    takeColorsAsBaseline();
     // What the file still holds of them is what was last written: they stay unwritten.
     for (const ChangedWrite::BothSides &kept : result.keptInFile) {
         m_baseline(kept.item) = kept.there;
@@ -363,7 +363,7 @@ void ColorSession::swapState(Step &step)
     step.other = std::move(now);
 }
 
-void ColorSession::markWritten()
+void ColorSession::takeColorsAsBaseline()
 {
     m_baseline = m_colors;
 }

@@ -200,8 +200,9 @@ private:
     void push(Step step);
     // Swaps the state held by a load's step with the current one.
     void swapState(Step &step);
-    // The colours are now what the files hold.
-    void markWritten();
+    // The colours are now what the files hold: they become the baseline that unwritten edits
+    // are measured against.
+    void takeColorsAsBaseline();
     // The colours back from a write into their own place (ChangedWrite).
     WriteResult tookWrite(ChangedWrite::Result result);
 

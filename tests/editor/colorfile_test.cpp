@@ -434,7 +434,7 @@ TEST_F(ColorFileTest, OverwriteChangesOnlyTheEditedItemLines)
     EXPECT_EQ(lines(readBytes(file)), expected);
 
     // Once written, an edit back to the old settings is an edit too.
-    table.markWritten();
+    table.takeValueTextsAsSource();
     table(3) = ColorFile::load(dataFile(Shuffled))(3);
     ColorFile::overwrite(file, table);
     EXPECT_EQ(ColorFile::load(file)(3), table(3));

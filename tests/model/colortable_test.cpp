@@ -56,7 +56,7 @@ TEST(ColorTable, AnUneditedItemKeepsItsSourceTextAndAnEditedOneTakesTheEditorsFo
     EXPECT_TRUE(table.isEdited(2));
     EXPECT_EQ(table.valueText(2), s("1,0,fffbf0,00000f,0"));
     // After a write the file holds those texts: an edit back to the old settings is an edit.
-    table.markWritten();
+    table.takeValueTextsAsSource();
     EXPECT_FALSE(table.isEdited(1));
     EXPECT_EQ(table.sourceText(1), s("1,1,d6b1a9,261b1a,0  ;テキスト"));
     table(1).Hutoji = s("0");
