@@ -10,6 +10,7 @@
 #include "window/helptextfit.h"
 #include "window/itemlists.h"
 #include "window/itempanel.h"
+#include "window/lazyicon.h"
 #include "window/legibility.h"
 #include "window/linereader.h"
 #include "window/previewwindow.h"
@@ -28,7 +29,6 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 
 #include <algorithm>
@@ -134,9 +134,8 @@ void frmMain::createControls()
 // The window's start-up, run once before any click.
 void frmMain::startUp()
 {
-    // Read as the pixmap it is: an icon made from a file name first looks the file up in the
-    // MIME database, which costs more than reading it.
-    setWindowIcon(QIcon(QPixmap(QStringLiteral(":/BIKE"), "XPM")));
+    // Read only when first drawn: the first frame does not show it.
+    setWindowIcon(lazyIcon(QStringLiteral(":/BIKE"), "XPM", QSize(32, 32)));
     m_helpText->setText(UserText::helpText());
     fitTextToLabel(m_helpText);
     LineReader::of(m_helpText)->setLines(UserText::helpSpokenText().split(u'\n'));

@@ -178,7 +178,11 @@ TEST_F(WindowTest, IconIsOurBicycle)
     EXPECT_EQ(image.size(), QSize(32, 32));
     EXPECT_LE(image.colorCount(), 256);
     EXPECT_FALSE(window->windowIcon().isNull());
-    EXPECT_FALSE(window->windowIcon().pixmap(32, 32).isNull());
+    EXPECT_EQ(window->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    // Read when first drawn, it is the bicycle's own pixels.
+    const QImage shown = window->windowIcon().pixmap(32, 32).toImage();
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32),
+              image.convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST_F(WindowTest, StartClearsThePathsAndSetsUpTheFileDialogs)
