@@ -49,8 +49,14 @@ Tally run(const Writer &writer, const Plan &plan)
         process.setProcessEnvironment(writer.environment);
         if (writer.prepare)
             writer.prepare(process);
-        process.start(writer.program, writer.arguments);
-        if (!process.waitForStarted()) {
+        // Wine now and then fails to make a process when the machine is busy: a start that
+        // fails is tried again, as it is no part of what is tested.
+        bool started = false;
+        for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+            process.start(writer.program, writer.arguments);
+            started = process.waitForStarted();
+        }
+        if (!started) {
             ADD_FAILURE() << "the writer did not start: " << process.errorString().toStdString();
             return tally;
         }
