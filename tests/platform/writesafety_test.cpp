@@ -13,6 +13,7 @@
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -440,6 +441,14 @@ TEST_P(WritersSharingNoLock, LoseNothing)
     EXPECT_EQ(lost, 0);
     EXPECT_GT(reported, Keys);
     EXPECT_EQ(statusOf(m_path).st_mode & 07777, 0640u);
+    // A file renamed over while a handle through a view was still open is kept by FUSE under a
+    // ".fuse_hidden" name until that handle's release, which reaches bindfs only after the
+    // writer's close has returned: give it time to go before counting what is left.
+    const auto fuseHidden = [&] {
+        return !entries(folder).filter(QRegularExpression(s("^\\.fuse_hidden"))).isEmpty();
+    };
+    for (int wait = 0; views == Views::Bindfs && wait < 100 && fuseHidden(); ++wait)
+        QThread::msleep(100);
     QStringList left = entries(folder);
     left.removeAll(s("done0"));
     left.removeAll(s("done1"));
