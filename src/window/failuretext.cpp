@@ -164,10 +164,14 @@ QString systemReason(int errorNumber, const QString &qtText)
         if (reason.errorNumber == errorNumber)
             return Tr::tr(reason.text);
     }
-    // Qt's text for a system error is the system's own message (strerror).
+    // Qt's text for a system error is the system's own message (strerror). A number the system
+    // has no message of is worded as one it has none of (MinGW's "Unknown error" for ETXTBSY and
+    // others), which says nothing of the number: such texts are not looked for.
+    const QString noMessage = QString::fromLocal8Bit(std::strerror(-1));
     for (const SystemReason &reason : systemReasons) {
         const QString systemText = QString::fromLocal8Bit(std::strerror(reason.errorNumber));
-        if (!systemText.isEmpty() && qtText.contains(systemText, Qt::CaseInsensitive))
+        if (!systemText.isEmpty() && systemText != noMessage &&
+            qtText.contains(systemText, Qt::CaseInsensitive))
             return Tr::tr(reason.text);
     }
     if (!qtText.isEmpty())

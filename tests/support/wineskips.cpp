@@ -31,9 +31,6 @@ const char *const NoFork =
 const char *const LocalAppData =
     "on Windows the kept copies' folder is there without HOME: the user's local application "
     "data";
-const char *const UnknownError =
-    "MinGW's strerror gives several error numbers the text \"Unknown error\", which the wording "
-    "of a system's reason then takes for one of them";
 const char *const MenuPlace =
     "Qt for Windows places a menu opened from the keyboard otherwise than Qt for Linux";
 
@@ -78,7 +75,6 @@ const Skip skips[] = {
     {"FileCommandsTest.ANameInCodePage932KeepsItsBytesFromTheDialogToTheWrite", ByteNames},
     {"FileCommandsTest.AHalfWrittenFileIsPutBackAndTheUserIsTold", NoFork},
     {"PutBackTest.ACancelledListWritesNothingAndNoKeptWriteIsSaid", LocalAppData},
-    {"FailureTextOfValues.TheSystemsReasonComesFromTheNumberOrQtsText", UnknownError},
 };
 
 bool matches(const std::string &name, const std::string &pattern)
