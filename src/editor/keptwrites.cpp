@@ -48,7 +48,9 @@ QString fileOf(const QString &id, const char *ending)
 // back the same name.
 QString copyName(const QString &path)
 {
-    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
+    // The file dialogs give Windows names with backslashes.
+    const QString whole = QDir::fromNativeSeparators(path);
+    const QString name = whole.mid(whole.lastIndexOf(u'/') + 1);
     if (std::none_of(name.begin(), name.end(), [](QChar c) { return c.isSurrogate(); }))
         return name;
     return QString::fromLatin1(encodeName(name).toPercentEncoding());

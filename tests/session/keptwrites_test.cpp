@@ -137,6 +137,20 @@ TEST_F(KeptWritesTest, EachWriteIntoTheSettingsFileKeepsTheBytesItReplaced)
     }
 }
 
+// A name as the system writes it (on Windows with backslashes, as the file dialogs give it) is
+// kept under the file's own name and put back to that file.
+TEST_F(KeptWritesTest, ANameInTheSystemsOwnFormIsKeptUnderTheFilesName)
+{
+    const QString native = QDir::toNativeSeparators(ini);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QString id = KeptWrites::keep(native, "before", "after", now);
+    EXPECT_TRUE(id.startsWith(s("sakura.ini."))) << id.toStdString();
+    const QList<KeptWrites::KeptWrite> kept = KeptWrites::list();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept[0].path, native);
+    EXPECT_EQ(KeptWrites::read(kept[0]).before, "before");
+}
+
 TEST_F(KeptWritesTest, OnlyTheLastTenWritesAreKept)
 {
     openColours();
